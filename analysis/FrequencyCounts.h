@@ -1,0 +1,20 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "history/DrawHistory.h"
+
+// Entry n (1..30) counts the draws holding n; entry 0 gathers empty positions.
+using NumberCounts = std::array<std::int16_t, 31>;
+
+struct CountRange {
+  std::int16_t LargestCount = 1;  // never below 1
+  std::int16_t SmallestCount = 0;
+};
+
+// Counts over RecentDraws rows WindowStart[window]..200, window 1..5.
+NumberCounts CountNumbers(const DrawHistory& history, int window);
+CountRange CountExtremes(const NumberCounts& counts);
+// Counts over DrawArchive indexes 0..selectedDraw, both included.
+NumberCounts CountArchiveSpan(const DrawHistory& history, int selectedDraw);

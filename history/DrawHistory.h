@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "history/Draw.h"
+
+// Windows of past draws by the window number held in WindowChoice (index 0 unused).
+inline constexpr std::array<int, 7> WindowStart{0, 1, 101, 151, 176, 191, 201};
+inline constexpr std::array<int, 7> WindowSize{0, 200, 100, 50, 25, 10, 0};
+inline constexpr std::array<int, 7> BandDivisor{0, 100, 50, 25, 12, 10, 0};
+
+inline constexpr int RingSlots = 200;
+inline constexpr int RecentRows = 200;
+inline constexpr int NextDrawRow = 201;
+inline constexpr int MinimumDrawCount = 200;
+
+struct DrawHistory {
+  // Slots 1..200; slot 0 stands for the counters record and never holds a draw.
+  std::array<Draw, RingSlots + 1> DrawRing{};
+  std::uint8_t LastSlot = 0;
+  std::uint8_t WrapCount = 0;
+  std::vector<Draw> DrawArchive;
+
+  // Derived by BuildDerived.
+  std::int16_t DrawCount = 0;
+  // Rows 1..201: rows 1..200 the most recent draws oldest first, row 201 the
+  // next draw (all zeros). Row 0 is never used.
+  std::array<Draw, NextDrawRow + 1> RecentDraws{};
+};
+
+// The start-up building step: DrawCount and RecentDraws from the ring and counters.
+void BuildDerived(DrawHistory& history);
+
+// A complete history (ring, counters and derived data) for an archive of at
+// least MinimumDrawCount draws, in time order.
+DrawHistory HistoryFromArchive(std::vector<Draw> archive);
+
+// Checks the agreement of ring, counters and archive; the message says what is wrong.
+std::optional<std::string> CheckInvariant(const DrawHistory& history);
+
+// Replace the draw at archive index `index` (one of the 200 most recent) in
+// archive, ring and RecentDraws.
+void ReplaceDraw(DrawHistory& history, int index, const Draw& draw);
+
+// Grow the history by one draw after the most recent one.
+void AppendDraw(DrawHistory& history, const Draw& draw);
+
+// Archive index of RecentDraws row r (1..201).
+inline int ArchiveIndexOfRow(const DrawHistory& history, int row) {
+  return row + history.DrawCount - NextDrawRow;
+}
