@@ -1,0 +1,35 @@
+#include "analysis/FrequencyCounts.h"
+
+#include <algorithm>
+
+namespace {
+
+void AddDraw(NumberCounts& counts, const Draw& draw) {
+  for (auto number : draw.numbers) ++counts[number];
+}
+
+}  // namespace
+
+NumberCounts CountNumbers(const DrawHistory& history, int window) {
+  NumberCounts counts{};
+  for (int row = WindowStart[window]; row <= RecentRows; ++row) AddDraw(counts, history.RecentDraws[row]);
+  return counts;
+}
+
+CountRange CountExtremes(const NumberCounts& counts) {
+  std::int16_t largest = 1;
+  std::int16_t smallest = 32000;
+  for (int n = 1; n <= 30; ++n) {
+    if (counts[n] > largest) largest = counts[n];
+    if (counts[n] < smallest) smallest = counts[n];
+  }
+  return {largest, smallest};
+}
+
+NumberCounts CountArchiveSpan(const DrawHistory& history, int selectedDraw) {
+  NumberCounts counts{};
+  // The selection is clamped to the archive, so a stale index never reads past its end.
+  const int last = std::min(selectedDraw, static_cast<int>(history.DrawArchive.size()) - 1);
+  for (int d = 0; d <= last; ++d) AddDraw(counts, history.DrawArchive[d]);
+  return counts;
+}

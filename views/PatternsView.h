@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "shell/AnalyzerWindow.h"
+
+// The hits of every number over the 200 most recent draws, one row of marks
+// per number; a click on a row makes its number the indicated one.
+class PatternsView : public AnalyzerWindow {
+ public:
+  PatternsView(AnalyzerWindow& parent, const std::string& title);
+
+  const HandlerTable& Handlers() const override;
+  void Paint(DeviceContext& dc) override;
+  void RedrawPatterns() override;
+};
