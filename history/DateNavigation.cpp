@@ -16,13 +16,11 @@ constexpr int FirstRow = 1;
 constexpr int LastEnteredRow = 200;
 constexpr int NextRow = 201;
 
-// The chart and graph paths are bounded by the size of the stored history,
-// not by the history as loaded. Letting them follow a grown history means
+// The chart and graph paths are bounded by the size of the stored history
+// (364 draws), not by a grown history; a shorter history still bounds them so
+// that no view reads past its archive. Following a grown history means
 // returning drawCount here.
-int ChartPathBound(int drawCount) {
-  (void)drawCount;
-  return 364;
-}
+int ChartPathBound(int drawCount) { return std::min(364, drawCount); }
 
 struct Step {
   int command;

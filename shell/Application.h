@@ -16,6 +16,7 @@
 class Window;
 class AnalyzerWindow;
 class QDialog;
+class QObject;
 struct DialogTemplate;
 
 // Makes the view of one ViewState value above its parent, with the opener's title.
@@ -101,4 +102,7 @@ class Application {
   std::unique_ptr<QDialog> dialogWidget_;
   std::vector<ViewFactory> factories_;
   bool quitRequested_ = false;
+  // Receives the queued calls of the event loop; they die with it.
+  std::unique_ptr<QObject> context_;
+  mutable QImage picture_;
 };

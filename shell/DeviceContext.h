@@ -68,4 +68,5 @@ class DeviceContext {
   Color textColor_{0, 0, 0};
   Pen pen_{PenStyle::Solid, 1, Color{0, 0, 0}};
   Point position_{};
+  QPainter* painter_;
 };

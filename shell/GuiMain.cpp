@@ -1,4 +1,89 @@
-#include "shell/EntryPoints.h"
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
 
-// Placeholder until the command is written.
-int RunGui(int, char**, ViewInstaller) { return 1; }
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "history/EmbeddedHistory.h"
+#include "shell/AnalyzerWindow.h"
+#include "shell/Application.h"
+#include "shell/EntryPoints.h"
+#include "shell/HistorySource.h"
+#include "shell/SingleInstanceLock.h"
+#include "shell/StartUp.h"
+
+namespace {
+
+// Asks whether to go on without the user's history; true for the sample history.
+bool OfferSampleHistory(const std::string& error) {
+  QMessageBox box(QMessageBox::Warning, "Drawlens",
+                  "The draw history cannot be opened.\n\n" + QString::fromStdString(error));
+  box.setInformativeText(
+      "You can start with the sample history that Drawlens carries. It is not saved, and the "
+      "file above is left as it is.");
+  QPushButton* sample = box.addButton("Start with the sample history", QMessageBox::AcceptRole);
+  box.addButton("Quit", QMessageBox::RejectRole);
+  box.setDefaultButton(sample);
+  box.exec();
+  return box.clickedButton() == sample;
+}
+
+}  // namespace
+
+int RunGui(int argc, char** argv, ViewInstaller installViews) {
+  QApplication qt(argc, argv);
+  QApplication::setApplicationName("drawlens");
+  QApplication::setApplicationDisplayName("Drawlens");
+  QApplication::setApplicationVersion(DRAWLENS_VERSION);
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      "Studies the results of the Illinois 'Little Lotto' game.\n"
+      "Other commands: drawlens render|report|import|export --help");
+  parser.addHelpOption();
+  parser.addVersionOption();
+  const QCommandLineOption historyOption(
+      "history", "Use the history FILE (a Drawlens store or a CSV history) instead of your own.",
+      "FILE");
+  parser.addOption(historyOption);
+  parser.process(qt);
+
+  // Held until the program ends; a second copy leaves without a word.
+  SingleInstanceLock lock;
+  switch (lock.Acquire()) {
+    case SingleInstanceLock::Result::HeldByAnother:
+      return 0;
+    case SingleInstanceLock::Result::Unavailable:
+      std::fprintf(stderr,
+                   "drawlens: cannot make the lock %s; not guarding against a second copy\n",
+                   qPrintable(SingleInstanceLock::DefaultPath()));
+      break;
+    case SingleInstanceLock::Result::Acquired:
+      break;
+  }
+
+  std::optional<std::string> historyPath;
+  if (parser.isSet(historyOption)) historyPath = parser.value(historyOption).toStdString();
+  OpenedHistory opened = OpenHistory(historyPath, HistoryUse::Save);
+  if (!opened.history) {
+    if (!OfferSampleHistory(opened.error)) return 1;
+    // In memory only: the file that failed stays untouched and nothing is saved.
+    opened.history = EmbeddedHistory();
+    opened.store.reset();
+  } else if (!opened.error.empty()) {
+    std::fprintf(stderr, "drawlens: %s\n", opened.error.c_str());
+  }
+
+  AppState state;
+  StartUp(state, std::move(*opened.history), opened.store.get(), &SystemTimeOfDay);
+  Application app(state, Application::Mode::Interactive);
+  QApplication::setWindowIcon(app.ProgramIcon());
+  installViews(app);
+  app.Open(std::make_unique<AnalyzerWindow>(app));
+  QApplication::exec();
+  return 0;
+}

@@ -93,4 +93,5 @@ class Window {
   std::unique_ptr<WindowFrame> frame_;
   std::unique_ptr<QPainter> painter_;
   int painterUsers_ = 0;
+  bool paintQueued_ = false;
 };

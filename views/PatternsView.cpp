@@ -14,7 +14,7 @@ struct ButtonSpec {
   int x, y, width, height;
 };
 
-constexpr ButtonSpec Buttons[] = {
+constexpr ButtonSpec ViewButtons[] = {
     {Command::ExitView, "Exit", 7, 395, 625, 40},
 };
 
@@ -57,7 +57,7 @@ PatternsView::PatternsView(AnalyzerWindow& parent, const std::string& title)
     : AnalyzerWindow(parent, title) {
   State().PendingClickY = -1;
   State().ViewState = 6;
-  for (const ButtonSpec& b : Buttons) AddButton(b.id, b.text, b.x, b.y, b.width, b.height);
+  for (const ButtonSpec& b : ViewButtons) AddButton(b.id, b.text, b.x, b.y, b.width, b.height);
   State().WindowChoice = 1;
   SetMenu("menu6");
 }

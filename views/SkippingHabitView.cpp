@@ -16,7 +16,7 @@ struct ButtonSpec {
   int x, y, width, height;
 };
 
-constexpr ButtonSpec Buttons[] = {
+constexpr ButtonSpec ViewButtons[] = {
     {Command::NumberDown, "Number DN", 7, 395, 208, 40},
     {Command::NumberUp, "Number UP", 215, 395, 208, 40},
     {Command::ExitView, "Exit", 423, 395, 209, 40},
@@ -53,7 +53,7 @@ constexpr int CellY(int row) { return 30 * row + 70; }
 SkippingHabitView::SkippingHabitView(AnalyzerWindow& parent, const std::string& title)
     : AnalyzerWindow(parent, title) {
   State().ViewState = 9;
-  for (const ButtonSpec& b : Buttons) AddButton(b.id, b.text, b.x, b.y, b.width, b.height);
+  for (const ButtonSpec& b : ViewButtons) AddButton(b.id, b.text, b.x, b.y, b.width, b.height);
   State().WindowChoice = 1;
   SetMenu("menu9");
 }

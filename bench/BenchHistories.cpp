@@ -1,0 +1,36 @@
+#include "bench/BenchHistories.h"
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+
+#include "history/EmbeddedHistory.h"
+#include "history/HistoryFile.h"
+
+namespace {
+
+std::vector<Draw> UniformDraws(int count, std::uint32_t seed) {
+  std::mt19937 generator(seed);
+  std::array<std::uint8_t, 30> pool;
+  std::iota(pool.begin(), pool.end(), std::uint8_t{1});
+  std::vector<Draw> draws(count);
+  for (Draw& draw : draws) {
+    // A partial Fisher-Yates shuffle picks five different numbers.
+    for (int k = 0; k < 5; ++k) {
+      std::uniform_int_distribution<int> pick(k, 29);
+      std::swap(pool[k], pool[pick(generator)]);
+      draw.numbers[k] = pool[k];
+    }
+    std::sort(draw.numbers.begin(), draw.numbers.end());
+  }
+  return draws;
+}
+
+}  // namespace
+
+const DrawHistory& EmbeddedBenchHistory() { return EmbeddedHistory(); }
+
+const DrawHistory& LongBenchHistory() {
+  static const DrawHistory history = HistoryFromArchive(UniformDraws(MaximumDrawCount, 16438u));
+  return history;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "history/DrawHistory.h"
+
+// The 364-draw history the program carries.
+const DrawHistory& EmbeddedBenchHistory();
+
+// A valid history of MaximumDrawCount (16438) draws, the same on every run.
+const DrawHistory& LongBenchHistory();

@@ -1,0 +1,43 @@
+#include <benchmark/benchmark.h>
+
+#include "bench/BenchHistories.h"
+#include "history/DrawCalendar.h"
+#include "history/EmbeddedHistory.h"
+#include "history/HistoryFile.h"
+
+namespace {
+
+const DrawHistory& BenchHistory(const benchmark::State& state) {
+  return state.range(0) == 0 ? EmbeddedBenchHistory() : LongBenchHistory();
+}
+
+void BM_BuildDerived(benchmark::State& state) {
+  DrawHistory history = BenchHistory(state);
+  for (auto _ : state) {
+    BuildDerived(history);
+    benchmark::DoNotOptimize(history.RecentDraws);
+  }
+}
+BENCHMARK(BM_BuildDerived)->Arg(0)->Arg(1);
+
+// Dates early in the calendar and at its far end, where the year reduction runs longest.
+void BM_DateOfDraw(benchmark::State& state) {
+  const int index = static_cast<int>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(DateOfDraw(index));
+}
+BENCHMARK(BM_DateOfDraw)->Arg(0)->Arg(363)->Arg(9391)->Arg(16437);
+
+void BM_ParseHistoryCsv(benchmark::State& state) {
+  const std::string text = WriteHistoryCsv(BenchHistory(state));
+  for (auto _ : state) benchmark::DoNotOptimize(ParseHistoryCsv(text, "bench.csv"));
+  state.SetItemsProcessed(state.iterations() *
+                          static_cast<std::int64_t>(BenchHistory(state).DrawArchive.size()));
+}
+BENCHMARK(BM_ParseHistoryCsv)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_ParseEmbeddedCsv(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(ParseHistoryCsv(EmbeddedHistoryCsv(), "embedded"));
+}
+BENCHMARK(BM_ParseEmbeddedCsv)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include "history/DrawHistory.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+bool IsProperDraw(const Draw& draw) {
+  int previous = 0;
+  for (auto n : draw.numbers) {
+    if (n <= previous || n > 30) return false;
+    previous = n;
+  }
+  return true;
+}
+
+std::string DrawText(const Draw& draw) {
+  std::string text = "(";
+  for (std::size_t k = 0; k < draw.numbers.size(); ++k) {
+    if (k > 0) text += ", ";
+    text += std::to_string(draw.numbers[k]);
+  }
+  return text + ")";
+}
+
+int RingSlotOf(int archiveIndex) { return archiveIndex % RingSlots + 1; }
+
+}  // namespace
+
+void BuildDerived(DrawHistory& history) {
+  history.DrawCount =
+      static_cast<std::int16_t>(int{history.WrapCount} * RingSlots + int{history.LastSlot});
+  int cursor = history.LastSlot;
+  for (int row = 1; row <= RecentRows; ++row) {
+    ++cursor;
+    if (cursor > RingSlots) cursor = 1;
+    history.RecentDraws[row] = history.DrawRing[cursor];
+  }
+  history.RecentDraws[NextDrawRow] = Draw{};
+}
+
+DrawHistory HistoryFromArchive(std::vector<Draw> archive) {
+  DrawHistory history;
+  const int size = static_cast<int>(archive.size());
+  if (size > 0) {
+    history.LastSlot = static_cast<std::uint8_t>((size - 1) % RingSlots + 1);
+    history.WrapCount = static_cast<std::uint8_t>((size - history.LastSlot) / RingSlots);
+  }
+  for (int b = std::max(0, size - RingSlots); b < size; ++b)
+    history.DrawRing[RingSlotOf(b)] = archive[b];
+  history.DrawArchive = std::move(archive);
+  BuildDerived(history);
+  return history;
+}
+
+std::optional<std::string> CheckInvariant(const DrawHistory& history) {
+  const int lastSlot = history.LastSlot;
+  const int wrapCount = history.WrapCount;
+  const int count = wrapCount * RingSlots + lastSlot;
+  if (lastSlot < 1 || lastSlot > RingSlots)
+    return "LastSlot is " + std::to_string(lastSlot) + ", expected 1..200";
+  // Exactly 200 draws fill the ring once without a wrap (WrapCount 0, LastSlot 200).
+  if (count < MinimumDrawCount)
+    return "WrapCount x 200 + LastSlot is " + std::to_string(count) +
+           ", expected at least 200 draws";
+  if (static_cast<int>(history.DrawArchive.size()) != count)
+    return "the archive holds " + std::to_string(history.DrawArchive.size()) +
+           " draws, expected WrapCount x 200 + LastSlot = " + std::to_string(count);
+  if (history.DrawCount != count)
+    return "DrawCount is " + std::to_string(history.DrawCount) + ", expected " +
+           std::to_string(count);
+  for (int b = 0; b < count; ++b)
+    if (!IsProperDraw(history.DrawArchive[b]))
+      return "archive draw " + std::to_string(b) + " is " + DrawText(history.DrawArchive[b]) +
+             ", expected five different numbers 1..30 in ascending order";
+  for (int s = 1; s <= RingSlots; ++s) {
+    const int b = s <= lastSlot ? RingSlots * wrapCount + s - 1 : RingSlots * (wrapCount - 1) + s - 1;
+    if (!(history.DrawRing[s] == history.DrawArchive[b]))
+      return "ring slot " + std::to_string(s) + " holds " + DrawText(history.DrawRing[s]) +
+             ", expected archive draw " + std::to_string(b) + " " +
+             DrawText(history.DrawArchive[b]);
+  }
+  for (int row = 1; row <= RecentRows; ++row) {
+    const int b = ArchiveIndexOfRow(history, row);
+    if (!(history.RecentDraws[row] == history.DrawArchive[b]))
+      return "RecentDraws row " + std::to_string(row) + " holds " +
+             DrawText(history.RecentDraws[row]) + ", expected archive draw " +
+             std::to_string(b) + " " + DrawText(history.DrawArchive[b]);
+  }
+  if (!history.RecentDraws[NextDrawRow].IsEmpty())
+    return "RecentDraws row 201 is " + DrawText(history.RecentDraws[NextDrawRow]) +
+           ", expected all zeros";
+  return std::nullopt;
+}
+
+void ReplaceDraw(DrawHistory& history, int index, const Draw& draw) {
+  // Indexes outside the archive are ignored, like every other selection that does not apply.
+  if (index < 0 || index >= static_cast<int>(history.DrawArchive.size())) return;
+  history.DrawArchive[index] = draw;
+  const int row = index - history.DrawCount + NextDrawRow;
+  if (row < 1 || row > RecentRows) return;
+  history.DrawRing[RingSlotOf(index)] = draw;
+  history.RecentDraws[row] = draw;
+}
+
+void AppendDraw(DrawHistory& history, const Draw& draw) {
+  int lastSlot = history.LastSlot + 1;
+  if (lastSlot > RingSlots) {
+    lastSlot = 1;
+    history.WrapCount = static_cast<std::uint8_t>(history.WrapCount + 1);
+  }
+  history.LastSlot = static_cast<std::uint8_t>(lastSlot);
+  history.DrawRing[lastSlot] = draw;
+  history.DrawArchive.push_back(draw);
+  BuildDerived(history);
+}

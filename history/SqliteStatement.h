@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// One prepared statement with bound parameters; finalized when it goes.
+class SqliteStatement {
+ public:
+  SqliteStatement(sqlite3* db, const char* sql);
+  ~SqliteStatement();
+  SqliteStatement(const SqliteStatement&) = delete;
+  SqliteStatement& operator=(const SqliteStatement&) = delete;
+
+  // The result of preparing: SQLITE_OK or the error code.
+  int PrepareResult() const { return prepareResult_; }
+  void Bind(int parameter, std::int64_t value);
+  // SQLITE_ROW, SQLITE_DONE or an error code.
+  int Step();
+  void Reset();
+  std::int64_t Int(int column) const;
+  std::string Text(int column) const;
+
+ private:
+  sqlite3_stmt* statement_ = nullptr;
+  int prepareResult_ = 0;
+};

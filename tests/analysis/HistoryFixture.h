@@ -1,0 +1,67 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "history/DrawHistory.h"
+
+// Small hand-built histories: only the parts an analysis reads are filled in.
+namespace fixture {
+
+inline Draw MakeDraw(int a, int b, int c, int d, int e) {
+  Draw draw{{static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b),
+             static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(d),
+             static_cast<std::uint8_t>(e)}};
+  std::sort(draw.numbers.begin(), draw.numbers.end());
+  return draw;
+}
+
+// RecentDraws with the given rows set; every other row holds no numbers, so
+// its zeros go to entry 0 of any count.
+inline DrawHistory WithRecentRows(std::initializer_list<std::pair<int, Draw>> rows) {
+  DrawHistory history;
+  history.DrawCount = 364;
+  for (const auto& [row, draw] : rows) history.RecentDraws[row] = draw;
+  return history;
+}
+
+// Rows 1..200 all hold a draw: row r holds r, r + 6, ... wrapped into 1..30.
+inline DrawHistory WithFullRecentRows() {
+  DrawHistory history;
+  history.DrawCount = 364;
+  for (int row = 1; row <= RecentRows; ++row)
+    history.RecentDraws[row] = MakeDraw(row % 30 + 1, (row + 6) % 30 + 1, (row + 12) % 30 + 1,
+                                        (row + 18) % 30 + 1, (row + 24) % 30 + 1);
+  return history;
+}
+
+inline const Draw WithOne = MakeDraw(1, 2, 3, 4, 5);
+inline const Draw WithoutOne = MakeDraw(6, 7, 8, 9, 10);
+
+// An archive of `drawCount` draws in which exactly the draws at `hits` hold
+// the number 1.
+inline DrawHistory ArchiveWithHits(int drawCount, const std::vector<int>& hits) {
+  DrawHistory history;
+  history.DrawArchive.assign(static_cast<std::size_t>(drawCount), WithoutOne);
+  for (int index : hits) history.DrawArchive[static_cast<std::size_t>(index)] = WithOne;
+  history.DrawCount = static_cast<std::int16_t>(drawCount);
+  return history;
+}
+
+}  // namespace fixture
+
+namespace fixture {
+
+// Names parameterised cases by their `name` field.
+struct CaseName {
+  template <typename Info>
+  std::string operator()(const Info& testInfo) const {
+    return testInfo.param.name;
+  }
+};
+
+}  // namespace fixture

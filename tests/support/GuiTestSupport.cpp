@@ -1,0 +1,83 @@
+#include "tests/support/GuiTestSupport.h"
+
+#include <memory>
+
+#include "history/EmbeddedHistory.h"
+#include "shell/AnalyzerWindow.h"
+#include "views/ViewRegistry.h"
+
+QApplication& GuiApplication() {
+  if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) return *existing;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "drawlens-test";
+  static char* argv[] = {name, nullptr};
+  static QApplication application(argc, argv);
+  return application;
+}
+
+namespace {
+AppState FreshState() {
+  AppState state;
+  state.History = EmbeddedHistory();
+  state.TestedNumber = 1;
+  state.Clock = [] { return TimeOfDay{12, 34, 56, 78}; };
+  return state;
+}
+}  // namespace
+
+GuiTestEnvironment::GuiTestEnvironment(Start start)
+    : qt(GuiApplication()), state(FreshState()), app(state, Application::Mode::Headless) {
+  if (start == Start::Empty) return;
+  InstallViews(app);
+  app.Open(std::make_unique<AnalyzerWindow>(app));
+  app.ProcessPaints();
+}
+
+GuiTestEnvironment::~GuiTestEnvironment() = default;
+
+Window& GuiTestEnvironment::Main() { return *app.MainWindow(); }
+Window& GuiTestEnvironment::Top() { return *app.Top(); }
+
+bool GuiTestEnvironment::Click(int buttonId) {
+  Window& top = Top();
+  if (!top.HasButton(buttonId)) return false;
+  app.SetFocus(&top);
+  top.Dispatch(Message{ButtonMessage(buttonId), {}});
+  app.ProcessPaints();
+  return true;
+}
+
+bool GuiTestEnvironment::Menu(int command) {
+  Window& top = Top();
+  const MenuItem* item = top.GetMenu().Find(command);
+  if (item == nullptr || !item->enabled) return false;
+  app.SetFocus(&top);
+  top.Dispatch(Message{CommandMessage(command), {}});
+  app.ProcessPaints();
+  return true;
+}
+
+void GuiTestEnvironment::MouseDown(int x, int y) {
+  Window& top = Top();
+  app.SetFocus(&top);
+  top.Dispatch(Message{WmLButtonDown, {x, y}});
+  app.ProcessPaints();
+}
+
+void GuiTestEnvironment::Expose() {
+  Top().InvalidateAll();
+  app.ProcessPaints();
+}
+
+QRgb GuiTestEnvironment::Pixel(int x, int y) {
+  const QImage& image = Top().Backing();
+  const qreal ratio = image.devicePixelRatio();
+  return image.pixel(static_cast<int>(x * ratio), static_cast<int>(y * ratio));
+}
+
+Color GuiTestEnvironment::PixelColor(int x, int y) {
+  const QRgb rgb = Pixel(x, y);
+  return Color{static_cast<std::uint8_t>(qRed(rgb)), static_cast<std::uint8_t>(qGreen(rgb)),
+               static_cast<std::uint8_t>(qBlue(rgb))};
+}

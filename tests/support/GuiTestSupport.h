@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QApplication>
+#include <QRgb>
+
+#include "shell/AppState.h"
+#include "shell/Application.h"
+#include "shell/Window.h"
+
+// The process's one QApplication, made on the offscreen platform when none exists yet.
+QApplication& GuiApplication();
+
+// A headless program as it starts: a fresh AppState on the embedded history,
+// every view installed and the main window open and painted. Each action runs
+// every paint it causes before it returns, as the event loop would.
+struct GuiTestEnvironment {
+  enum class Start { MainWindow, Empty };
+
+  explicit GuiTestEnvironment(Start start = Start::MainWindow);
+  ~GuiTestEnvironment();
+  GuiTestEnvironment(const GuiTestEnvironment&) = delete;
+  GuiTestEnvironment& operator=(const GuiTestEnvironment&) = delete;
+
+  Window& Main();
+  Window& Top();
+
+  // Each returns false when the top window has no such button / no such
+  // enabled menu item, and does nothing then.
+  bool Click(int buttonId);
+  bool Menu(int command);
+  void MouseDown(int x, int y);
+  // Covers and uncovers the top window: a paint of the whole client area.
+  void Expose();
+
+  // A logical client pixel of the top window's backing image.
+  QRgb Pixel(int x, int y);
+  Color PixelColor(int x, int y);
+
+  QApplication& qt;
+  AppState state;
+  Application app;
+};

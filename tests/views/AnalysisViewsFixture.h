@@ -1,0 +1,107 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "history/DrawHistory.h"
+#include "shell/Geometry.h"
+#include "shell/HandlerTable.h"
+#include "shell/Palette.h"
+#include "shell/Window.h"
+#include "tests/support/GuiTestSupport.h"
+
+inline void PrintTo(const Color& c, std::ostream* os) {
+  *os << "(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << ")";
+}
+
+namespace analysis_views {
+
+inline Draw MakeDraw(std::initializer_list<int> numbers) {
+  Draw draw;
+  std::size_t k = 0;
+  for (int n : numbers) draw.numbers[k++] = static_cast<std::uint8_t>(n);
+  std::sort(draw.numbers.begin(), draw.numbers.end());
+  return draw;
+}
+
+// A 200-draw history in which RecentDraws row r (1..200) holds rows[r]; rows
+// not given hold no numbers.
+inline DrawHistory HistoryOfRows(const std::vector<std::pair<int, Draw>>& rows) {
+  std::vector<Draw> archive(RecentRows);
+  for (const auto& [row, draw] : rows) archive[static_cast<std::size_t>(row - 1)] = draw;
+  return HistoryFromArchive(std::move(archive));
+}
+
+// The most recent `draws` rows hold exactly counts[n] draws of each number n
+// (the counts add up to 5 x draws, none above draws); the older rows are empty.
+// Draw i takes the i-th, (i + draws)-th, ... entry of the numbers listed in order.
+inline DrawHistory HistoryWithCounts(const std::array<int, 31>& counts, int draws) {
+  std::vector<int> listed;
+  for (int n = 1; n <= 30; ++n) listed.insert(listed.end(), static_cast<std::size_t>(counts[n]), n);
+  EXPECT_EQ(listed.size(), static_cast<std::size_t>(5 * draws));
+  std::vector<std::pair<int, Draw>> rows;
+  for (int i = 0; i < draws; ++i) {
+    Draw draw;
+    for (std::size_t k = 0; k < 5; ++k)
+      draw.numbers[k] = static_cast<std::uint8_t>(listed[static_cast<std::size_t>(i) + k * draws]);
+    rows.emplace_back(RecentRows - draws + 1 + i, draw);
+  }
+  return HistoryOfRows(rows);
+}
+
+// Column x of the bar (and label) of number n on the 30-bar charts.
+constexpr int BarX(int n) { return 19 * n + 39; }
+constexpr int LabelX(int n) { return 19 * n + 35; }
+
+// The texts the window drew from entry `from` of its record on.
+inline std::vector<TextRecord> TextsSince(const Window& window, std::size_t from) {
+  const auto& all = window.Texts();
+  return {all.begin() + static_cast<std::ptrdiff_t>(std::min(from, all.size())), all.end()};
+}
+
+inline std::vector<TextRecord> TextsAt(const std::vector<TextRecord>& texts, int x, int y) {
+  std::vector<TextRecord> found;
+  for (const TextRecord& t : texts)
+    if (t.x == x && t.y == y) found.push_back(t);
+  return found;
+}
+
+// The one text drawn at (x, y) in `texts`; fails the test when there is not exactly one.
+inline TextRecord OnlyTextAt(const std::vector<TextRecord>& texts, int x, int y) {
+  const std::vector<TextRecord> found = TextsAt(texts, x, y);
+  EXPECT_EQ(found.size(), 1u) << "texts at (" << x << "," << y << ")";
+  return found.empty() ? TextRecord{} : found.back();
+}
+
+// The texts drawn at left edge x, top to bottom in drawing order.
+inline std::vector<std::string> TextsInColumn(const std::vector<TextRecord>& texts, int x) {
+  std::vector<std::string> found;
+  for (const TextRecord& t : texts)
+    if (t.x == x) found.push_back(t.text);
+  return found;
+}
+
+inline int CountColour(GuiTestEnvironment& env, const Rect& area, Color colour) {
+  int count = 0;
+  for (int y = area.top; y < area.bottom; ++y)
+    for (int x = area.left; x < area.right; ++x)
+      if (env.PixelColor(x, y) == colour) ++count;
+  return count;
+}
+
+// Opens a view with its main-window button on `history`, which replaces the embedded one.
+inline Window& OpenView(GuiTestEnvironment& env, int button, const DrawHistory& history) {
+  env.state.History = history;
+  EXPECT_TRUE(env.Click(button));
+  return env.Top();
+}
+
+}  // namespace analysis_views

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <QImage>
+
+#include "history/DrawHistory.h"
+#include "history/EmbeddedHistory.h"
+#include "shell/AnalyzerWindow.h"
+#include "shell/Application.h"
+#include "shell/Geometry.h"
+#include "tests/support/GuiTestSupport.h"
+
+inline void PrintTo(const Color& c, std::ostream* os) {
+  *os << "(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << ")";
+}
+
+namespace pattern_views {
+
+inline Color PixelAt(const QImage& image, int x, int y) {
+  const qreal ratio = image.devicePixelRatio();
+  const QRgb p = image.pixel(static_cast<int>(x * ratio), static_cast<int>(y * ratio));
+  return Color(static_cast<std::uint8_t>(qRed(p)), static_cast<std::uint8_t>(qGreen(p)),
+               static_cast<std::uint8_t>(qBlue(p)));
+}
+
+inline Draw MakeDraw(int a, int b, int c, int d, int e) {
+  return Draw{{static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b),
+               static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(d),
+               static_cast<std::uint8_t>(e)}};
+}
+
+// The program at start-up on a chosen history; a view is opened by its main-window button.
+class Session {
+ public:
+  explicit Session(const DrawHistory& history = EmbeddedHistory(), int testedNumber = 1) {
+    env_.state.History = history;
+    env_.state.TestedNumber = static_cast<std::int16_t>(testedNumber);
+    env_.state.RandomSet = {27, 3, 15, 30, 8};
+  }
+
+  GuiTestEnvironment& Env() { return env_; }
+  AppState& State() { return env_.state; }
+  Application& App() { return env_.app; }
+  Window& Main() { return env_.Main(); }
+
+  template <typename View>
+  View& Open(int button) {
+    EXPECT_TRUE(env_.Click(button));
+    auto* view = dynamic_cast<View*>(&env_.Top());
+    EXPECT_NE(view, nullptr);
+    return *view;
+  }
+
+ private:
+  GuiTestEnvironment env_;
+};
+
+// Counts the pixels that differ between two images of the same size.
+inline int DifferingPixels(const QImage& a, const QImage& b) {
+  int differing = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y)) ++differing;
+  return differing;
+}
+
+// The texts drawn in one colour, in drawing order.
+inline std::vector<TextRecord> TextsIn(const Window& window, Color color) {
+  std::vector<TextRecord> found;
+  for (const TextRecord& t : window.Texts())
+    if (t.color == color) found.push_back(t);
+  return found;
+}
+
+}  // namespace pattern_views
+
+namespace pattern_views {
+
+// The last text drawn with its top-left corner at (x, y), or an empty record.
+inline TextRecord LastTextAt(const Window& window, int x, int y) {
+  TextRecord last{};
+  for (const TextRecord& t : window.Texts())
+    if (t.x == x && t.y == y) last = t;
+  return last;
+}
+
+}  // namespace pattern_views

@@ -1,0 +1,120 @@
+#include "views/ConjunctionAnalyzerView.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "analysis/Conjunctions.h"
+#include "shell/Commands.h"
+#include "shell/Palette.h"
+#include "shell/Primitives.h"
+#include "views/ViewParts.h"
+
+namespace {
+constexpr std::array<ViewButton, 6> ViewButtons{{
+    {717, "200 Draws", 7, 395, 104, 40},
+    {718, "100 Draws", 111, 395, 104, 40},
+    {719, "50 Draws", 215, 395, 104, 40},
+    {720, "25 Draws", 319, 395, 104, 40},
+    {721, "10 Draws", 423, 395, 104, 40},
+    {Command::ExitView, "Exit", 527, 395, 105, 40},
+}};
+
+constexpr std::int16_t NoClick = 1000;
+constexpr int Baseline = 355;
+constexpr int ChartHeight = 317;
+
+// The columns of the numbers 1..30 above and below the base line.
+constexpr bool InChart(Point p) { return p.x > 44 && p.x < 615 && p.y > 30 && p.y < 393; }
+}  // namespace
+
+ConjunctionAnalyzerView::ConjunctionAnalyzerView(AnalyzerWindow& parent, const std::string& title)
+    : AnalyzerWindow(parent, title) {
+  State().ViewState = 3;
+  AddButtons(*this, ViewButtons);
+  State().WindowChoice = 1;
+  State().LastClickX = NoClick;
+  SetMenu("menu3");
+}
+
+const HandlerTable& ConjunctionAnalyzerView::Handlers() const {
+  static constexpr std::array<HandlerRow, 1> Rows{{
+      {WmLButtonDown, &ConjunctionAnalyzerView::OnLButtonDown},
+  }};
+  static const HandlerTable Table{Rows, &AnalyzerWindow::SharedHandlers()};
+  return Table;
+}
+
+void ConjunctionAnalyzerView::OnLButtonDown(Window& window, const Message& message) {
+  auto& view = static_cast<ConjunctionAnalyzerView&>(window);
+  if (InChart(message.point)) {
+    view.State().LastClickX = static_cast<std::int16_t>(message.point.x);
+    view.Invalidate(ChartArea);
+  } else {
+    view.State().LastClickX = NoClick;
+  }
+}
+
+int ConjunctionAnalyzerView::ScaleFor(int largest, int smallest) {
+  // All 29 counts equal (and at least 1) leaves no range to divide by; every bar
+  // is then a stub, and the scale is the one of a range of 1.
+  const int range = largest - smallest;
+  if (range <= 0) return ChartHeight;
+  return std::max(1, static_cast<int>(static_cast<double>(ChartHeight) / range));
+}
+
+void ConjunctionAnalyzerView::Paint(DeviceContext& dc) {
+  AppState& state = State();
+  dc.SetBkColor(Palette::LightGrey);
+  DrawBox(dc, 1, 1, 637, 439, 3, Palette::Red);
+  DrawLine(dc, 38, 357, 630, 357, PenStyle::Solid, 3, Palette::DarkGreen);
+
+  // The stored click keeps choosing the same number on every later repaint.
+  if (state.LastClickX < 650)
+    state.TestedNumber = static_cast<std::int16_t>(static_cast<int>((state.LastClickX - 45) / 19.0) + 1);
+  const int tested = state.TestedNumber;
+
+  DrawNumberLabels(dc, Palette::DarkRed, tested, Palette::Yellow);
+  DrawLine(dc, 40, 5, 40, 356, PenStyle::Solid, 3, Palette::DarkGreen);
+
+  const int window = std::clamp<int>(state.WindowChoice, 1, 5);
+  const CountedText& heading = PastDrawsHeading(window);
+  dc.SetTextColor(Palette::DarkRed);
+  dc.TextOut(230, 5, heading.text, heading.count);
+
+  const Conjunctions conjunctions = CountConjunctions(state.History, tested, window);
+  const ConjunctionRange range = ConjunctionExtremes(conjunctions.ConjunctionCounts, tested);
+  const auto& counts = conjunctions.ConjunctionCounts;
+
+  dc.SetTextColor(Palette::Yellow);
+  dc.TextOut(480, 5, FormatNumber(tested, 2), 2);
+  dc.TextOut(558, 5, FormatNumber(conjunctions.DrawnCount, 3), 3);
+  dc.SetTextColor(Palette::Purple);
+  dc.TextOut(420, 5, "Number:", 7);
+  dc.TextOut(510, 5, "Drawn:", 6);
+  if (conjunctions.DrawnCount == 1)
+    dc.TextOut(590, 5, "Time", 4);
+  else
+    dc.TextOut(590, 5, "Times", 5);
+
+  const int smallest = range.SmallestConjunction;
+  const int scale = ScaleFor(range.LargestConjunction, smallest);
+  const int labelStep = static_cast<int>(16.0 / scale) + 1;
+  for (int k = 1; k * scale < 360; ++k) {
+    if ((smallest + k) % labelStep != 0 || k * scale >= 340) continue;
+    dc.TextOut(8, 347 - k * scale, FormatNumber(smallest + k, 3), 3);
+    DrawLine(dc, 36, Baseline - k * scale, 40, Baseline - k * scale, PenStyle::Solid, 1,
+             Palette::Purple);
+  }
+  dc.TextOut(8, 348, FormatNumber(smallest, 3), 3);
+
+  for (int n = 30; n >= 1; --n) {
+    if (n == tested) continue;
+    const int x = 19 * n + 39;
+    const int h = (counts[static_cast<std::size_t>(n)] - smallest) * scale;
+    const int top = h == 0 ? Baseline + 1 : Baseline - h;
+    DrawLine(dc, x, Baseline, x, top, PenStyle::Solid, 3, Palette::DarkBlue);
+    if (counts[static_cast<std::size_t>(n)] != smallest)
+      DrawLine(dc, 44, top, x, top, PenStyle::Dotted, 1, Palette::Magenta);
+  }
+}

@@ -1,0 +1,85 @@
+#include "views/FrequencyAnalyzerView.h"
+
+#include <algorithm>
+#include <array>
+
+#include "analysis/FrequencyCounts.h"
+#include "shell/Commands.h"
+#include "shell/Palette.h"
+#include "shell/Primitives.h"
+#include "views/ViewParts.h"
+
+namespace {
+constexpr std::array<ViewButton, 6> ViewButtons{{
+    {717, "200 Draws", 7, 395, 104, 40},
+    {718, "100 Draws", 111, 395, 104, 40},
+    {719, "50 Draws", 215, 395, 104, 40},
+    {720, "25 Draws", 319, 395, 104, 40},
+    {721, "10 Draws", 423, 395, 104, 40},
+    {Command::ExitView, "Exit", 527, 395, 105, 40},
+}};
+
+constexpr int Baseline = 355;
+constexpr int ChartHeight = 331;
+constexpr int HighestTick = 334;
+}  // namespace
+
+FrequencyAnalyzerView::FrequencyAnalyzerView(AnalyzerWindow& parent, const std::string& title)
+    : AnalyzerWindow(parent, title) {
+  State().ViewState = 1;
+  AddButtons(*this, ViewButtons);
+  State().WindowChoice = 1;
+  SetMenu("menu1");
+}
+
+int FrequencyAnalyzerView::ScaleFor(int largest, int smallest) {
+  // With every row holding a draw the counts are never all equal; a history with
+  // empty rows can make them so, and is then scaled as for a range of 1.
+  const int range = largest - smallest;
+  if (range <= 0) return ChartHeight;
+  return std::max(1, static_cast<int>(static_cast<double>(ChartHeight) / range));
+}
+
+int FrequencyAnalyzerView::LabelStepFor(int scale) {
+  return static_cast<int>(16.0 / scale) + 1;
+}
+
+void FrequencyAnalyzerView::Paint(DeviceContext& dc) {
+  dc.SetBkColor(Palette::LightGrey);
+  DrawBox(dc, 1, 1, 637, 439, 3, Palette::Red);
+  DrawLine(dc, 38, 357, 630, 357, PenStyle::Solid, 3, Palette::DarkGreen);
+  DrawNumberLabels(dc, Palette::Yellow);
+  DrawLine(dc, 40, 5, 40, 356, PenStyle::Solid, 3, Palette::DarkGreen);
+
+  const int window = std::clamp<int>(State().WindowChoice, 1, 5);
+  const CountedText& heading = PastDrawsHeading(window);
+  dc.SetTextColor(Palette::DarkRed);
+  dc.TextOut(500, 5, heading.text, heading.count);
+
+  const NumberCounts counts = CountNumbers(State().History, window);
+  const CountRange range = CountExtremes(counts);
+  const int smallest = range.SmallestCount;
+  const int scale = ScaleFor(range.LargestCount, smallest);
+  const int labelStep = LabelStepFor(scale);
+
+  dc.SetTextColor(Palette::DarkBlue);
+  for (int k = 1; k * scale <= HighestTick; ++k) {
+    const int y = Baseline - k * scale;
+    if ((smallest + k) % labelStep == 0) {
+      dc.TextOut(8, y - 8, FormatNumber(smallest + k, 3), 3);
+      DrawLine(dc, 35, y, 39, y, PenStyle::Solid, 1, Palette::Purple);
+    } else {
+      DrawLine(dc, 37, y, 39, y, PenStyle::Solid, 1, Palette::Purple);
+    }
+  }
+  dc.TextOut(8, 350, FormatNumber(smallest, 3), 3);
+
+  // Highest number first, so each bar covers the dotted lines of the higher numbers.
+  for (int n = 30; n >= 1; --n) {
+    const int x = 19 * n + 39;
+    const int h = (counts[n] - smallest) * scale;
+    const int top = h == 0 ? Baseline + 1 : Baseline - h;
+    DrawLine(dc, x, Baseline, x, top, PenStyle::Solid, 3, Palette::Purple);
+    if (counts[n] != smallest) DrawLine(dc, 41, top, x, top, PenStyle::Dotted, 1, Palette::Magenta);
+  }
+}

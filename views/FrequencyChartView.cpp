@@ -1,0 +1,108 @@
+#include "views/FrequencyChartView.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "analysis/FrequencyCounts.h"
+#include "shell/Commands.h"
+#include "shell/Palette.h"
+#include "shell/Primitives.h"
+
+namespace {
+
+constexpr int ThisViewState = 11;
+constexpr int Baseline = 355;
+constexpr double ScaleHeight = 331.0;
+constexpr double MinimumScale = 0.1;
+
+void TextOut(DeviceContext& dc, int x, int y, std::string_view text) {
+  dc.TextOut(x, y, text, static_cast<int>(text.size()));
+}
+
+double ChartScaleOf(const CountRange& range) {
+  const int spread = range.LargestCount - range.SmallestCount;
+  // Thirty equal counts have no spread; they are drawn like a spread of one.
+  if (spread <= 0) return ScaleHeight;
+  const double scale = ScaleHeight / spread;
+  return scale < MinimumScale ? MinimumScale : scale;
+}
+
+void PaintAxesAndCaptions(DeviceContext& dc, const std::string& chartEndText) {
+  DrawLine(dc, 38, 357, 630, 357, PenStyle::Solid, 3, Palette::DarkGreen);
+
+  // Each number stands upright under its bar, tens above units.
+  dc.SetTextColor(Palette::Yellow);
+  for (int n = 1; n <= 30; ++n) {
+    const std::string label = FormatNumber(n, 2);
+    dc.TextOut(19 * n + 35, 363, label.substr(0, 1), 1);
+    dc.TextOut(19 * n + 35, 376, label.substr(1, 1), 1);
+  }
+
+  dc.SetTextColor(Palette::DarkBlue);
+  TextOut(dc, 50, 5, "Number of Times Numbers Drawn");
+  TextOut(dc, 5, 395, "From:");
+  TextOut(dc, 22, 415, "To:");
+
+  dc.SetTextColor(Palette::Blue);
+  dc.TextOut(51, 395, "Friday October 28, 1994", 23);
+  TextOut(dc, 51, 415, chartEndText);
+
+  DrawLine(dc, 40, 5, 40, 356, PenStyle::Solid, 3, Palette::DarkGreen);
+}
+
+// The tick of count S + j stands j added-up scale steps above the baseline.
+void PaintScale(DeviceContext& dc, double scale, int smallest) {
+  const int labelStep = static_cast<int>(16.0 / scale) + 1;
+  int k = 0;
+  int value = smallest;
+  double height = 0.0;
+  while (k + scale < 350.0) {
+    height += scale;
+    k = static_cast<int>(height);
+    ++value;
+    if (k >= 335) continue;
+    const int y = Baseline - k;
+    if (value % labelStep == 0) {
+      dc.TextOut(3, 347 - k, FormatNumber(value, 4), 4);
+      DrawLine(dc, 35, y, 39, y, PenStyle::Solid, 1, Palette::Purple);
+    } else {
+      DrawLine(dc, 37, y, 39, y, PenStyle::Solid, 1, Palette::Purple);
+    }
+  }
+  dc.TextOut(3, Baseline, FormatNumber(smallest, 4), 4);
+}
+
+// From 30 down to 1, so each bar covers the guides of the higher numbers.
+void PaintBars(DeviceContext& dc, const NumberCounts& counts, double scale, int smallest) {
+  for (int n = 30; n >= 1; --n) {
+    const int x = 19 * n + 39;
+    const int h = static_cast<int>((counts[n] - smallest) * scale);
+    const int top = h == 0 ? Baseline + 1 : Baseline - h;
+    DrawLine(dc, x, Baseline, x, top, PenStyle::Solid, 3, Palette::Purple);
+    if (counts[n] != smallest) DrawLine(dc, 41, top, x, top, PenStyle::Dotted, 1, Palette::Magenta);
+  }
+}
+
+}  // namespace
+
+FrequencyChartView::FrequencyChartView(AnalyzerWindow& parent, const std::string& title)
+    : AnalyzerWindow(parent, title) {
+  State().ViewState = ThisViewState;
+  AddButton(Command::ExitSecondLevel, "Exit", 403, 396, 230, 40);
+  SetMenu("menu_1");
+}
+
+void FrequencyChartView::Paint(DeviceContext& dc) {
+  const AppState& state = State();
+  dc.SetBkColor(Palette::LightGrey);
+  DrawBox(dc, 1, 1, 637, 439, 3, Palette::Red);
+  PaintAxesAndCaptions(dc, state.ChartEndText);
+
+  dc.SetTextColor(Palette::Purple);
+  const NumberCounts counts = CountArchiveSpan(state.History, state.Selection.SelectedDraw);
+  const CountRange range = CountExtremes(counts);
+  const double scale = ChartScaleOf(range);
+  PaintScale(dc, scale, range.SmallestCount);
+  PaintBars(dc, counts, scale, range.SmallestCount);
+}

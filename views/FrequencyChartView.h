@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "shell/AnalyzerWindow.h"
+
+// "Frequency Chart": how often each number was drawn from the first draw
+// through the draw picked in the select-date view below it.
+class FrequencyChartView : public AnalyzerWindow {
+ public:
+  FrequencyChartView(AnalyzerWindow& parent, const std::string& title);
+
+  void Paint(DeviceContext& dc) override;
+};

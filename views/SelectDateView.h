@@ -1,0 +1,25 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "shell/AnalyzerWindow.h"
+
+// What the three select-date views share: their construction steps and the
+// calendar panel as their paint. The selection lives in the shared state.
+class SelectDateView : public AnalyzerWindow {
+ public:
+  struct ButtonRow {
+    int id;
+    std::string_view text;
+    int x, y, width, height;
+  };
+
+  void Paint(DeviceContext& dc) override;
+  void PaintDatePanel() override;
+
+ protected:
+  SelectDateView(AnalyzerWindow& parent, const std::string& title, int viewState,
+                 std::span<const ButtonRow> buttons, std::string_view menuName);
+};

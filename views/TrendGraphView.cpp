@@ -1,0 +1,101 @@
+#include "views/TrendGraphView.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/Trend.h"
+#include "history/DrawCalendar.h"
+#include "shell/Commands.h"
+#include "shell/Palette.h"
+#include "shell/Primitives.h"
+
+namespace {
+
+constexpr int ThisViewState = 12;
+constexpr int ZeroY = 220;
+constexpr int GridStep = 18;
+
+struct ButtonRow {
+  int id;
+  std::string_view text;
+  int x, y, width, height;
+};
+
+constexpr std::array<ButtonRow, 3> ButtonTable{{
+    {Command::NumberDown, "Number DN", 7, 395, 208, 40},
+    {Command::NumberUp, "Number UP", 215, 395, 208, 40},
+    {Command::ExitSecondLevel, "Exit", 423, 395, 209, 40},
+}};
+
+void TextOut(DeviceContext& dc, int x, int y, std::string_view text) {
+  dc.TextOut(x, y, text, static_cast<int>(text.size()));
+}
+
+std::string DrawCountText(int drawCount) {
+  if (drawCount > TrendMaximumDraws) return "600  Draws";
+  if (drawCount == 1) return "1 Draw";
+  return std::to_string(drawCount) + "  Draws";
+}
+
+void PaintGrid(DeviceContext& dc) {
+  DrawLine(dc, 10, ZeroY, 610, ZeroY, PenStyle::Solid, 1, Palette::Blue);
+  TextOut(dc, 624, 212, "0");
+  for (int i = 1; i <= 9; ++i) {
+    const int up = ZeroY - GridStep * i;
+    const int down = ZeroY + GridStep * i;
+    DrawLine(dc, 8, down, 610, down, PenStyle::Dotted, 1, Palette::Yellow);
+    DrawLine(dc, 8, up, 610, up, PenStyle::Dotted, 1, Palette::Yellow);
+    const std::string digit = std::to_string(i);
+    TextOut(dc, 613, up - 8, "+ " + digit);
+    TextOut(dc, 616, down - 8, "- " + digit);
+  }
+}
+
+// One pixel per draw; nothing keeps the line inside the grid.
+void PaintTrendLine(DeviceContext& dc, const std::vector<std::int16_t>& series) {
+  int x = 7;
+  int y = ZeroY;
+  for (std::int16_t value : series) {
+    const int nextX = x + 1;
+    const int nextY = ZeroY - value;
+    DrawLine(dc, x, y, nextX, nextY, PenStyle::Solid, 4, Palette::Red);
+    x = nextX;
+    y = nextY;
+  }
+}
+
+}  // namespace
+
+TrendGraphView::TrendGraphView(AnalyzerWindow& parent, const std::string& title)
+    : AnalyzerWindow(parent, title) {
+  State().ViewState = ThisViewState;
+  for (const ButtonRow& b : ButtonTable) AddButton(b.id, std::string(b.text), b.x, b.y, b.width, b.height);
+  SetMenu("menu_2");
+}
+
+void TrendGraphView::Paint(DeviceContext& dc) {
+  const AppState& state = State();
+  dc.SetBkColor(Palette::LightGrey);
+  DrawBox(dc, 1, 1, 637, 439, 3, Palette::Red);
+
+  dc.SetTextColor(Palette::DarkBlue);
+  TextOut(dc, 500, 5, "Tested Number:");
+  TextOut(dc, 94, 5, "From:");
+  TextOut(dc, 111, 20, "To:");
+
+  const TrendResult trend = ComputeTrend(state.History, state.TestedNumber,
+                                         state.Selection.SelectedDraw, state.Selection.SelectedRow);
+
+  dc.SetTextColor(Palette::Purple);
+  TextOut(dc, 10, 5, DrawCountText(trend.TrendDrawCount));
+  TextOut(dc, 140, 5, state.SelectedDateText);
+  TextOut(dc, 140, 20, EndDateTextOf(DateOfDraw(trend.TrendLast)));
+
+  dc.SetTextColor(Palette::Blue);
+  dc.TextOut(610, 5, FormatNumber(state.TestedNumber, 2), 2);
+  PaintGrid(dc);
+  PaintTrendLine(dc, trend.TrendSeries);
+}

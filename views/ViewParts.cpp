@@ -1,0 +1,38 @@
+#include "views/ViewParts.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "shell/Primitives.h"
+#include "shell/Window.h"
+
+namespace {
+constexpr std::array<CountedText, 5> PastDrawsHeadings{{
+    {"Past 200 Draws", 14},
+    {"Past 100 Draws", 14},
+    {"Past 50 Draws", 13},
+    {"Past 25 Draws", 13},
+    {"Past 10 Draws", 13},
+}};
+}  // namespace
+
+void AddButtons(Window& window, std::span<const ViewButton> buttons) {
+  for (const ViewButton& button : buttons)
+    window.AddButton(button.id, std::string(button.text), button.x, button.y, button.width,
+                     button.height);
+}
+
+const CountedText& PastDrawsHeading(int window) {
+  return PastDrawsHeadings[static_cast<std::size_t>(std::clamp(window, 1, 5) - 1)];
+}
+
+void DrawNumberLabels(DeviceContext& dc, Color colour, int highlighted, Color highlightColour) {
+  for (int n = 1; n <= 30; ++n) {
+    dc.SetTextColor(n == highlighted ? highlightColour : colour);
+    const std::string label = FormatNumber(n, 2);
+    const int x = 19 * n + 35;
+    dc.TextOut(x, 363, std::string_view(label).substr(0, 1), 1);
+    dc.TextOut(x, 376, std::string_view(label).substr(1, 1), 1);
+  }
+}

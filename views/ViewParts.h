@@ -1,0 +1,31 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "shell/DeviceContext.h"
+
+class Window;
+
+// One push button of a view, as its constant table lists it.
+struct ViewButton {
+  int id;
+  std::string_view text;
+  int x, y, width, height;
+};
+
+void AddButtons(Window& window, std::span<const ViewButton> buttons);
+
+// A text with the count of characters that is output.
+struct CountedText {
+  std::string_view text;
+  int count;
+};
+
+// "Past 200 Draws" .. "Past 10 Draws" for the windows 1..5; other values are clamped.
+const CountedText& PastDrawsHeading(int window);
+
+// The labels 1..30 under the bar charts, each number's two characters one above
+// the other in its 19-pixel column; `highlighted` (0 for none) gets its own colour.
+void DrawNumberLabels(DeviceContext& dc, Color colour, int highlighted = 0,
+                      Color highlightColour = {});
