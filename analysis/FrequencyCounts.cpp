@@ -12,7 +12,8 @@ void AddDraw(NumberCounts& counts, const Draw& draw) {
 
 NumberCounts CountNumbers(const DrawHistory& history, int window) {
   NumberCounts counts{};
-  for (int row = WindowStart[window]; row <= RecentRows; ++row) AddDraw(counts, history.RecentDraws[row]);
+  for (int row = WindowStart[window]; row <= RecentRows; ++row)
+    AddDraw(counts, history.RecentDraws[row]);
   return counts;
 }
 

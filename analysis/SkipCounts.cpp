@@ -2,7 +2,9 @@
 
 namespace {
 
-void AddSkip(SkipCounts& counts, int skip) { ++counts[skip <= 98 ? skip : 99]; }
+void AddSkip(SkipCounts& counts, int skip) {
+  ++counts[skip <= 98 ? skip : 99];
+}
 
 }  // namespace
 

@@ -28,7 +28,9 @@ std::vector<Draw> UniformDraws(int count, std::uint32_t seed) {
 
 }  // namespace
 
-const DrawHistory& EmbeddedBenchHistory() { return EmbeddedHistory(); }
+const DrawHistory& EmbeddedBenchHistory() {
+  return EmbeddedHistory();
+}
 
 const DrawHistory& LongBenchHistory() {
   static const DrawHistory history = HistoryFromArchive(UniformDraws(MaximumDrawCount, 16438u));

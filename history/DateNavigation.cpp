@@ -20,7 +20,9 @@ constexpr int NextRow = 201;
 // (364 draws), not by a grown history; a shorter history still bounds them so
 // that no view reads past its archive. Following a grown history means
 // returning drawCount here.
-int ChartPathBound(int drawCount) { return std::min(364, drawCount); }
+int ChartPathBound(int drawCount) {
+  return std::min(364, drawCount);
+}
 
 struct Step {
   int command;

@@ -2,8 +2,8 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 7> WeekdayNames{
-    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+constexpr std::array<std::string_view, 7> WeekdayNames{"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                       "Thursday", "Friday", "Saturday"};
 
 constexpr std::array<std::string_view, 13> MonthNames{
     "",     "January", "February",  "March",   "April",    "May",     "June",
@@ -59,6 +59,8 @@ std::string_view MonthName(int month) {
 }
 
 DrawDate DateOfDraw(int index) {
+  // There is no draw before the first; a negative index is clamped like every date selection.
+  if (index < 0) index = 0;
   const int slot = index + SkipOffset(index);
   const SlotDay slotDay = SlotDays[slot % 3];
   int days = (slot / 3) * 7 + 28 + slotDay.extraDays;
@@ -95,9 +97,13 @@ DrawDate DateOfDraw(int index) {
   return date;
 }
 
-std::string DateTextOf(const DrawDate& date) { return DateTextWithSeparator(date, " "); }
+std::string DateTextOf(const DrawDate& date) {
+  return DateTextWithSeparator(date, " ");
+}
 
-std::string EndDateTextOf(const DrawDate& date) { return DateTextWithSeparator(date, "  "); }
+std::string EndDateTextOf(const DrawDate& date) {
+  return DateTextWithSeparator(date, "  ");
+}
 
 std::string PaddedText(const std::string& dateText) {
   std::string text = dateText;
@@ -105,7 +111,9 @@ std::string PaddedText(const std::string& dateText) {
   return text;
 }
 
-std::string CentredText(const std::string& dateText) { return CentredWithin(dateText, 50); }
+std::string CentredText(const std::string& dateText) {
+  return CentredWithin(dateText, 50);
+}
 
 std::string ChartEndText(int index) {
   return PaddedText(DateTextOf(DateOfDraw(index))) + " (" + std::to_string(index + 1) +
@@ -142,6 +150,7 @@ MonthGrid MonthGridOf(const DrawDate& date) {
       }
     }
   }
-  grid.title = CentredWithin(std::string(MonthName(date.month)) + "  " + std::to_string(date.year), 30);
+  grid.title =
+      CentredWithin(std::string(MonthName(date.month)) + "  " + std::to_string(date.year), 30);
   return grid;
 }

@@ -23,7 +23,9 @@ std::string DrawText(const Draw& draw) {
   return text + ")";
 }
 
-int RingSlotOf(int archiveIndex) { return archiveIndex % RingSlots + 1; }
+int RingSlotOf(int archiveIndex) {
+  return archiveIndex % RingSlots + 1;
+}
 
 }  // namespace
 
@@ -74,7 +76,8 @@ std::optional<std::string> CheckInvariant(const DrawHistory& history) {
       return "archive draw " + std::to_string(b) + " is " + DrawText(history.DrawArchive[b]) +
              ", expected five different numbers 1..30 in ascending order";
   for (int s = 1; s <= RingSlots; ++s) {
-    const int b = s <= lastSlot ? RingSlots * wrapCount + s - 1 : RingSlots * (wrapCount - 1) + s - 1;
+    const int b =
+        s <= lastSlot ? RingSlots * wrapCount + s - 1 : RingSlots * (wrapCount - 1) + s - 1;
     if (!(history.DrawRing[s] == history.DrawArchive[b]))
       return "ring slot " + std::to_string(s) + " holds " + DrawText(history.DrawRing[s]) +
              ", expected archive draw " + std::to_string(b) + " " +
@@ -84,8 +87,8 @@ std::optional<std::string> CheckInvariant(const DrawHistory& history) {
     const int b = ArchiveIndexOfRow(history, row);
     if (!(history.RecentDraws[row] == history.DrawArchive[b]))
       return "RecentDraws row " + std::to_string(row) + " holds " +
-             DrawText(history.RecentDraws[row]) + ", expected archive draw " +
-             std::to_string(b) + " " + DrawText(history.DrawArchive[b]);
+             DrawText(history.RecentDraws[row]) + ", expected archive draw " + std::to_string(b) +
+             " " + DrawText(history.DrawArchive[b]);
   }
   if (!history.RecentDraws[NextDrawRow].IsEmpty())
     return "RecentDraws row 201 is " + DrawText(history.RecentDraws[NextDrawRow]) +

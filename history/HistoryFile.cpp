@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -70,10 +69,10 @@ std::string DateMismatch(std::string_view date, int index) {
   for (int later = index + 1; later < MaximumDrawCount && IsoDateOfDraw(later) <= date; ++later) {
     if (IsoDateOfDraw(later) == date) {
       const int missing = later - index;
-      return message + (missing == 1 ? "is the drawing of " + IsoDateOfDraw(index) + " missing?"
-                                     : "are " + std::to_string(missing) +
-                                           " drawings missing from " + IsoDateOfDraw(index) +
-                                           " on?");
+      return message + (missing == 1
+                            ? "is the drawing of " + IsoDateOfDraw(index) + " missing?"
+                            : "are " + std::to_string(missing) + " drawings missing from " +
+                                  IsoDateOfDraw(index) + " on?");
     }
   }
   return message + "is a drawing missing or doubled?";
@@ -100,10 +99,14 @@ std::optional<Failure> ParseDrawLine(std::string_view line, int index, Draw& dra
     start = comma + 1;
   }
   if (Trimmed(line).empty())
-    return Failure{"the line is empty, expected a draw as date,n1,n2,n3,n4,n5 (" +
-                   ExpectedDraw(index) + ")"};
+    return Failure{"the line is empty, expected the draw of " + IsoDateOfDraw(index) +
+                   " as date,n1,n2,n3,n4,n5"};
+  if (line.starts_with('#'))
+    return Failure{"a comment line among the draws, expected the draw of " + IsoDateOfDraw(index) +
+                   " (comments may only come before the header line)"};
   if (count != fields.size())
-    return Failure{std::to_string(count) + " fields, expected 6: date,n1,n2,n3,n4,n5"};
+    return Failure{std::to_string(count) + (count == 1 ? " field" : " fields") +
+                   ", expected 6: date,n1,n2,n3,n4,n5"};
 
   if (!IsIsoDateForm(fields[0]))
     return Failure{"the date " + Quoted(fields[0]) + " is not of the form YYYY-MM-DD, " +
@@ -112,16 +115,17 @@ std::optional<Failure> ParseDrawLine(std::string_view line, int index, Draw& dra
 
   for (std::size_t k = 0; k < 5; ++k) {
     const std::string_view field = fields[k + 1];
-    const std::string position = "number " + std::to_string(k + 1);
-    const bool digits = !field.empty() && field.size() <= 3 &&
-                        std::all_of(field.begin(), field.end(),
-                                    [](char c) { return c >= '0' && c <= '9'; });
+    auto position = [k] { return "number " + std::to_string(k + 1); };
+    const bool digits =
+        !field.empty() && field.size() <= 3 &&
+        std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (!digits)
-      return Failure{position + " is " + Quoted(field) + ", expected a whole number from 1 to 30"};
+      return Failure{position() + " is " + Quoted(field) +
+                     ", expected a whole number from 1 to 30"};
     int value = 0;
     for (char c : field) value = value * 10 + (c - '0');
     if (value < 1 || value > 30)
-      return Failure{position + " is " + std::to_string(value) +
+      return Failure{position() + " is " + std::to_string(value) +
                      ", expected a whole number from 1 to 30"};
     draw.numbers[k] = static_cast<std::uint8_t>(value);
   }
@@ -153,9 +157,9 @@ HistoryLoad ParseHistoryCsv(std::string_view text, std::string_view sourceName) 
                         ", expected the header line \"" + std::string(HeaderLine) + "\"");
   }
   if (Trimmed(line) != HeaderLine)
-    return Rejected(sourceName, reader.Number(),
-                    "the header line is " + Quoted(line) + ", expected \"" +
-                        std::string(HeaderLine) + "\"");
+    return Rejected(
+        sourceName, reader.Number(),
+        "the header line is " + Quoted(line) + ", expected \"" + std::string(HeaderLine) + "\"");
 
   std::vector<Draw> archive;
   archive.reserve(1024);
@@ -181,8 +185,7 @@ HistoryLoad ParseHistoryCsv(std::string_view text, std::string_view sourceName) 
 
   HistoryLoad load;
   DrawHistory history = HistoryFromArchive(std::move(archive));
-  if (auto fault = CheckInvariant(history))
-    return Rejected(sourceName, reader.Number(), *fault);
+  if (auto fault = CheckInvariant(history)) return Rejected(sourceName, reader.Number(), *fault);
   load.history = std::move(history);
   return load;
 }
@@ -222,7 +225,12 @@ std::string WriteHistoryCsv(const DrawHistory& history) {
 
 std::string IsoDateOfDraw(int index) {
   const DrawDate date = DateOfDraw(index);
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+  std::string text = "0000-00-00";
+  int year = date.year;
+  for (int k = 3; k >= 0; --k, year /= 10) text[k] = static_cast<char>('0' + year % 10);
+  text[5] = static_cast<char>('0' + date.month / 10);
+  text[6] = static_cast<char>('0' + date.month % 10);
+  text[8] = static_cast<char>('0' + date.day / 10);
+  text[9] = static_cast<char>('0' + date.day % 10);
   return text;
 }

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <utility>
 
 #include "history/SqliteStatement.h"
@@ -112,6 +113,15 @@ std::optional<std::string> RollBackInterruptedSave(const std::string& path) {
          Reason(rc, db.get()) + ".";
 }
 
+// The first line of an integrity check report that names a problem.
+std::string FirstProblem(const std::string& report) {
+  std::istringstream lines(report);
+  std::string line;
+  while (std::getline(lines, line))
+    if (!line.empty() && !line.starts_with("***")) return line;
+  return report;
+}
+
 struct Check {
   HistoryLoad load;
   bool interruptedSave = false;
@@ -138,8 +148,9 @@ HistoryLoad ReadDraws(sqlite3* db, const std::string& path) {
     std::optional<Draw> draw = DrawFromNumbers(numbers);
     if (!draw)
       return Failed(StoreName(path) + " holds a draw that breaks the rules: index " +
-                    std::to_string(index) + " has " + NumbersText(numbers) +
-                    ", expected five different numbers 1..30 in ascending order.");
+                    std::to_string(index) + " (" + IsoDateOfDraw(static_cast<int>(index)) +
+                    ") has " + NumbersText(numbers) +
+                    "; expected five different numbers 1..30 in ascending order.");
     archive.push_back(*draw);
   }
   if (rc != SQLITE_DONE) return Failed(Describe(rc, db, path));
@@ -188,7 +199,7 @@ Check CheckReadOnly(const std::string& path) {
   if (rc != SQLITE_ROW) return {Failed(Describe(rc, db.get(), path)), false};
   if (integrity.Text(0) != "ok")
     return {Failed(StoreName(path) + " is damaged: it fails SQLite's integrity check (" +
-                   integrity.Text(0) + ")."),
+                   FirstProblem(integrity.Text(0)) + ")."),
             false};
 
   return {ReadDraws(db.get(), path), false};

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include <QtCore/qglobal.h>
+
 #include "analysis/RandomSet.h"
 #include "history/DateNavigation.h"
 #include "shell/Commands.h"
@@ -310,7 +312,12 @@ constexpr HandlerTable kTable{kRows};
 
 }  // namespace
 
+// The picture and the icon are compiled into the shell library, whose resource
+// object the linker would otherwise leave out; registering twice is harmless.
+static void RegisterResources() { Q_INIT_RESOURCE(drawlens); }
+
 AnalyzerWindow::AnalyzerWindow(Application& app) : Window(app, nullptr, "Drawlens") {
+  RegisterResources();
   for (const ButtonSpec& b : kMainButtons)
     AddButton(b.id, std::string(b.text), b.x, b.y, b.width, b.height);
   SetMenu("menum");

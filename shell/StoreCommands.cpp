@@ -89,6 +89,11 @@ int Fail(const std::string& message) {
   return BadInput;
 }
 
+std::string Sentence(std::string text) {
+  if (!text.empty() && text.back() != '.') text += '.';
+  return text;
+}
+
 std::string LastDrawText(const DrawHistory& history) {
   const int last = history.DrawCount - 1;
   return DateTextOf(DateOfDraw(last)) + " (" + IsoDateOfDraw(last) + ")";
@@ -168,13 +173,13 @@ int RunImport(int argc, char** argv) {
   if (std::optional<std::string> error = running.Acquire()) return Fail(*error);
 
   HistoryLoad load = LoadHistoryFile(*args.file);
-  if (!load.history) return Fail(load.error + " Nothing was imported.");
+  if (!load.history) return Fail(Sentence(load.error) + " Nothing was imported.");
   const std::string target = args.history ? *args.history : DefaultStorePath();
   std::string backup;
   const std::optional<std::string> error = IsCsvHistoryPath(target)
                                                ? ImportIntoCsv(target, *load.history, backup)
                                                : ImportIntoStore(target, *load.history, backup);
-  if (error) return Fail(*error + " Nothing was imported.");
+  if (error) return Fail(Sentence(*error) + " Nothing was imported.");
   std::cout << "Imported " << load.history->DrawCount << " draws into " << target
             << "; the last is " << LastDrawText(*load.history) << ".\n";
   if (!backup.empty()) std::cout << "The previous history is kept in " << backup << ".\n";
@@ -197,7 +202,7 @@ int RunExport(int argc, char** argv) {
   if (std::optional<std::string> error = running.Acquire()) return Fail(*error);
 
   OpenedHistory opened = OpenHistory(args.history, HistoryUse::ReadOnly);
-  if (!opened.history) return Fail(opened.error);
+  if (!opened.history) return Fail(Sentence(opened.error));
   const DrawHistory& history = *opened.history;
   if (!args.file || *args.file == "-") {
     std::cout << WriteHistoryCsv(history) << std::flush;

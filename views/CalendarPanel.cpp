@@ -26,7 +26,9 @@ constexpr std::array<Prompt, 3> Prompts{{
 }};
 constexpr int PromptY = 276;
 
-bool ShowsEntryRows(int viewState) { return viewState == 7 || viewState == 13; }
+bool ShowsEntryRows(int viewState) {
+  return viewState == 7 || viewState == 13;
+}
 
 void TextOut(DeviceContext& dc, int x, int y, std::string_view text) {
   dc.TextOut(x, y, text, static_cast<int>(text.size()));
@@ -36,7 +38,8 @@ Draw SelectedNumbers(const AppState& state) {
   const DrawHistory& history = state.History;
   const DateSelection& s = state.Selection;
   if (ShowsEntryRows(state.ViewState)) {
-    if (s.SelectedRow >= 1 && s.SelectedRow <= NextDrawRow) return history.RecentDraws[s.SelectedRow];
+    if (s.SelectedRow >= 1 && s.SelectedRow <= NextDrawRow)
+      return history.RecentDraws[s.SelectedRow];
     return Draw{};
   }
   if (s.SelectedDraw >= 0 && s.SelectedDraw < static_cast<int>(history.DrawArchive.size()))
@@ -63,11 +66,10 @@ void PaintCalendarFrame(AnalyzerWindow& view, DeviceContext& dc) {
   for (int i = -1; i <= 7; ++i) {
     if (i >= 0) {
       const bool outer = i == 0 || i == 7;
-      DrawLine(dc, 40 * i + 20, outer ? 14 : 50, 40 * i + 20, outer ? 301 : 300, PenStyle::Solid,
-               2, Palette::Blue);
+      DrawLine(dc, 40 * i + 20, outer ? 14 : 50, 40 * i + 20, outer ? 301 : 300, PenStyle::Solid, 2,
+               Palette::Blue);
     }
-    if (i >= 1 && i <= 5)
-      DrawFrame(dc, 55 * i + 290, 158, 55 * i + 325, 194, 3, Palette::Magenta);
+    if (i >= 1 && i <= 5) DrawFrame(dc, 55 * i + 290, 158, 55 * i + 325, 194, 3, Palette::Magenta);
     DrawLine(dc, 21, 36 * i + 50, 300, 36 * i + 50, PenStyle::Solid, 2, Palette::Blue);
   }
 

@@ -37,8 +37,12 @@ constexpr int FirstBandY = 34;
 constexpr int BandAfterLastY = 364;
 constexpr double BandHeight = 11.0;
 
-constexpr int ColumnX(int row) { return 3 * row + 17; }
-constexpr int MarkTop(int number) { return 11 * number + 28; }
+constexpr int ColumnX(int row) {
+  return 3 * row + 17;
+}
+constexpr int MarkTop(int number) {
+  return 11 * number + 28;
+}
 
 void OnLeftButtonDown(Window& window, const Message& message) {
   auto& view = static_cast<PatternsView&>(window);
@@ -84,8 +88,8 @@ void PatternsView::RedrawPatterns() {
   dc->SetBkColor(Palette::LightGrey);
   AppState& state = State();
   if (state.PendingClickY >= FirstBandY) {
-    state.TestedNumber =
-        static_cast<std::int16_t>(static_cast<int>((state.PendingClickY - FirstBandY) / BandHeight) + 1);
+    state.TestedNumber = static_cast<std::int16_t>(
+        static_cast<int>((state.PendingClickY - FirstBandY) / BandHeight) + 1);
     state.PendingClickY = -1;
   }
 

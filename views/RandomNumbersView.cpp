@@ -28,8 +28,8 @@ struct BoxStyle {
 };
 
 constexpr BoxStyle Boxes[] = {
-    {Palette::Yellow, Palette::Blue, 0},     {Palette::Green, Palette::Orange, 198},
-    {Palette::Cyan, Palette::Magenta, 0},    {Palette::Magenta, Palette::Yellow, 198},
+    {Palette::Yellow, Palette::Blue, 0},  {Palette::Green, Palette::Orange, 198},
+    {Palette::Cyan, Palette::Magenta, 0}, {Palette::Magenta, Palette::Yellow, 198},
     {Palette::Red, Palette::Green, 0},
 };
 

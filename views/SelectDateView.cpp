@@ -23,6 +23,10 @@ SelectDateView::SelectDateView(AnalyzerWindow& parent, const std::string& title,
   SetMenu(menuName);
 }
 
-void SelectDateView::Paint(DeviceContext& dc) { PaintCalendarFrame(*this, dc); }
+void SelectDateView::Paint(DeviceContext& dc) {
+  PaintCalendarFrame(*this, dc);
+}
 
-void SelectDateView::PaintDatePanel() { ::PaintDatePanel(*this); }
+void SelectDateView::PaintDatePanel() {
+  ::PaintDatePanel(*this);
+}

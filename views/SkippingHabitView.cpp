@@ -28,8 +28,8 @@ struct LineSpec {
 
 // The red rules around the table and under its header row and column.
 constexpr LineSpec TableRules[] = {
-    {98, 32, 539, 32},  {98, 62, 539, 62},   {98, 363, 539, 363},
-    {98, 35, 98, 363},  {138, 35, 138, 363}, {539, 35, 539, 363},
+    {98, 32, 539, 32}, {98, 62, 539, 62},   {98, 363, 539, 363},
+    {98, 35, 98, 363}, {138, 35, 138, 363}, {539, 35, 539, 363},
 };
 
 // Headings by WindowChoice 1..6 (index 0 unused). Their blanks cover whatever
@@ -45,8 +45,12 @@ constexpr std::array<std::string_view, 7> Headings{
 };
 constexpr int EveryDrawChoice = 6;
 
-constexpr int CellX(int column) { return 40 * column + 147; }
-constexpr int CellY(int row) { return 30 * row + 70; }
+constexpr int CellX(int column) {
+  return 40 * column + 147;
+}
+constexpr int CellY(int row) {
+  return 30 * row + 70;
+}
 
 }  // namespace
 
@@ -97,9 +101,8 @@ void SkippingHabitView::RedrawSkipping() {
 
   dc->SetTextColor(Palette::Blue);
   dc->TextOut(200, 7, "          ", 10);
-  const int choice = state.WindowChoice >= 1 && state.WindowChoice <= EveryDrawChoice
-                         ? state.WindowChoice
-                         : 1;
+  const int choice =
+      state.WindowChoice >= 1 && state.WindowChoice <= EveryDrawChoice ? state.WindowChoice : 1;
   const std::string_view heading = Headings[choice];
   dc->TextOut(240, 7, heading, static_cast<int>(heading.size()));
   if (choice == EveryDrawChoice) {

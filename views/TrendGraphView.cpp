@@ -72,7 +72,8 @@ void PaintTrendLine(DeviceContext& dc, const std::vector<std::int16_t>& series) 
 TrendGraphView::TrendGraphView(AnalyzerWindow& parent, const std::string& title)
     : AnalyzerWindow(parent, title) {
   State().ViewState = ThisViewState;
-  for (const ButtonRow& b : ButtonTable) AddButton(b.id, std::string(b.text), b.x, b.y, b.width, b.height);
+  for (const ButtonRow& b : ButtonTable)
+    AddButton(b.id, std::string(b.text), b.x, b.y, b.width, b.height);
   SetMenu("menu_2");
 }
 

@@ -59,8 +59,10 @@ TEST_P(CountConjunctionsWindow, CountsRowsFromTheWindowStartOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, CountConjunctionsWindow,
-                         testing::Values(WindowCase{"Window1", 1, 4, 3}, WindowCase{"Window2", 2, 3, 2},
-                                         WindowCase{"Window3", 3, 2, 1}, WindowCase{"Window4", 4, 2, 1},
+                         testing::Values(WindowCase{"Window1", 1, 4, 3},
+                                         WindowCase{"Window2", 2, 3, 2},
+                                         WindowCase{"Window3", 3, 2, 1},
+                                         WindowCase{"Window4", 4, 2, 1},
                                          WindowCase{"Window5", 5, 1, 0}),
                          fixture::CaseName());
 
@@ -69,7 +71,8 @@ TEST(CountConjunctions, OtherCountsAddUpToFourTimesDrawnCount) {
   for (int tested = 1; tested <= 30; ++tested) {
     for (int window = 1; window <= 5; ++window) {
       const Conjunctions result = CountConjunctions(history, tested, window);
-      const int sum = std::accumulate(result.ConjunctionCounts.begin(), result.ConjunctionCounts.end(), 0);
+      const int sum =
+          std::accumulate(result.ConjunctionCounts.begin(), result.ConjunctionCounts.end(), 0);
       EXPECT_EQ(sum, 4 * result.DrawnCount) << tested << " in window " << window;
       EXPECT_EQ(result.ConjunctionCounts[tested], 0);
     }

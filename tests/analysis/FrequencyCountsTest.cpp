@@ -29,13 +29,16 @@ TEST_P(CountNumbersWindow, CountsOnlyRowsFromTheWindowStartToRow200) {
   EXPECT_EQ(counts[1], 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, CountNumbersWindow,
-    testing::Values(WindowCase{"Row190InWindow4", 190, 4, 1}, WindowCase{"Row190NotInWindow5", 190, 5, 0},
-                    WindowCase{"Row101InWindow2", 101, 2, 1}, WindowCase{"Row101NotInWindow3", 101, 3, 0},
-                    WindowCase{"Row1InWindow1", 1, 1, 1}, WindowCase{"Row100NotInWindow2", 100, 2, 0},
-                    WindowCase{"Row200InWindow5", 200, 5, 1}, WindowCase{"Row191InWindow5", 191, 5, 1}),
-    fixture::CaseName());
+INSTANTIATE_TEST_SUITE_P(Rows, CountNumbersWindow,
+                         testing::Values(WindowCase{"Row190InWindow4", 190, 4, 1},
+                                         WindowCase{"Row190NotInWindow5", 190, 5, 0},
+                                         WindowCase{"Row101InWindow2", 101, 2, 1},
+                                         WindowCase{"Row101NotInWindow3", 101, 3, 0},
+                                         WindowCase{"Row1InWindow1", 1, 1, 1},
+                                         WindowCase{"Row100NotInWindow2", 100, 2, 0},
+                                         WindowCase{"Row200InWindow5", 200, 5, 1},
+                                         WindowCase{"Row191InWindow5", 191, 5, 1}),
+                         fixture::CaseName());
 
 TEST(CountNumbers, NumberInEveryDrawOfWindow5CountsTenAndAnUndrawnNumberZero) {
   DrawHistory history = fixture::WithRecentRows({});
@@ -98,14 +101,16 @@ TEST_P(CountExtremesCases, FindsLargestFromOneAndSmallestFrom32000) {
 
 INSTANTIATE_TEST_SUITE_P(Tables, CountExtremesCases,
                          testing::Values(ExtremesCase{"AllZeroGivesLargestOne", AllEqual(0), 1, 0},
-                                         ExtremesCase{"RisingCountsSmallestIsFirst", Rising(), 32, 3},
+                                         ExtremesCase{"RisingCountsSmallestIsFirst", Rising(), 32,
+                                                      3},
                                          ExtremesCase{"AllEqual", AllEqual(6), 6, 6},
                                          ExtremesCase{"EntryZeroIgnored", AllEqual(2), 2, 2}),
                          fixture::CaseName());
 
 TEST(CountArchiveSpan, CountsDrawsFromTheFirstThroughTheSelectedOne) {
   DrawHistory history;
-  history.DrawArchive = {MakeDraw(1, 2, 3, 4, 5), MakeDraw(1, 6, 7, 8, 9), MakeDraw(1, 2, 10, 11, 12)};
+  history.DrawArchive = {MakeDraw(1, 2, 3, 4, 5), MakeDraw(1, 6, 7, 8, 9),
+                         MakeDraw(1, 2, 10, 11, 12)};
   history.DrawCount = 3;
   const NumberCounts first = CountArchiveSpan(history, 0);
   EXPECT_EQ(first[1], 1);

@@ -23,7 +23,8 @@ class RateOverdueSingleDraw : public testing::TestWithParam<SingleDrawCase> {};
 // draw, every other number 0, so the range is that weighted frequency.
 TEST_P(RateOverdueSingleDraw, WeighsTheDrawByItsBand) {
   const auto& c = GetParam();
-  const OverdueRating rating = RateOverdue(fixture::WithRecentRows({{c.row, MakeDraw(1, 2, 3, 4, 5)}}));
+  const OverdueRating rating =
+      RateOverdue(fixture::WithRecentRows({{c.row, MakeDraw(1, 2, 3, 4, 5)}}));
   EXPECT_NEAR(rating.OverdueRange, c.weightedFrequency, 1e-12);
   EXPECT_EQ(rating.OverdueScores[1], 0);
   EXPECT_EQ(rating.OverdueScores[5], 0);
@@ -31,14 +32,17 @@ TEST_P(RateOverdueSingleDraw, WeighsTheDrawByItsBand) {
   EXPECT_NEAR(rating.OverdueScores[30], c.weightedFrequency, 1e-12);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bands, RateOverdueSingleDraw,
-    testing::Values(SingleDrawCase{"Band5Row191", 191, 0.5}, SingleDrawCase{"Band5Row200", 200, 0.5},
-                    SingleDrawCase{"Band4Row176", 176, 4.0 / 12}, SingleDrawCase{"Band4Row190", 190, 4.0 / 12},
-                    SingleDrawCase{"Band3Row151", 151, 0.12}, SingleDrawCase{"Band2Row150", 150, 0.04},
-                    SingleDrawCase{"Band2Row101", 101, 0.04}, SingleDrawCase{"Band1Row1", 1, 0.01},
-                    SingleDrawCase{"Band1Row100", 100, 0.01}),
-    fixture::CaseName());
+INSTANTIATE_TEST_SUITE_P(Bands, RateOverdueSingleDraw,
+                         testing::Values(SingleDrawCase{"Band5Row191", 191, 0.5},
+                                         SingleDrawCase{"Band5Row200", 200, 0.5},
+                                         SingleDrawCase{"Band4Row176", 176, 4.0 / 12},
+                                         SingleDrawCase{"Band4Row190", 190, 4.0 / 12},
+                                         SingleDrawCase{"Band3Row151", 151, 0.12},
+                                         SingleDrawCase{"Band2Row150", 150, 0.04},
+                                         SingleDrawCase{"Band2Row101", 101, 0.04},
+                                         SingleDrawCase{"Band1Row1", 1, 0.01},
+                                         SingleDrawCase{"Band1Row100", 100, 0.01}),
+                         fixture::CaseName());
 
 TEST(RateOverdue, AllFifteenDrawsOfBand4WeighFiveNotFour) {
   DrawHistory history = fixture::WithRecentRows({});

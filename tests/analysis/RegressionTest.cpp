@@ -15,7 +15,9 @@ HitSeries HitsAt(const std::vector<int>& rows, std::uint8_t flag = 1) {
   return hits;
 }
 
-std::vector<int> EverySecondRowFrom192() { return {192, 194, 196, 198, 200}; }
+std::vector<int> EverySecondRowFrom192() {
+  return {192, 194, 196, 198, 200};
+}
 
 struct RegressionCase {
   std::string name;
@@ -54,27 +56,51 @@ TEST_P(ComputeRegressionCases, MatchesHandWorkedValues) {
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, ComputeRegressionCases,
-    testing::Values(
-        RegressionCase{"NotDrawn", {}, 1, 0, 0, 0, 0, 0, false, 0},
-        RegressionCase{"Window5OnlyNewest", {200}, 5, 0.1, 4.5 / 82.5, -0.2, 0.345455, 54.5455, true,
-                       0.522233},
-        RegressionCase{"Window5OnlyOldest", {191}, 5, 0.1, -4.5 / 82.5, 0.4, -0.145455, -54.5455, true,
-                       -0.522233},
-        RegressionCase{"Window5EverySecond", EverySecondRowFrom192(), 5, 0.5, 2.5 / 82.5,
-                       0.5 - 5.5 * 2.5 / 82.5, 0.5 + 4.5 * 2.5 / 82.5, 30.3030, true, 0.174078},
-        RegressionCase{"Window4OnlyNewest", {200}, 4, 0.04, 12 / 1300.0, 0.04 - 13 * 12 / 1300.0,
-                       0.04 + 12 * 12 / 1300.0, 9.2308, true, 0.339683},
-        RegressionCase{"RowBeforeWindowTakesNoPart", {190}, 5, 0, 0, 0, 0, 0, false, 0},
-        RegressionCase{"DrawnEveryTimeHasNoCorrelation",
-                       {191, 192, 193, 194, 195, 196, 197, 198, 199, 200},
-                       5,
-                       1,
-                       0,
-                       1,
-                       1,
-                       0,
-                       false,
-                       0}),
+    testing::Values(RegressionCase{"NotDrawn", {}, 1, 0, 0, 0, 0, 0, false, 0},
+                    RegressionCase{"Window5OnlyNewest",
+                                   {200},
+                                   5,
+                                   0.1,
+                                   4.5 / 82.5,
+                                   -0.2,
+                                   0.345455,
+                                   54.5455,
+                                   true,
+                                   0.522233},
+                    RegressionCase{"Window5OnlyOldest",
+                                   {191},
+                                   5,
+                                   0.1,
+                                   -4.5 / 82.5,
+                                   0.4,
+                                   -0.145455,
+                                   -54.5455,
+                                   true,
+                                   -0.522233},
+                    RegressionCase{"Window5EverySecond", EverySecondRowFrom192(), 5, 0.5,
+                                   2.5 / 82.5, 0.5 - 5.5 * 2.5 / 82.5, 0.5 + 4.5 * 2.5 / 82.5,
+                                   30.3030, true, 0.174078},
+                    RegressionCase{"Window4OnlyNewest",
+                                   {200},
+                                   4,
+                                   0.04,
+                                   12 / 1300.0,
+                                   0.04 - 13 * 12 / 1300.0,
+                                   0.04 + 12 * 12 / 1300.0,
+                                   9.2308,
+                                   true,
+                                   0.339683},
+                    RegressionCase{"RowBeforeWindowTakesNoPart", {190}, 5, 0, 0, 0, 0, 0, false, 0},
+                    RegressionCase{"DrawnEveryTimeHasNoCorrelation",
+                                   {191, 192, 193, 194, 195, 196, 197, 198, 199, 200},
+                                   5,
+                                   1,
+                                   0,
+                                   1,
+                                   1,
+                                   0,
+                                   false,
+                                   0}),
     fixture::CaseName());
 
 TEST(ComputeRegression, MeanPositionIsTheMiddleOfEachWindow) {

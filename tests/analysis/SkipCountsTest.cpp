@@ -41,7 +41,11 @@ INSTANTIATE_TEST_SUITE_P(
         SkipCase{"AbsentFromTheSpanLeavesOnlyTheRunningSkip", 50, {5, 30}, 10, {{19, 1}}},
         SkipCase{"FirstDrawHitCountsForTheWholeArchive", 300, {0, 299}, 300, {{0, 1}, {99, 1}}},
         SkipCase{"FirstDrawHitNotInAShorterSpan", 300, {0, 299}, 200, {{99, 1}}},
-        SkipCase{"SkipBeforeTheSpanStillMeasuredFromThePreviousHit", 100, {59, 90, 99}, 10, {{30, 1}, {8, 1}}},
+        SkipCase{"SkipBeforeTheSpanStillMeasuredFromThePreviousHit",
+                 100,
+                 {59, 90, 99},
+                 10,
+                 {{30, 1}, {8, 1}}},
         SkipCase{"Skip98GoesToEntry98", 200, {98, 199}, 200, {{98, 1}, {99, 1}}},
         SkipCase{"Skip99And150GoToEntry99", 300, {99, 250, 299}, 300, {{99, 2}, {48, 1}}}),
     fixture::CaseName());
@@ -62,7 +66,8 @@ TEST(CountSkips, EntriesAddUpToHitsInTheSpanPlusTheRunningSkip) {
 TEST(SkipSpan, WindowChoicesGiveTheirDrawsAndSixEveryDraw) {
   const auto history = fixture::ArchiveWithHits(364, {});
   const int expected[] = {0, 200, 100, 50, 25, 10, 364};
-  for (int choice = 1; choice <= 6; ++choice) EXPECT_EQ(SkipSpan(history, choice), expected[choice]);
+  for (int choice = 1; choice <= 6; ++choice)
+    EXPECT_EQ(SkipSpan(history, choice), expected[choice]);
 }
 
 }  // namespace

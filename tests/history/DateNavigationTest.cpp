@@ -67,7 +67,9 @@ struct NavigationCase {
   int expectedRow;
 };
 
-void PrintTo(const NavigationCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const NavigationCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class NavigationTable : public ::testing::TestWithParam<NavigationCase> {};
 
@@ -144,8 +146,8 @@ TEST(NavigateSelection, LeavesTheSelectionAloneForCommandsAViewDoesNotHave) {
     int viewState;
     int command;
   };
-  const Unhandled cases[] = {{7, 1025}, {7, 301}, {7, 304}, {7, 401}, {7, 404}, {5, 1020},
-                             {8, 1013}, {5, 305},  {8, 405}, {1, 1021}, {11, 1022}, {0, 301}};
+  const Unhandled cases[] = {{7, 1025}, {7, 301}, {7, 304}, {7, 401},  {7, 404},   {5, 1020},
+                             {8, 1013}, {5, 305}, {8, 405}, {1, 1021}, {11, 1022}, {0, 301}};
   for (const Unhandled& c : cases) {
     DateSelection s = c.viewState == 7 ? EntryPath(57) : ChartPath(57);
     const DateSelection before = s;

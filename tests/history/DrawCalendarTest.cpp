@@ -34,7 +34,9 @@ CivilDate CivilFromDays(int z) {
   return {yoe + era * 400 + (m <= 2), m, d};
 }
 
-int WeekdayOfDays(int z) { return (z + 4) % 7; }  // 1970-01-01 was a Thursday; 0 = Sunday
+int WeekdayOfDays(int z) {
+  return ((z + 4) % 7 + 7) % 7;
+}  // 1970-01-01 was a Thursday; 0 = Sunday
 
 // Every drawing day from the first drawing to the end of 2099, walked day by
 // day: Monday, Wednesday and Friday, except Christmas Days of 1995..2052.
@@ -45,8 +47,7 @@ const std::vector<CivilDate>& ReferenceCalendar() {
       const CivilDate date = CivilFromDays(z);
       const int weekday = WeekdayOfDays(z);
       const bool christmas = date.month == 12 && date.day == 25;
-      if (weekday % 2 == 1 && !(christmas && date.year <= 2052))
-        result.push_back(date);
+      if (weekday % 2 == 1 && !(christmas && date.year <= 2052)) result.push_back(date);
     }
     return result;
   }();
@@ -101,6 +102,8 @@ TEST(DrawCalendar, EveryIndexMatchesADayByDayWalkThrough2099) {
         << "index " << index;
     ASSERT_EQ(date.weekday, WeekdayName(date.weekdayIndex)) << "index " << index;
   }
+  const DrawDate beforeFirst = DateOfDraw(-5);
+  EXPECT_EQ((CivilDate{beforeFirst.year, beforeFirst.month, beforeFirst.day}), reference[0]);
   const DrawDate beyond = DateOfDraw(16438);
   EXPECT_EQ(beyond.year, 2100);
 }
@@ -118,7 +121,8 @@ TEST(DrawCalendar, DateTextsHaveTheirExactForms) {
   EXPECT_EQ(PaddedText(longest), longest + " ");
 
   const std::string blanks14(14, ' ');
-  EXPECT_EQ(CentredText("Friday October 28, 1994"), blanks14 + "Friday October 28, 1994" + blanks14);
+  EXPECT_EQ(CentredText("Friday October 28, 1994"),
+            blanks14 + "Friday October 28, 1994" + blanks14);
   const std::string even = DateTextOf(DateOfDraw(364));
   ASSERT_EQ(even, "Friday February 28, 1997");
   EXPECT_EQ(CentredText(even), std::string(13, ' ') + even + std::string(13, ' '));

@@ -98,16 +98,16 @@ TEST(DrawHistory, CheckInvariantNamesWhatDisagrees) {
       {"LastSlot 0", [](DrawHistory& h) { h.LastSlot = 0; }, "LastSlot is 0"},
       {"LastSlot 201", [](DrawHistory& h) { h.LastSlot = 201; }, "LastSlot is 201"},
       {"too few draws", [](DrawHistory& h) { h.WrapCount = 0; }, "at least 200"},
-      {"unsorted draw",
-       [](DrawHistory& h) { h.DrawArchive[3] = MakeDraw(5, 4, 3, 2, 1); }, "archive draw 3"},
-      {"repeated number",
-       [](DrawHistory& h) { h.DrawArchive[3] = MakeDraw(1, 1, 3, 4, 5); }, "archive draw 3"},
+      {"unsorted draw", [](DrawHistory& h) { h.DrawArchive[3] = MakeDraw(5, 4, 3, 2, 1); },
+       "archive draw 3"},
+      {"repeated number", [](DrawHistory& h) { h.DrawArchive[3] = MakeDraw(1, 1, 3, 4, 5); },
+       "archive draw 3"},
       {"number 31", [](DrawHistory& h) { h.DrawArchive[3] = MakeDraw(1, 2, 3, 4, 31); },
        "archive draw 3"},
       {"stale row", [](DrawHistory& h) { h.RecentDraws[9] = MakeDraw(1, 2, 3, 4, 5); },
        "RecentDraws row 9"},
-      {"row 201 not empty",
-       [](DrawHistory& h) { h.RecentDraws[201] = MakeDraw(1, 2, 3, 4, 5); }, "row 201"},
+      {"row 201 not empty", [](DrawHistory& h) { h.RecentDraws[201] = MakeDraw(1, 2, 3, 4, 5); },
+       "row 201"},
       {"DrawCount stale", [](DrawHistory& h) { h.DrawCount = 363; }, "DrawCount is 363"},
   };
   ASSERT_EQ(CheckInvariant(good), std::nullopt);
@@ -127,7 +127,8 @@ TEST(DrawHistory, ReplaceDrawChangesArchiveRingAndRowTogether) {
   struct Case {
     int index, slot, row;
   };
-  for (const Case& c : {Case{363, 164, 200}, Case{164, 165, 1}, Case{200, 1, 37}, Case{199, 200, 36}}) {
+  for (const Case& c :
+       {Case{363, 164, 200}, Case{164, 165, 1}, Case{200, 1, 37}, Case{199, 200, 36}}) {
     SCOPED_TRACE(c.index);
     ReplaceDraw(history, c.index, replacement);
     EXPECT_EQ(history.DrawArchive[c.index], replacement);

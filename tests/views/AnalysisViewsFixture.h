@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <initializer_list>
 #include <ostream>
 #include <string>
@@ -55,6 +56,13 @@ inline DrawHistory HistoryWithCounts(const std::array<int, 31>& counts, int draw
     rows.emplace_back(RecentRows - draws + 1 + i, draw);
   }
   return HistoryOfRows(rows);
+}
+
+// value right-aligned in `width` characters.
+inline std::string Padded(int value, int width) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%*d", width, value);
+  return buffer;
 }
 
 // Column x of the bar (and label) of number n on the 30-bar charts.

@@ -13,13 +13,21 @@ namespace {
 constexpr Color Blue{0, 0, 255};
 
 // The top edge of the frame of cell (r, c) of the month grid.
-Point CellFrameTop(int r, int c) { return {40 * c, 36 * r + 55}; }
+Point CellFrameTop(int r, int c) {
+  return {40 * c, 36 * r + 55};
+}
 
-Point CellText(int r, int c) { return {40 * c - 12, 36 * r + 60}; }
+Point CellText(int r, int c) {
+  return {40 * c - 12, 36 * r + 60};
+}
 
-Point NumberBox(int k) { return {55 * k + 296, 168}; }
+Point NumberBox(int k) {
+  return {55 * k + 296, 168};
+}
 
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+std::string Blanks(int n) {
+  return std::string(static_cast<std::size_t>(n), ' ');
+}
 
 // Exactly one cell frame of the grid is red, the rest light grey.
 void ExpectOnlyHighlighted(GuiTestEnvironment& env, int row, int column) {
@@ -133,7 +141,9 @@ TEST(CalendarPanel, PromptLineFollowsTheViewState) {
     env.state.ViewState = static_cast<std::int16_t>(c.viewState);
     env.Expose();
     int prompts = 0;
-    for (const TextRecord& record : env.Top().Texts()) prompts += record.y == 276 ? 1 : 0;
+    // Row 6 of the month grid shares the line on the left half.
+    for (const TextRecord& record : env.Top().Texts())
+      prompts += record.y == 276 && record.x > 313 ? 1 : 0;
     if (!c.at) {
       EXPECT_EQ(prompts, 0);
       continue;
@@ -149,8 +159,8 @@ TEST(CalendarPanel, FrameHasItsOuterFrameHalvesAndGrid) {
   EXPECT_TRUE(PixelIs(env, 100, 1, Red));
   EXPECT_TRUE(PixelIs(env, 100, 5, Magenta));
   EXPECT_TRUE(PixelIs(env, 313, 200, Magenta));
-  EXPECT_TRUE(PixelIs(env, 20, 200, Blue));   // the left edge of the grid
-  EXPECT_TRUE(PixelIs(env, 150, 50, Blue));   // under the month title band
+  EXPECT_TRUE(PixelIs(env, 20, 200, Blue));           // the left edge of the grid
+  EXPECT_TRUE(PixelIs(env, 150, 50, Blue));           // under the month title band
   EXPECT_TRUE(PixelIs(env, 55 + 290, 176, Magenta));  // the first number box
   const char* heads[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   for (int i = 0; i < 7; ++i) EXPECT_EQ(TextAt(env.Top(), 40 * i + 27, 60), heads[i]);

@@ -71,6 +71,8 @@ inline DrawHistory CyclicHistory(int draws) {
   return HistoryFromArchive(std::move(archive));
 }
 
-inline AnalyzerWindow& Analyzer(Window& window) { return static_cast<AnalyzerWindow&>(window); }
+inline AnalyzerWindow& Analyzer(Window& window) {
+  return static_cast<AnalyzerWindow&>(window);
+}
 
 }  // namespace date_views

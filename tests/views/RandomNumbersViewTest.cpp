@@ -35,8 +35,8 @@ struct BoxColours {
   int top;
 };
 constexpr BoxColours Boxes[5] = {
-    {Palette::Yellow, Palette::Blue, 0},      {Palette::Green, Palette::Orange, 198},
-    {Palette::Cyan, Palette::Magenta, 0},     {Palette::Magenta, Palette::Yellow, 198},
+    {Palette::Yellow, Palette::Blue, 0},  {Palette::Green, Palette::Orange, 198},
+    {Palette::Cyan, Palette::Magenta, 0}, {Palette::Magenta, Palette::Yellow, 198},
     {Palette::Red, Palette::Green, 0},
 };
 

@@ -212,17 +212,18 @@ TEST(SkippingHabitView, PaintDrawsTheTableLabelsAndRules) {
     EXPECT_EQ(column.text, std::to_string(j));
     EXPECT_EQ(column.color, Palette::Black);
   }
-  for (int j = 1; j <= 9; ++j) EXPECT_EQ(LastTextAt(view, 111, 30 * j + 70).text, std::to_string(10 * j));
+  for (int j = 1; j <= 9; ++j)
+    EXPECT_EQ(LastTextAt(view, 111, 30 * j + 70).text, std::to_string(10 * j));
   EXPECT_EQ(LastTextAt(view, 500, 7).text, "Tested Number:");
   EXPECT_EQ(LastTextAt(view, 500, 7).color, Palette::DarkBlue);
 
   const QImage& image = view.Backing();
-  EXPECT_EQ(PixelAt(image, 300, 1), Palette::Red);  // frame
-  EXPECT_EQ(PixelAt(image, 300, 32), Palette::Red);   // top rule, 5 wide
-  EXPECT_EQ(PixelAt(image, 98, 200), Palette::Red);   // left rule
-  EXPECT_EQ(PixelAt(image, 539, 200), Palette::Red);  // right rule
-  EXPECT_EQ(PixelAt(image, 120, 93), Palette::Blue);  // row line at y 93, 2 wide
-  EXPECT_EQ(PixelAt(image, 179, 300), Palette::Blue); // column line at x 179
+  EXPECT_EQ(PixelAt(image, 300, 1), Palette::Red);     // frame
+  EXPECT_EQ(PixelAt(image, 300, 32), Palette::Red);    // top rule, 5 wide
+  EXPECT_EQ(PixelAt(image, 98, 200), Palette::Red);    // left rule
+  EXPECT_EQ(PixelAt(image, 539, 200), Palette::Red);   // right rule
+  EXPECT_EQ(PixelAt(image, 120, 93), Palette::Blue);   // row line at y 93, 2 wide
+  EXPECT_EQ(PixelAt(image, 179, 300), Palette::Blue);  // column line at x 179
   // The count cells keep the light grey of their boxes.
   EXPECT_EQ(PixelAt(image, 147 + 40 * 5, 73 + 30 * 5), Palette::LightGrey);
 }

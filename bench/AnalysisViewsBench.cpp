@@ -1,0 +1,49 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include <QApplication>
+
+#include "history/EmbeddedHistory.h"
+#include "shell/AnalyzerWindow.h"
+#include "shell/Application.h"
+#include "shell/HandlerTable.h"
+#include "views/ViewRegistry.h"
+
+namespace {
+
+void EnsureQtApplication() {
+  if (QCoreApplication::instance() != nullptr) return;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "drawlens_bench";
+  static char* argv[] = {name, nullptr};
+  static QApplication app(argc, argv);
+}
+
+// The full paint of the view that a main-window button opens, on the embedded history.
+void BM_AnalysisViewPaint(benchmark::State& bench, int button) {
+  EnsureQtApplication();
+  AppState state;
+  state.History = EmbeddedHistory();
+  state.TestedNumber = 1;
+  state.Clock = [] { return TimeOfDay{12, 34, 56, 78}; };
+  Application app(state, Application::Mode::Headless);
+  InstallViews(app);
+  Window& main = app.Open(std::make_unique<AnalyzerWindow>(app));
+  app.ProcessPaints();
+  main.Dispatch(Message{ButtonMessage(button), {}});
+  app.ProcessPaints();
+  Window& view = *app.Top();
+  for (auto _ : bench) {
+    view.InvalidateAll();
+    view.PaintPending();
+  }
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(BM_AnalysisViewPaint, FrequencyAnalyzer, 1000);
+BENCHMARK_CAPTURE(BM_AnalysisViewPaint, RegressionAnalyzer, 1001);
+BENCHMARK_CAPTURE(BM_AnalysisViewPaint, ConjunctionAnalyzer, 1002);
+BENCHMARK_CAPTURE(BM_AnalysisViewPaint, OverdueChart, 1003);

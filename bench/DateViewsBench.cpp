@@ -1,0 +1,121 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include <QApplication>
+
+#include "history/EmbeddedHistory.h"
+#include "shell/AnalyzerWindow.h"
+#include "shell/Application.h"
+#include "shell/HandlerTable.h"
+#include "views/DataEntrySelectView.h"
+#include "views/FrequencyChartSelectView.h"
+#include "views/FrequencyChartView.h"
+#include "views/TrendGraphSelectView.h"
+#include "views/TrendGraphView.h"
+
+namespace {
+
+void EnsureQtApplication() {
+  if (QCoreApplication::instance() != nullptr) return;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "drawlens_bench";
+  static char* argv[] = {name, nullptr};
+  static QApplication app(argc, argv);
+}
+
+// The embedded history with the main window, a select-date view and
+// optionally its second-level view open.
+struct DatePath {
+  AppState state;
+  std::unique_ptr<Application> app;
+  AnalyzerWindow* select = nullptr;
+  AnalyzerWindow* second = nullptr;
+
+  template <typename SelectView>
+  static std::unique_ptr<DatePath> Open(const std::string& title) {
+    EnsureQtApplication();
+    auto path = std::make_unique<DatePath>();
+    path->state.History = EmbeddedHistory();
+    path->state.TestedNumber = 7;
+    path->app = std::make_unique<Application>(path->state);
+    auto& main =
+        static_cast<AnalyzerWindow&>(path->app->Open(std::make_unique<AnalyzerWindow>(*path->app)));
+    path->select =
+        &static_cast<AnalyzerWindow&>(path->app->Open(std::make_unique<SelectView>(main, title)));
+    path->app->ProcessPaints();
+    return path;
+  }
+
+  template <typename SecondView>
+  void OpenSecond(const std::string& title) {
+    second = &static_cast<AnalyzerWindow&>(app->Open(std::make_unique<SecondView>(*select, title)));
+    app->ProcessPaints();
+  }
+};
+
+void FullPaint(benchmark::State& bench, Window& window) {
+  for (auto _ : bench) {
+    window.InvalidateAll();
+    window.PaintPending();
+  }
+}
+
+// One step back and one ahead, each with its panel repaint through 11115.
+void NavigationSteps(benchmark::State& bench, DatePath& path) {
+  path.app->SetFocus(path.select);
+  for (auto _ : bench) {
+    path.select->Dispatch(Message{ButtonMessage(1021), {}});
+    path.select->Dispatch(Message{ButtonMessage(1022), {}});
+  }
+  bench.SetItemsProcessed(2 * bench.iterations());
+}
+
+void BM_FrequencyChartSelectFullPaint(benchmark::State& bench) {
+  auto path = DatePath::Open<FrequencyChartSelectView>("Frequency Chart - Select Date");
+  FullPaint(bench, *path->select);
+}
+void BM_DataEntrySelectFullPaint(benchmark::State& bench) {
+  auto path = DatePath::Open<DataEntrySelectView>("Enter New or Change Old Data - Select Date");
+  FullPaint(bench, *path->select);
+}
+void BM_TrendGraphSelectFullPaint(benchmark::State& bench) {
+  auto path = DatePath::Open<TrendGraphSelectView>("Archives - Trend Graph Select Date");
+  FullPaint(bench, *path->select);
+}
+
+// The whole stored history: the largest span to count.
+void BM_FrequencyChartFullPaint(benchmark::State& bench) {
+  auto path = DatePath::Open<FrequencyChartSelectView>("Frequency Chart - Select Date");
+  path->OpenSecond<FrequencyChartView>("Frequency Chart");
+  FullPaint(bench, *path->second);
+}
+
+// From the first draw: the longest series the stored history gives.
+void BM_TrendGraphFullPaint(benchmark::State& bench) {
+  auto path = DatePath::Open<TrendGraphSelectView>("Archives - Trend Graph Select Date");
+  path->OpenSecond<TrendGraphView>("Trend Graph");
+  FullPaint(bench, *path->second);
+}
+
+void BM_ChartPathNavigationStep(benchmark::State& bench) {
+  auto path = DatePath::Open<FrequencyChartSelectView>("Frequency Chart - Select Date");
+  path->state.Selection.SelectedDraw = 200;
+  NavigationSteps(bench, *path);
+}
+void BM_DataEntryNavigationStep(benchmark::State& bench) {
+  auto path = DatePath::Open<DataEntrySelectView>("Enter New or Change Old Data - Select Date");
+  NavigationSteps(bench, *path);
+}
+
+}  // namespace
+
+BENCHMARK(BM_FrequencyChartSelectFullPaint);
+BENCHMARK(BM_DataEntrySelectFullPaint);
+BENCHMARK(BM_TrendGraphSelectFullPaint);
+BENCHMARK(BM_FrequencyChartFullPaint);
+BENCHMARK(BM_TrendGraphFullPaint);
+BENCHMARK(BM_ChartPathNavigationStep);
+BENCHMARK(BM_DataEntryNavigationStep);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QJsonObject>
+
+#include "analysis/RandomSet.h"
+#include "history/DrawHistory.h"
+
+// What one `drawlens report` analysis reads: the history and the options the
+// command line gave (already checked against their ranges).
+struct ReportInput {
+  const DrawHistory* history = nullptr;
+  int number = 0;
+  int window = 0;
+  int index = 0;
+  int to = 0;
+  int from = 0;
+  TimeOfDay clock;
+};
+
+// One JSON object per analysis, keyed by the names the analyses use.
+QJsonObject HistoryReport(const ReportInput& input);
+QJsonObject DateReport(const ReportInput& input);
+QJsonObject FrequencyReport(const ReportInput& input);
+QJsonObject ArchiveFrequencyReport(const ReportInput& input);
+QJsonObject RegressionReport(const ReportInput& input);
+QJsonObject ConjunctionReport(const ReportInput& input);
+QJsonObject OverdueReport(const ReportInput& input);
+QJsonObject SkipsReport(const ReportInput& input);
+QJsonObject TrendReport(const ReportInput& input);
+QJsonObject RandomReport(const ReportInput& input);
