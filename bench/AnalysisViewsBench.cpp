@@ -18,7 +18,10 @@ void EnsureQtApplication() {
   static int argc = 1;
   static char name[] = "drawlens_bench";
   static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
+  // Never destroyed: Qt's font cache is gone by the time static objects are, and a
+  // QApplication torn down after it crashes on the way out.
+  static QApplication* const app = new QApplication(argc, argv);
+  (void)app;
 }
 
 // The full paint of the view that a main-window button opens, on the embedded history.

@@ -164,6 +164,7 @@ HistoryLoad ParseHistoryCsv(std::string_view text, std::string_view sourceName) 
   std::vector<Draw> archive;
   archive.reserve(1024);
   while (reader.Next(line)) {
+    if (Trimmed(line).empty() && reader.RestIsBlank()) break;
     const int index = static_cast<int>(archive.size());
     if (index >= MaximumDrawCount)
       return Rejected(sourceName, reader.Number(),
@@ -171,7 +172,6 @@ HistoryLoad ParseHistoryCsv(std::string_view text, std::string_view sourceName) 
                           IsoDateOfDraw(MaximumDrawCount - 1) + ", expected at most " +
                           std::to_string(MaximumDrawCount) +
                           " draws (the calendar ends on 2099-12-31)");
-    if (Trimmed(line).empty() && reader.RestIsBlank()) break;
     Draw draw;
     if (auto failure = ParseDrawLine(line, index, draw))
       return Rejected(sourceName, reader.Number(), failure->message);

@@ -314,7 +314,9 @@ constexpr HandlerTable kTable{kRows};
 
 // The picture and the icon are compiled into the shell library, whose resource
 // object the linker would otherwise leave out; registering twice is harmless.
-static void RegisterResources() { Q_INIT_RESOURCE(drawlens); }
+static void RegisterResources() {
+  Q_INIT_RESOURCE(drawlens);
+}
 
 AnalyzerWindow::AnalyzerWindow(Application& app) : Window(app, nullptr, "Drawlens") {
   RegisterResources();

@@ -59,11 +59,20 @@ constexpr const char* kDescription =
     "A step that cannot be carried out stops the run with exit status 2; nothing is written then.\n"
     "Without --history the program's own store is read and never written.";
 
+// The offscreen platform reports that it ignores size hints, on every window;
+// that says nothing to the user, so it is left out of what render prints.
+QtMessageHandler defaultMessages = nullptr;
+void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.contains(QLatin1String("propagateSizeHints"))) return;
+  if (defaultMessages != nullptr) defaultMessages(type, context, message);
+}
+
 }  // namespace
 
 int RunRender(int argc, char** argv, ViewInstaller installViews) {
   // Never on screen, whatever the environment says.
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  defaultMessages = qInstallMessageHandler(&QuietMessages);
   QApplication qt(argc, argv);
   QApplication::setApplicationName("drawlens render");
   QApplication::setApplicationVersion(DRAWLENS_VERSION);

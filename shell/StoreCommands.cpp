@@ -10,8 +10,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
-#include <QLockFile>
 
 #include "history/CsvDrawStore.h"
 #include "history/DrawCalendar.h"
@@ -19,6 +17,7 @@
 #include "history/SqliteDrawStore.h"
 #include "shell/EntryPoints.h"
 #include "shell/HistorySource.h"
+#include "shell/SingleInstanceLock.h"
 #include "shell/StoreLocation.h"
 
 namespace {
@@ -67,22 +66,19 @@ Arguments Parse(int argc, char** argv) {
 
 // The lock a running Drawlens holds while it has the store open. Held by the
 // command, too, so that the program cannot start in the middle of it.
-class RunningCheck {
- public:
-  RunningCheck() : lock_(QString::fromStdString(RunningLockPath())) { lock_.setStaleLockTime(0); }
-  std::optional<std::string> Acquire() {
-    QDir().mkpath(QFileInfo(lock_.fileName()).absolutePath());
-    if (lock_.tryLock(0)) return std::nullopt;
-    if (lock_.error() == QLockFile::LockFailedError)
+std::optional<std::string> HoldRunningLock(SingleInstanceLock& lock) {
+  switch (lock.Acquire()) {
+    case SingleInstanceLock::Result::Acquired:
+      return std::nullopt;
+    case SingleInstanceLock::Result::HeldByAnother:
       return "Drawlens is running and holds the draw store (lock " + RunningLockPath() +
              "); close it and try again.";
-    return "Could not check whether Drawlens is running: the lock " + RunningLockPath() +
-           " cannot be made.";
+    case SingleInstanceLock::Result::Unavailable:
+      break;
   }
-
- private:
-  QLockFile lock_;
-};
+  return "Could not check whether Drawlens is running: the lock " + RunningLockPath() +
+         " cannot be made.";
+}
 
 int Fail(const std::string& message) {
   std::cerr << "drawlens: " << message << '\n';
@@ -169,8 +165,8 @@ int RunImport(int argc, char** argv) {
               << ImportUsage;
     return BadUsage;
   }
-  RunningCheck running;
-  if (std::optional<std::string> error = running.Acquire()) return Fail(*error);
+  SingleInstanceLock running;
+  if (std::optional<std::string> error = HoldRunningLock(running)) return Fail(*error);
 
   HistoryLoad load = LoadHistoryFile(*args.file);
   if (!load.history) return Fail(Sentence(load.error) + " Nothing was imported.");
@@ -198,8 +194,8 @@ int RunExport(int argc, char** argv) {
     std::cerr << "drawlens export: " << args.error << '\n' << ExportUsage;
     return BadUsage;
   }
-  RunningCheck running;
-  if (std::optional<std::string> error = running.Acquire()) return Fail(*error);
+  SingleInstanceLock running;
+  if (std::optional<std::string> error = HoldRunningLock(running)) return Fail(*error);
 
   OpenedHistory opened = OpenHistory(args.history, HistoryUse::ReadOnly);
   if (!opened.history) return Fail(Sentence(opened.error));

@@ -8,15 +8,14 @@
 #include <QStandardPaths>
 #include <QString>
 
+#include "shell/SingleInstanceLock.h"
+
 std::string DefaultStorePath() {
   const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
   return (data + QStringLiteral("/drawlens/history.sqlite")).toStdString();
 }
 
-std::string RunningLockPath() {
-  const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  return (runtime + QStringLiteral("/drawlens.lock")).toStdString();
-}
+std::string RunningLockPath() { return SingleInstanceLock::DefaultPath().toStdString(); }
 
 bool IsCsvHistoryPath(const std::string& path) {
   std::string lower = path;

@@ -1,6 +1,8 @@
 #include "views/CalendarPanel.h"
 
+#include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -25,6 +27,10 @@ constexpr std::array<Prompt, 3> Prompts{{
     {8, 12, "Select Start-Date for the Graph using Calendar", 324},
 }};
 constexpr int PromptY = 276;
+// Where the date line and the month title may reach: inside the magenta frame
+// of the right half and inside the grid's top band.
+constexpr int DateLineRight = 630;
+constexpr int MonthTitleRight = 299;
 
 bool ShowsEntryRows(int viewState) {
   return viewState == 7 || viewState == 13;
@@ -32,6 +38,16 @@ bool ShowsEntryRows(int viewState) {
 
 void TextOut(DeviceContext& dc, int x, int y, std::string_view text) {
   dc.TextOut(x, y, text, static_cast<int>(text.size()));
+}
+
+// The blank padding of a redrawn text only covers the old one in a font whose
+// blanks are as wide as digits; the system font's are narrower, so the place
+// is first cleared up to `right`, as far as the widest text drawn there reaches.
+void CoverText(AnalyzerWindow& view, DeviceContext& dc, int x, int y, const std::string& text,
+               int right) {
+  const int end = std::max(right, x + dc.TextWidth(text));
+  dc.FillRect(Rect{x, y, end, y + view.App().SystemFontHeight()}, dc.BkColor());
+  TextOut(dc, x, y, text);
 }
 
 Draw SelectedNumbers(const AppState& state) {
@@ -90,12 +106,12 @@ void PaintDatePanel(AnalyzerWindow& view) {
 
   dc.SetTextColor(Palette::Yellow);
   state.SelectedDateText = DateTextOf(date);
-  TextOut(dc, 320, 96, CentredText(state.SelectedDateText));
+  CoverText(view, dc, 320, 96, CentredText(state.SelectedDateText), DateLineRight);
   state.ChartEndText = ChartEndText(selectedDraw);
 
   dc.SetTextColor(Palette::Black);
   const MonthGrid grid = MonthGridOf(date);
-  TextOut(dc, 82, 24, grid.title);
+  CoverText(view, dc, 82, 24, grid.title, MonthTitleRight);
   for (int r = 1; r <= 6; ++r) {
     for (int c = 1; c <= 7; ++c) {
       const bool highlighted = r == grid.highlightRow && c == grid.highlightColumn;
@@ -103,12 +119,14 @@ void PaintDatePanel(AnalyzerWindow& view) {
       DrawFrame(dc, 40 * c - 15, 36 * r + 55, 40 * c + 14, 36 * r + 80, 3,
                 highlighted ? Palette::Red : Palette::LightGrey);
       const std::string& cell = grid.cells[r - 1][c - 1];
-      TextOut(dc, 40 * c - 12, 36 * r + 60, cell == "  " ? std::string(5, ' ') : " " + cell + " ");
+      CoverText(view, dc, 40 * c - 12, 36 * r + 60,
+                cell == "  " ? std::string(5, ' ') : " " + cell + " ", 40 * c + 13);
     }
   }
 
   dc.SetTextColor(Palette::Blue);
   const Draw numbers = SelectedNumbers(state);
   for (int k = 1; k <= 5; ++k)
-    TextOut(dc, 55 * k + 296, 168, " " + FormatNumber(numbers.numbers[k - 1], 2) + " ");
+    CoverText(view, dc, 55 * k + 296, 168, " " + FormatNumber(numbers.numbers[k - 1], 2) + " ",
+              55 * k + 324);
 }

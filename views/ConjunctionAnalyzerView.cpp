@@ -25,7 +25,9 @@ constexpr int Baseline = 355;
 constexpr int ChartHeight = 317;
 
 // The columns of the numbers 1..30 above and below the base line.
-constexpr bool InChart(Point p) { return p.x > 44 && p.x < 615 && p.y > 30 && p.y < 393; }
+constexpr bool InChart(Point p) {
+  return p.x > 44 && p.x < 615 && p.y > 30 && p.y < 393;
+}
 }  // namespace
 
 ConjunctionAnalyzerView::ConjunctionAnalyzerView(AnalyzerWindow& parent, const std::string& title)
@@ -71,7 +73,8 @@ void ConjunctionAnalyzerView::Paint(DeviceContext& dc) {
 
   // The stored click keeps choosing the same number on every later repaint.
   if (state.LastClickX < 650)
-    state.TestedNumber = static_cast<std::int16_t>(static_cast<int>((state.LastClickX - 45) / 19.0) + 1);
+    state.TestedNumber =
+        static_cast<std::int16_t>(static_cast<int>((state.LastClickX - 45) / 19.0) + 1);
   const int tested = state.TestedNumber;
 
   DrawNumberLabels(dc, Palette::DarkRed, tested, Palette::Yellow);

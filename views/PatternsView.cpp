@@ -93,7 +93,11 @@ void PatternsView::RedrawPatterns() {
     state.PendingClickY = -1;
   }
 
-  // The trailing blank covers the second digit of a former two-digit number.
+  // The trailing blank covers the second digit of a former two-digit number as
+  // far as its cell reaches; a blank of this font is narrower than a digit, so
+  // the field is cleared to two digits' width first.
+  dc->FillRect(Rect{604, 10, 604 + dc->TextWidth("00 "), 10 + App().SystemFontHeight()},
+               Palette::LightGrey);
   dc->SetTextColor(Palette::Yellow);
   dc->TextOut(604, 10, FormatNumber(state.TestedNumber, 2) + " ", 3);
 

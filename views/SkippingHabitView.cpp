@@ -1,5 +1,6 @@
 #include "views/SkippingHabitView.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -103,6 +104,11 @@ void SkippingHabitView::RedrawSkipping() {
   dc->TextOut(200, 7, "          ", 10);
   const int choice =
       state.WindowChoice >= 1 && state.WindowChoice <= EveryDrawChoice ? state.WindowChoice : 1;
+  // A blank of this font is narrower than a letter, so the padded headings alone
+  // do not cover the longest one; the field is cleared to its width first.
+  int headingWidth = 0;
+  for (const std::string_view h : Headings) headingWidth = std::max(headingWidth, dc->TextWidth(h));
+  dc->FillRect(Rect{240, 7, 240 + headingWidth, 7 + App().SystemFontHeight()}, Palette::LightGrey);
   const std::string_view heading = Headings[choice];
   dc->TextOut(240, 7, heading, static_cast<int>(heading.size()));
   if (choice == EveryDrawChoice) {

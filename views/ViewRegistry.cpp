@@ -5,6 +5,7 @@
 #include "shell/Application.h"
 #include "views/ConjunctionAnalyzerView.h"
 #include "views/DataEntrySelectView.h"
+#include "views/DataEntryView.h"
 #include "views/FrequencyAnalyzerView.h"
 #include "views/FrequencyChartSelectView.h"
 #include "views/FrequencyChartView.h"
@@ -38,4 +39,5 @@ void InstallViews(Application& app) {
   app.SetViewFactory(8, &Make<TrendGraphSelectView>);
   app.SetViewFactory(11, &Make<FrequencyChartView>);
   app.SetViewFactory(12, &Make<TrendGraphView>);
+  app.SetViewFactory(13, &Make<DataEntryView>);
 }

@@ -154,7 +154,7 @@ TEST(HistoryFile, RejectsFilesWithoutAHeader) {
 
 TEST(HistoryFile, TheLongestCalendarHistoryLoadsAndOneMoreDrawIsRejected) {
   auto lines = ValidLines(MaximumDrawCount);
-  const HistoryLoad longest = ParseHistoryCsv(Joined(lines), "long.csv");
+  const HistoryLoad longest = ParseHistoryCsv(Joined(lines) + "\n", "long.csv");
   ASSERT_TRUE(longest.history.has_value()) << longest.error;
   EXPECT_EQ(longest.history->DrawCount, MaximumDrawCount);
 

@@ -337,8 +337,7 @@ TEST_F(AnalyzerWindowTest, SecondLevelViewsOpenGreyTheSelectViewAndReturnToIt) {
     EXPECT_EQ(env.Top().Title(), c.title);
     EXPECT_EQ(env.Top().Parent(), &select);
     EXPECT_FALSE(select.GetMenu().Find(c.helpItem)->enabled);
-    for (int item : steps)
-      EXPECT_EQ(select.GetMenu().Find(item) == nullptr, !c.stepMenus) << item;
+    for (int item : steps) EXPECT_EQ(select.GetMenu().Find(item) == nullptr, !c.stepMenus) << item;
     if (c.stepMenus) {
       for (int item : steps) EXPECT_FALSE(select.GetMenu().Find(item)->enabled) << item;
     }

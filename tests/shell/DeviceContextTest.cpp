@@ -85,7 +85,7 @@ TEST_F(TextOutput, PaddedValidTextCoversTheInvalidOne) {
   Write(57, 114, "Data is INVALID and CAN'T be Saved", 34, Red);
   ASSERT_FALSE(PixelsOf(Red).empty());
   Write(54, 114, "    Data is VALID and CAN be Saved   ", 37, Blue);
-  EXPECT_TRUE(PixelsOf(Red).empty());
+  EXPECT_EQ(PixelsOf(Red), std::vector<Point>{});
 }
 
 TEST_F(TextOutput, StaysInsideTheClip) {

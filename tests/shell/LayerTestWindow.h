@@ -84,7 +84,7 @@ class LayerTest : public ::testing::Test {
 };
 
 // Every pixel of the rectangles, row by row, as PixelsOf lists them.
-inline std::vector<Point> PointsIn(std::initializer_list<Rect> rects) {
+inline std::vector<Point> PointsIn(const std::vector<Rect>& rects) {
   std::vector<Point> points;
   for (const Rect& rect : rects)
     for (int y = rect.top; y < rect.bottom; ++y)

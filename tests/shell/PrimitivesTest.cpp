@@ -13,7 +13,7 @@ struct LineCase {
   Point from, to;
   PenStyle style;
   int width;
-  std::initializer_list<Rect> covered;
+  std::vector<Rect> covered;
 };
 
 class LinePixels : public LayerTest, public ::testing::WithParamInterface<LineCase> {};
@@ -128,8 +128,8 @@ TEST_F(Primitives, LightGreyFrameErasesRedFrameOfTheSameRectangle) {
 TEST_F(Primitives, ClearingFrameLeavesChartAreaLightGrey) {
   Clear(Black);
   Draw([](DeviceContext& dc) { DrawBox(dc, 1, 1, 637, 439, 3, Red); });
-  EXPECT_EQ(PixelsOf(LightGrey).size(),
-            static_cast<std::size_t>(ChartArea.Width() * (436 - ChartArea.top)));
+  // Inside the outline: x 3..634, y 3..436.
+  EXPECT_EQ(PixelsOf(LightGrey), PointsIn({{3, 3, 635, 437}}));
   EXPECT_EQ(At(0, 0), Red);
   EXPECT_EQ(At(637, 439), Red);
   EXPECT_EQ(At(638, 439), Black);

@@ -66,8 +66,12 @@ inline std::string Padded(int value, int width) {
 }
 
 // Column x of the bar (and label) of number n on the 30-bar charts.
-constexpr int BarX(int n) { return 19 * n + 39; }
-constexpr int LabelX(int n) { return 19 * n + 35; }
+constexpr int BarX(int n) {
+  return 19 * n + 39;
+}
+constexpr int LabelX(int n) {
+  return 19 * n + 35;
+}
 
 // The texts the window drew from entry `from` of its record on.
 inline std::vector<TextRecord> TextsSince(const Window& window, std::size_t from) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -61,13 +62,23 @@ class Session {
   GuiTestEnvironment env_;
 };
 
-// Counts the pixels that differ between two images of the same size.
-inline int DifferingPixels(const QImage& a, const QImage& b) {
+// Empty when both images are the same, else how many pixels differ and where.
+inline std::string Differences(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return "images of different sizes";
   int differing = 0;
+  int left = a.width(), top = a.height(), right = -1, bottom = -1;
   for (int y = 0; y < a.height(); ++y)
     for (int x = 0; x < a.width(); ++x)
-      if (a.pixel(x, y) != b.pixel(x, y)) ++differing;
-  return differing;
+      if (a.pixel(x, y) != b.pixel(x, y)) {
+        ++differing;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  if (differing == 0) return "";
+  return std::to_string(differing) + " pixels differ within (" + std::to_string(left) + "," +
+         std::to_string(top) + ")-(" + std::to_string(right) + "," + std::to_string(bottom) + ")";
 }
 
 // The texts drawn in one colour, in drawing order.

@@ -156,7 +156,7 @@ TEST(PatternsView, ClickChoosesTheNumberOfItsBandAndRedrawsInPlace) {
     EXPECT_EQ(session.State().TestedNumber, c.number);
     EXPECT_EQ(session.State().PendingClickY, -1);
     EXPECT_FALSE(view.NeedsPaint());
-    EXPECT_EQ(DifferingPixels(view.Backing(), FreshPicture(c.number)), 0);
+    EXPECT_EQ(Differences(view.Backing(), FreshPicture(c.number)), "");
   }
 }
 
@@ -171,7 +171,7 @@ TEST(PatternsView, ClickOutsideTheBandsChangesNothing) {
     EXPECT_EQ(session.State().TestedNumber, 12);
     EXPECT_EQ(session.State().PendingClickY, -1);
     EXPECT_EQ(view.Texts().size(), texts);
-    EXPECT_EQ(DifferingPixels(view.Backing(), before), 0);
+    EXPECT_EQ(Differences(view.Backing(), before), "");
     // Nothing stays pending for a later paint either.
     view.InvalidateAll();
     view.PaintPending();
@@ -187,7 +187,7 @@ TEST(PatternsView, RepaintKeepsTheChosenNumber) {
   view.InvalidateAll();
   view.PaintPending();
   EXPECT_EQ(session.State().TestedNumber, 7);
-  EXPECT_EQ(DifferingPixels(view.Backing(), FreshPicture(7)), 0);
+  EXPECT_EQ(Differences(view.Backing(), FreshPicture(7)), "");
 }
 
 }  // namespace

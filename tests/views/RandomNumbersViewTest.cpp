@@ -154,7 +154,7 @@ TEST(RandomNumbersView, GenerateShowsTheNewSetWithNoTraceOfTheOld) {
   session.App().ProcessPaints();
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(session.State().RandomSet, expected);
-  EXPECT_EQ(DifferingPixels(view.Backing(), FreshPicture(expected)), 0);
+  EXPECT_EQ(Differences(view.Backing(), FreshPicture(expected)), "");
 }
 
 }  // namespace

@@ -169,7 +169,7 @@ TEST(SkippingHabitView, DrawCountOfEveryDrawIsWipedByTheTenBlanks) {
   EXPECT_TRUE(session.Env().Menu(105));
   EXPECT_EQ(LastTextAt(view, 200, 7).text, "          ");
   EXPECT_FALSE(YellowIn(view.Backing(), 200, 240, 7, 23));
-  EXPECT_EQ(DifferingPixels(view.Backing(), FreshPicture(EmbeddedHistory(), 1, 5)), 0);
+  EXPECT_EQ(Differences(view.Backing(), FreshPicture(EmbeddedHistory(), 1, 5)), "");
 }
 
 // A redraw in place leaves exactly the picture a fresh view paints.
@@ -199,7 +199,7 @@ TEST(SkippingHabitView, RedrawLeavesNoTraceOfTheFormerTable) {
       EXPECT_EQ(session.State().TestedNumber, c.number);
       EXPECT_EQ(session.State().WindowChoice, c.choice);
       EXPECT_FALSE(view.NeedsPaint());
-      EXPECT_EQ(DifferingPixels(view.Backing(), FreshPicture(used, c.number, c.choice)), 0);
+      EXPECT_EQ(Differences(view.Backing(), FreshPicture(used, c.number, c.choice)), "");
     }
   }
 }

@@ -1,0 +1,212 @@
+#include "views/DataEntryView.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <iostream>
+#include <utility>
+
+#include <QMessageBox>
+#include <QString>
+
+#include "history/DrawStore.h"
+#include "shell/Commands.h"
+#include "shell/Palette.h"
+#include "shell/Primitives.h"
+#include "shell/WindowFrame.h"
+#include "views/ViewParts.h"
+
+namespace {
+
+constexpr int ThisViewState = 13;
+constexpr int SlotCount = 5;
+
+constexpr ViewButton ButtonTable[] = {
+    {Command::SaveEntry, "Save New Data and Exit", 353, 140, 279, 80},
+    {Command::ExitSecondLevel, "Exit without Saving", 353, 356, 279, 80},
+};
+
+struct FixedText {
+  int x, y;
+  std::string_view text;
+  int count;
+};
+
+constexpr FixedText NoteTexts[] = {
+    {373, 260, "Use  Left Mouse Button  to  Select  or", 38},
+    {373, 280, "Deselect  Numbers.    Unwanted  Old", 35},
+    {373, 300, "Numbers Should be First Deselected.", 35},
+    {41, 7, "Enter New Data for:", 19},
+};
+
+constexpr FixedText ValidLine{54, 114, "    Data is VALID and CAN be Saved   ", 37};
+constexpr FixedText InvalidLine{57, 114, "Data is INVALID and CAN'T be Saved", 34};
+
+// Presses inside this rectangle (exclusive bounds) are applied at once.
+constexpr int GridLeft = 73, GridRight = 300, GridTop = 142, GridBottom = 411;
+// A repaint never acts as a click: x 1000 lies outside every column.
+constexpr std::int16_t NoClickX = 1000;
+
+// Number n sits in column (n - 1) div 7 and row (n - 1) mod 7.
+constexpr int Column(int n) { return (n - 1) / 7; }
+constexpr int Row(int n) { return (n - 1) % 7; }
+
+void DrawSelection(DeviceContext& dc, int n, Color color) {
+  const int x = 41 * Column(n), y = 39 * Row(n);
+  DrawFrame(dc, x + 80, y + 146, x + 106, y + 172, 4, color);
+}
+
+// The number the press hits, 0 for none. The quotients truncate towards zero.
+int HitNumber(int x, int y) {
+  const int c = (x - 74) / 41;
+  const int r = (y - 140) / 39;
+  if (c < 0 || c > 4 || r < 0 || r > 6 || 7 * c + r >= 30) return 0;
+  return 7 * c + r + 1;
+}
+
+std::string SlotText(int value) {
+  return (value >= 10 ? " " : "  ") + std::to_string(value) + " ";
+}
+
+bool AllFilled(const std::array<std::uint8_t, 5>& entry) {
+  return std::none_of(entry.begin(), entry.end(), [](std::uint8_t v) { return v == 0; });
+}
+
+void OnLeftButtonDown(Window& window, const Message& message) {
+  AppState& state = window.App().State();
+  state.EntryClickX = static_cast<std::int16_t>(message.point.x);
+  state.EntryClickY = static_cast<std::int16_t>(message.point.y);
+  if (message.point.x > GridLeft && message.point.x < GridRight && message.point.y > GridTop &&
+      message.point.y < GridBottom)
+    window.App().SendCommand(Command::RedrawEntry);
+}
+
+void OnSave(Window& window, const Message&) { static_cast<DataEntryView&>(window).SaveEntry(); }
+
+constexpr HandlerRow Rows[] = {
+    {WmLButtonDown, &OnLeftButtonDown},
+    {ButtonMessage(Command::SaveEntry), &OnSave},
+};
+
+}  // namespace
+
+DataEntryView::DataEntryView(AnalyzerWindow& parent, const std::string& title)
+    : AnalyzerWindow(parent, title) {
+  AppState& state = State();
+  state.ViewState = ThisViewState;
+  AddButtons(*this, ButtonTable);
+  state.EntryClickX = 0;
+  state.EntryClickY = 0;
+  const int row = std::clamp<int>(state.Selection.SelectedRow, 1, NextDrawRow);
+  state.EntrySlots = state.History.RecentDraws[row].numbers;
+  // Known before the first paint, so that no earlier entry's state is read.
+  state.EntryValid = AllFilled(state.EntrySlots);
+  SetMenu("menu_3");
+}
+
+const HandlerTable& DataEntryView::Handlers() const {
+  static const HandlerTable table{Rows, &AnalyzerWindow::SharedHandlers()};
+  return table;
+}
+
+void DataEntryView::Paint(DeviceContext& dc) {
+  AppState& state = State();
+  dc.SetBkColor(Palette::LightGrey);
+  DrawFrame(dc, 1, 1, 636, 438, 3, Palette::Red);
+  dc.SetTextColor(Palette::DarkBlue);
+  DrawBox(dc, 355, 244, 630, 332, 5, Palette::Red);
+  state.EntryClickX = NoClickX;
+  for (const FixedText& t : NoteTexts) dc.TextOut(t.x, t.y, t.text, t.count);
+  dc.SetTextColor(Palette::Yellow);
+  dc.TextOut(80, 33, state.SelectedDateText);
+  for (int k = 1; k <= SlotCount; ++k) DrawBox(dc, 52 * k, 67, 52 * k + 38, 103, 3, Palette::Red);
+  dc.SetTextColor(Palette::DarkBlue);
+  for (int n = 1; n <= 30; ++n) {
+    const int x = 41 * Column(n), y = 39 * Row(n);
+    DrawFrame(dc, x + 74, y + 141, x + 111, y + 176, 3, Palette::DarkBlue);
+    dc.TextOut(x + 85, y + 151, FormatNumber(n, 2), 2);
+  }
+  RedrawEntry();
+}
+
+void DataEntryView::RedrawEntry() {
+  const auto dc = GetDC();
+  dc->SetBkColor(Palette::LightGrey);
+  AppState& state = State();
+  auto& entry = state.EntrySlots;
+
+  if (const int n = HitNumber(state.EntryClickX, state.EntryClickY); n != 0) {
+    bool used = false;
+    for (auto& slot : entry) {
+      if (slot != n) continue;
+      DrawSelection(*dc, n, Palette::LightGrey);
+      slot = 0;
+      used = true;
+    }
+    if (!used) {
+      const auto empty = std::find(entry.begin(), entry.end(), std::uint8_t{0});
+      if (empty != entry.end()) *empty = static_cast<std::uint8_t>(n);
+    }
+    for (int i = 0; i < SlotCount - 1; ++i)
+      for (int k = i + 1; k < SlotCount; ++k)
+        if (entry[i] > entry[k]) std::swap(entry[i], entry[k]);
+  }
+
+  dc->SetTextColor(Palette::Blue);
+  for (int k = 1; k <= SlotCount; ++k) dc->TextOut(52 * k + 6, 77, SlotText(entry[k - 1]), 4);
+  for (const std::uint8_t value : entry)
+    if (value != 0) DrawSelection(*dc, value, Palette::Red);
+
+  state.EntryValid = AllFilled(entry);
+  const FixedText& line = state.EntryValid ? ValidLine : InvalidLine;
+  dc->SetTextColor(state.EntryValid ? Palette::Blue : Palette::Red);
+  dc->TextOut(line.x, line.y, line.text, line.count);
+}
+
+void DataEntryView::SaveEntry() {
+  AppState& state = State();
+  if (state.ViewState != ThisViewState || !state.EntryValid || !AllFilled(state.EntrySlots)) return;
+  const Draw draw{state.EntrySlots};
+  DateSelection& selection = state.Selection;
+  DrawHistory& history = state.History;
+  const int index = selection.SelectedDraw;
+  const int row = selection.SelectedRow;
+  if (row < 1 || row > NextDrawRow || index != ArchiveIndexOfRow(history, row)) {
+    ReportSaveFailure("The selected draw does not belong to the history in use. Nothing was saved.");
+    return;
+  }
+  if (state.Store == nullptr) {
+    ReportSaveFailure(
+        "Saving is not possible: this run has no draw store to save to (it uses the sample "
+        "history or a history that is only read). Nothing was saved.");
+    return;
+  }
+  if (std::optional<std::string> error = state.Store->SaveDraw(index, draw)) {
+    ReportSaveFailure(*error + " Nothing was saved.");
+    return;
+  }
+  saveFailure_.clear();
+
+  // Only a stored draw enters the history the analyses read.
+  if (row == NextDrawRow) {
+    AppendDraw(history, draw);
+    // The saved draw is now the most recent one, row 200, and the next row follows it.
+    selection.SelectedRow = RecentRows;
+    selection.EntryDrawCount = history.DrawCount;
+  } else {
+    ReplaceDraw(history, index, draw);
+  }
+  // Back to the select-date view as "Exit without Saving" goes, which then shows the saved draw.
+  Dispatch(Message{ButtonMessage(Command::ExitSecondLevel), {}});
+  App().SendCommand(Command::PaintDatePanel);
+}
+
+void DataEntryView::ReportSaveFailure(const std::string& message) {
+  saveFailure_ = message;
+  if (App().GetMode() == Application::Mode::Interactive) {
+    QMessageBox::warning(Frame(), QString::fromStdString(Title()),
+                         QString::fromStdString(message));
+    return;
+  }
+  std::cerr << "drawlens: " << message << '\n';
+}

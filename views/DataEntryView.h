@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "shell/AnalyzerWindow.h"
+
+// "Enter New Data": the numbers 1..30 in a grid and five slots filled from the
+// selected draw; clicks select and deselect numbers, and a valid entry can be
+// saved as the draw of the selected date.
+class DataEntryView : public AnalyzerWindow {
+ public:
+  DataEntryView(AnalyzerWindow& parent, const std::string& title);
+
+  const HandlerTable& Handlers() const override;
+  void Paint(DeviceContext& dc) override;
+  void RedrawEntry() override;
+
+  // "Save New Data and Exit": stores the entry first, then changes the history
+  // in memory and returns to the select-date view. Nothing happens on an
+  // invalid entry; a failed write leaves everything as it was and says so.
+  void SaveEntry();
+  // What the last failed save said, empty when none failed.
+  const std::string& SaveFailure() const { return saveFailure_; }
+
+ private:
+  void ReportSaveFailure(const std::string& message);
+
+  std::string saveFailure_;
+};
