@@ -5,21 +5,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 #include "history/SqliteStatement.h"
+#include "history/SqliteStoreCheck.h"
 #include "history/StoreRules.h"
 
 namespace {
-
-// How long a reader or writer waits for another program's transaction.
-constexpr int BusyTimeoutMs = 1000;
 
 constexpr const char* Schema =
     "CREATE TABLE draws ("
@@ -39,49 +34,10 @@ constexpr const char* InsertDraw =
 
 using Connection = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
 
-std::string StoreName(const std::string& path) { return "The draw store " + path; }
-
-// What a failed SQLite call means to the user.
-std::string Reason(int rc, sqlite3* db) {
-  switch (rc & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-      return "it is locked by another program; try again when that program has finished";
-    case SQLITE_NOTADB:
-      return "it is not an SQLite database";
-    case SQLITE_CORRUPT:
-      return std::string("it is damaged (") + sqlite3_errmsg(db) + ")";
-    case SQLITE_READONLY:
-    case SQLITE_PERM:
-      return "it is read-only";
-    case SQLITE_FULL:
-      return "the disk is full";
-    default:
-      return db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-  }
-}
-
-std::string Describe(int rc, sqlite3* db, const std::string& path) {
-  if ((rc & 0xff) == SQLITE_NOTADB)
-    return StoreName(path) + " is not a Drawlens draw store (it is not an SQLite database).";
-  return StoreName(path) + " cannot be used: " + Reason(rc, db) + ".";
-}
-
 bool Exec(sqlite3* db, const char* sql, int& rc) {
   rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
   return rc == SQLITE_OK;
 }
-
-// The application id in the raw database header, without SQLite (which could
-// otherwise roll back a journal of a database that is not ours).
-std::optional<std::int64_t> HeaderApplicationId(const std::string& path) {
-  std::array<unsigned char, 72> header{};
-  std::ifstream in(path, std::ios::binary);
-  if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return std::nullopt;
-  if (std::memcmp(header.data(), "SQLite format 3", 16) != 0) return std::nullopt;
-  return (std::int64_t{header[68]} << 24) | (header[69] << 16) | (header[70] << 8) | header[71];
-}
-
 std::string ParentDirectory(const std::string& path) {
   std::string parent = std::filesystem::path(path).parent_path().string();
   return parent.empty() ? std::string(".") : parent;
@@ -95,123 +51,6 @@ bool SyncDirectory(const std::string& directory) {
   return synced;
 }
 
-// A read from an interrupted save meets its hot journal; only a writable
-// connection can roll it back to the last committed state.
-std::optional<std::string> RollBackInterruptedSave(const std::string& path) {
-  if (HeaderApplicationId(path) != SqliteDrawStore::ApplicationId)
-    return StoreName(path) + " is not a Drawlens draw store.";
-  sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-  Connection db(raw, &sqlite3_close);
-  if (rc == SQLITE_OK) {
-    sqlite3_busy_timeout(db.get(), BusyTimeoutMs);
-    SqliteStatement read(db.get(), "SELECT count(*) FROM sqlite_schema");
-    rc = read.PrepareResult() == SQLITE_OK ? read.Step() : read.PrepareResult();
-    if (rc == SQLITE_ROW) return std::nullopt;
-  }
-  return StoreName(path) + " was left by an interrupted save and cannot be recovered: " +
-         Reason(rc, db.get()) + ".";
-}
-
-// The first line of an integrity check report that names a problem.
-std::string FirstProblem(const std::string& report) {
-  std::istringstream lines(report);
-  std::string line;
-  while (std::getline(lines, line))
-    if (!line.empty() && !line.starts_with("***")) return line;
-  return report;
-}
-
-struct Check {
-  HistoryLoad load;
-  bool interruptedSave = false;
-};
-
-HistoryLoad Failed(std::string error) { return HistoryLoad{std::nullopt, std::move(error)}; }
-
-HistoryLoad ReadDraws(sqlite3* db, const std::string& path) {
-  SqliteStatement select(db, "SELECT idx, n1, n2, n3, n4, n5 FROM draws ORDER BY idx");
-  if (select.PrepareResult() != SQLITE_OK)
-    return Failed(StoreName(path) + " is damaged: it has no table of draws.");
-  std::vector<Draw> archive;
-  int rc = SQLITE_ROW;
-  while ((rc = select.Step()) == SQLITE_ROW) {
-    const std::int64_t index = select.Int(0);
-    if (index != static_cast<std::int64_t>(archive.size()))
-      return Failed(StoreName(path) + " is damaged: it has no draw at index " +
-                    std::to_string(archive.size()) + ".");
-    if (archive.size() >= MaximumDrawCount)
-      return Failed(StoreName(path) + " holds more than " + std::to_string(MaximumDrawCount) +
-                    " draws.");
-    std::array<std::int64_t, 5> numbers{};
-    for (int k = 0; k < 5; ++k) numbers[k] = select.Int(k + 1);
-    std::optional<Draw> draw = DrawFromNumbers(numbers);
-    if (!draw)
-      return Failed(StoreName(path) + " holds a draw that breaks the rules: index " +
-                    std::to_string(index) + " (" + IsoDateOfDraw(static_cast<int>(index)) +
-                    ") has " + NumbersText(numbers) +
-                    "; expected five different numbers 1..30 in ascending order.");
-    archive.push_back(*draw);
-  }
-  if (rc != SQLITE_DONE) return Failed(Describe(rc, db, path));
-  if (archive.size() < MinimumDrawCount)
-    return Failed(StoreName(path) + " holds " + std::to_string(archive.size()) +
-                  " draws; a history needs at least " + std::to_string(MinimumDrawCount) + ".");
-  return HistoryLoad{HistoryFromArchive(std::move(archive)), {}};
-}
-
-Check CheckReadOnly(const std::string& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0)
-    return {Failed(StoreName(path) + " cannot be opened: " + std::strerror(errno) + "."), false};
-  if (!S_ISREG(info.st_mode)) return {Failed(StoreName(path) + " is not a file."), false};
-
-  sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
-  Connection db(raw, &sqlite3_close);
-  if (rc != SQLITE_OK) return {Failed(Describe(rc, db.get(), path)), false};
-  sqlite3_extended_result_codes(db.get(), 1);
-  sqlite3_busy_timeout(db.get(), BusyTimeoutMs);
-
-  SqliteStatement id(db.get(), "PRAGMA application_id");
-  rc = id.PrepareResult() == SQLITE_OK ? id.Step() : id.PrepareResult();
-  if (rc == SQLITE_READONLY_ROLLBACK) return {Failed({}), true};
-  if (rc != SQLITE_ROW) return {Failed(Describe(rc, db.get(), path)), false};
-  if (id.Int(0) != SqliteDrawStore::ApplicationId)
-    return {Failed(StoreName(path) +
-                   " is not a Drawlens draw store (it is an SQLite database of another program)."),
-            false};
-
-  SqliteStatement version(db.get(), "PRAGMA user_version");
-  rc = version.PrepareResult() == SQLITE_OK ? version.Step() : version.PrepareResult();
-  if (rc != SQLITE_ROW) return {Failed(Describe(rc, db.get(), path)), false};
-  const std::int64_t storeVersion = version.Int(0);
-  if (storeVersion > SqliteDrawStore::SchemaVersion)
-    return {Failed(StoreName(path) + " was written by a newer Drawlens (store version " +
-                   std::to_string(storeVersion) + "; this one reads version " +
-                   std::to_string(SqliteDrawStore::SchemaVersion) + ")."),
-            false};
-  if (storeVersion < 1)
-    return {Failed(StoreName(path) + " is damaged: it has no store version."), false};
-
-  SqliteStatement integrity(db.get(), "PRAGMA integrity_check");
-  rc = integrity.PrepareResult() == SQLITE_OK ? integrity.Step() : integrity.PrepareResult();
-  if (rc != SQLITE_ROW) return {Failed(Describe(rc, db.get(), path)), false};
-  if (integrity.Text(0) != "ok")
-    return {Failed(StoreName(path) + " is damaged: it fails SQLite's integrity check (" +
-                   FirstProblem(integrity.Text(0)) + ")."),
-            false};
-
-  return {ReadDraws(db.get(), path), false};
-}
-
-HistoryLoad CheckStore(const std::string& path) {
-  Check check = CheckReadOnly(path);
-  if (!check.interruptedSave) return std::move(check.load);
-  if (std::optional<std::string> error = RollBackInterruptedSave(path)) return Failed(*error);
-  return CheckReadOnly(path).load;
-}
-
 bool MarkedReadOnly(const std::string& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) return true;
@@ -221,11 +60,11 @@ bool MarkedReadOnly(const std::string& path) {
 
 std::optional<std::string> WriteConnectionSettings(sqlite3* db, const std::string& path) {
   int rc = SQLITE_OK;
-  sqlite3_busy_timeout(db, BusyTimeoutMs);
+  sqlite3_busy_timeout(db, StoreBusyTimeoutMs);
   // A rollback journal keeps the store one file; EXTRA also syncs the
   // directory when the journal goes, so a reported save survives power loss.
   if (!Exec(db, "PRAGMA journal_mode = DELETE", rc) || !Exec(db, "PRAGMA synchronous = EXTRA", rc))
-    return Describe(rc, db, path);
+    return DescribeStoreFailure(rc, db, path);
   return std::nullopt;
 }
 
@@ -233,7 +72,7 @@ std::optional<std::string> WriteConnectionSettings(sqlite3* db, const std::strin
 
 SqliteDrawStore::Opened SqliteDrawStore::Open(const std::string& path, Access access) {
   Opened opened;
-  HistoryLoad load = CheckStore(path);
+  HistoryLoad load = CheckStoreFile(path);
   if (!load.history) {
     opened.error = std::move(load.error);
     return opened;
@@ -246,8 +85,8 @@ SqliteDrawStore::Opened SqliteDrawStore::Open(const std::string& path, Access ac
     }
     const std::string directory = ParentDirectory(path);
     if (::access(directory.c_str(), W_OK | X_OK) != 0) {
-      opened.error = StoreName(path) + " cannot be saved to: its folder " + directory +
-                     " is read-only.";
+      opened.error =
+          StoreName(path) + " cannot be saved to: its folder " + directory + " is read-only.";
       return opened;
     }
   }
@@ -255,7 +94,7 @@ SqliteDrawStore::Opened SqliteDrawStore::Open(const std::string& path, Access ac
   int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
   Connection db(raw, &sqlite3_close);
   if (rc != SQLITE_OK) {
-    opened.error = Describe(rc, db.get(), path);
+    opened.error = DescribeStoreFailure(rc, db.get(), path);
     return opened;
   }
   if (access == Access::ReadWrite && sqlite3_db_readonly(db.get(), "main") == 1) {
@@ -288,7 +127,8 @@ SqliteDrawStore::Opened SqliteDrawStore::Create(const std::string& path, const D
   std::filesystem::remove(draft + "-journal", ec);
 
   sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(draft.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int rc =
+      sqlite3_open_v2(draft.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   Connection db(raw, &sqlite3_close);
   const std::string setId = "PRAGMA application_id = " + std::to_string(ApplicationId);
   const std::string setVersion = "PRAGMA user_version = " + std::to_string(SchemaVersion);
@@ -307,8 +147,9 @@ SqliteDrawStore::Opened SqliteDrawStore::Create(const std::string& path, const D
   }
   made = made && Exec(db.get(), "COMMIT", rc);
   if (!made) {
-    opened.error = "The draw store " + path + " could not be made: " +
-                   (db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(rc)) + ".";
+    opened.error = "The draw store " + path +
+                   " could not be made: " + (db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(rc)) +
+                   ".";
     db.reset();
     std::filesystem::remove(draft, ec);
     return opened;
@@ -322,16 +163,20 @@ SqliteDrawStore::Opened SqliteDrawStore::Create(const std::string& path, const D
   return Open(path, Access::ReadWrite);
 }
 
-SqliteDrawStore::~SqliteDrawStore() { sqlite3_close(db_); }
+SqliteDrawStore::~SqliteDrawStore() {
+  sqlite3_close(db_);
+}
 
-HistoryLoad SqliteDrawStore::LoadHistory() const { return ReadDraws(db_, path_); }
+HistoryLoad SqliteDrawStore::LoadHistory() const {
+  return ReadStoredDraws(db_, path_);
+}
 
 std::optional<std::string> SqliteDrawStore::SaveDraw(int index, const Draw& draw) {
   const std::string failed = "The draw could not be saved to " + path_ + ": ";
   if (!IsValidDraw(draw))
     return failed + "the numbers are not five different numbers 1..30 in ascending order.";
   int rc = SQLITE_OK;
-  if (!Exec(db_, "BEGIN IMMEDIATE", rc)) return failed + Reason(rc, db_) + ".";
+  if (!Exec(db_, "BEGIN IMMEDIATE", rc)) return failed + StoreFailureReason(rc, db_) + ".";
   auto abandon = [&](std::string why) {
     int ignored = SQLITE_OK;
     Exec(db_, "ROLLBACK", ignored);
@@ -339,7 +184,7 @@ std::optional<std::string> SqliteDrawStore::SaveDraw(int index, const Draw& draw
   };
   SqliteStatement count(db_, "SELECT coalesce(max(idx) + 1, 0) FROM draws");
   rc = count.Step();
-  if (rc != SQLITE_ROW) return abandon(Reason(rc, db_) + ".");
+  if (rc != SQLITE_ROW) return abandon(StoreFailureReason(rc, db_) + ".");
   const std::int64_t drawCount = count.Int(0);
   if (index < 0 || index > drawCount)
     return abandon("index " + std::to_string(index) + " is neither a draw of the store (0.." +
@@ -351,8 +196,8 @@ std::optional<std::string> SqliteDrawStore::SaveDraw(int index, const Draw& draw
   insert.Bind(1, index);
   for (int k = 0; k < 5; ++k) insert.Bind(k + 2, draw.numbers[k]);
   rc = insert.Step();
-  if (rc != SQLITE_DONE) return abandon(Reason(rc, db_) + ".");
-  if (!Exec(db_, "COMMIT", rc)) return abandon(Reason(rc, db_) + ".");
+  if (rc != SQLITE_DONE) return abandon(StoreFailureReason(rc, db_) + ".");
+  if (!Exec(db_, "COMMIT", rc)) return abandon(StoreFailureReason(rc, db_) + ".");
   return std::nullopt;
 }
 
@@ -360,7 +205,7 @@ std::optional<std::string> SqliteDrawStore::ReplaceAll(const DrawHistory& histor
   const std::string failed = "The history could not be written to " + path_ + ": ";
   if (std::optional<std::string> error = CheckArchive(history.DrawArchive)) return failed + *error;
   int rc = SQLITE_OK;
-  if (!Exec(db_, "BEGIN IMMEDIATE", rc)) return failed + Reason(rc, db_) + ".";
+  if (!Exec(db_, "BEGIN IMMEDIATE", rc)) return failed + StoreFailureReason(rc, db_) + ".";
   bool written = Exec(db_, "DELETE FROM draws", rc);
   if (written) {
     SqliteStatement insert(db_, InsertDraw);
@@ -373,7 +218,7 @@ std::optional<std::string> SqliteDrawStore::ReplaceAll(const DrawHistory& histor
     }
   }
   if (written && Exec(db_, "COMMIT", rc)) return std::nullopt;
-  const std::string why = Reason(rc, db_) + ".";
+  const std::string why = StoreFailureReason(rc, db_) + ".";
   Exec(db_, "ROLLBACK", rc);
   return failed + why;
 }
@@ -383,8 +228,8 @@ std::optional<std::string> SqliteDrawStore::BackupTo(const std::string& copyPath
   std::error_code ec;
   if (std::filesystem::exists(copyPath, ec)) return failed + "the file already exists.";
   sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(copyPath.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                           nullptr);
+  int rc =
+      sqlite3_open_v2(copyPath.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   Connection copy(raw, &sqlite3_close);
   if (rc == SQLITE_OK) {
     sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", db_, "main");

@@ -5,7 +5,9 @@
 SqliteStatement::SqliteStatement(sqlite3* db, const char* sql)
     : prepareResult_(sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr)) {}
 
-SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement_); }
+SqliteStatement::~SqliteStatement() {
+  sqlite3_finalize(statement_);
+}
 
 void SqliteStatement::Bind(int parameter, std::int64_t value) {
   sqlite3_bind_int64(statement_, parameter, value);

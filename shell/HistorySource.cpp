@@ -57,7 +57,6 @@ OpenedHistory OpenHistory(const std::optional<std::string>& historyPath, History
   }
   const std::string folder = std::filesystem::path(path).parent_path().string();
   if (!QDir().mkpath(QString::fromStdString(folder)))
-    return Failed("The folder " + folder + " for the draw store " + path +
-                  " could not be made.");
+    return Failed("The folder " + folder + " for the draw store " + path + " could not be made.");
   return FromStore(SqliteDrawStore::Create(path, EmbeddedHistory()), use);
 }

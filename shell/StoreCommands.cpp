@@ -48,8 +48,10 @@ Arguments Parse(int argc, char** argv) {
     if (arg == "--help" || arg == "-h") {
       args.help = true;
     } else if (arg == "--history") {
-      if (i + 1 >= argc) args.error = "--history needs the path of a store or history file.";
-      else args.history = argv[++i];
+      if (i + 1 >= argc)
+        args.error = "--history needs the path of a store or history file.";
+      else
+        args.history = argv[++i];
     } else if (arg.starts_with("--history=")) {
       args.history = std::string(arg.substr(10));
     } else if (arg.starts_with("-") && arg != "-") {

@@ -15,7 +15,9 @@ std::string DefaultStorePath() {
   return (data + QStringLiteral("/drawlens/history.sqlite")).toStdString();
 }
 
-std::string RunningLockPath() { return SingleInstanceLock::DefaultPath().toStdString(); }
+std::string RunningLockPath() {
+  return SingleInstanceLock::DefaultPath().toStdString();
+}
 
 bool IsCsvHistoryPath(const std::string& path) {
   std::string lower = path;

@@ -27,6 +27,9 @@ QFont MakeFont() {
   font.setPixelSize(14);
   font.setWeight(QFont::Bold);
   font.setLetterSpacing(QFont::AbsoluteSpacing, -1);
+  // A blank as wide as the old system font's, so that blank-padded texts still
+  // cover what they are written over.
+  font.setWordSpacing(2);
   font.setKerning(false);
   font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
   font.setHintingPreference(QFont::PreferFullHinting);

@@ -48,8 +48,12 @@ constexpr int GridLeft = 73, GridRight = 300, GridTop = 142, GridBottom = 411;
 constexpr std::int16_t NoClickX = 1000;
 
 // Number n sits in column (n - 1) div 7 and row (n - 1) mod 7.
-constexpr int Column(int n) { return (n - 1) / 7; }
-constexpr int Row(int n) { return (n - 1) % 7; }
+constexpr int Column(int n) {
+  return (n - 1) / 7;
+}
+constexpr int Row(int n) {
+  return (n - 1) % 7;
+}
 
 void DrawSelection(DeviceContext& dc, int n, Color color) {
   const int x = 41 * Column(n), y = 39 * Row(n);
@@ -81,7 +85,9 @@ void OnLeftButtonDown(Window& window, const Message& message) {
     window.App().SendCommand(Command::RedrawEntry);
 }
 
-void OnSave(Window& window, const Message&) { static_cast<DataEntryView&>(window).SaveEntry(); }
+void OnSave(Window& window, const Message&) {
+  static_cast<DataEntryView&>(window).SaveEntry();
+}
 
 constexpr HandlerRow Rows[] = {
     {WmLButtonDown, &OnLeftButtonDown},
@@ -172,7 +178,8 @@ void DataEntryView::SaveEntry() {
   const int index = selection.SelectedDraw;
   const int row = selection.SelectedRow;
   if (row < 1 || row > NextDrawRow || index != ArchiveIndexOfRow(history, row)) {
-    ReportSaveFailure("The selected draw does not belong to the history in use. Nothing was saved.");
+    ReportSaveFailure(
+        "The selected draw does not belong to the history in use. Nothing was saved.");
     return;
   }
   if (state.Store == nullptr) {
@@ -204,8 +211,7 @@ void DataEntryView::SaveEntry() {
 void DataEntryView::ReportSaveFailure(const std::string& message) {
   saveFailure_ = message;
   if (App().GetMode() == Application::Mode::Interactive) {
-    QMessageBox::warning(Frame(), QString::fromStdString(Title()),
-                         QString::fromStdString(message));
+    QMessageBox::warning(Frame(), QString::fromStdString(Title()), QString::fromStdString(message));
     return;
   }
   std::cerr << "drawlens: " << message << '\n';

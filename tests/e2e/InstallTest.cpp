@@ -9,7 +9,7 @@
 
 namespace {
 
-int Run(const QString& program, const QStringList& args, QByteArray* output = nullptr) {
+int RunTool(const QString& program, const QStringList& args, QByteArray* output = nullptr) {
   QProcess p;
   p.setProcessChannelMode(QProcess::MergedChannels);
   p.start(program, args);
@@ -22,7 +22,7 @@ TEST(InstallTest, PutsTheProgramADesktopEntryAndTheIconsIntoThePrefix) {
   QTemporaryDir prefix;
   ASSERT_TRUE(prefix.isValid());
   QByteArray output;
-  ASSERT_EQ(Run("cmake", {"--install", DRAWLENS_BUILD_DIR, "--prefix", prefix.path()}, &output), 0)
+  ASSERT_EQ(RunTool("cmake", {"--install", DRAWLENS_BUILD_DIR, "--prefix", prefix.path()}, &output), 0)
       << output.constData();
 
   EXPECT_TRUE(QFileInfo(prefix.filePath("bin/drawlens")).isExecutable());
@@ -30,7 +30,7 @@ TEST(InstallTest, PutsTheProgramADesktopEntryAndTheIconsIntoThePrefix) {
   ASSERT_TRUE(QFileInfo::exists(entry));
   ASSERT_FALSE(QStandardPaths::findExecutable("desktop-file-validate").isEmpty())
       << "desktop-file-validate is missing (install desktop-file-utils)";
-  EXPECT_EQ(Run("desktop-file-validate", {entry}, &output), 0) << output.constData();
+  EXPECT_EQ(RunTool("desktop-file-validate", {entry}, &output), 0) << output.constData();
 
   for (int size : {16, 32, 48, 64, 128, 256}) {
     const QString icon = prefix.filePath(

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -25,7 +26,13 @@ struct ReportRun {
 };
 
 ReportRun RunReport(const QStringList& arguments) {
+  // An empty data directory: without --history the report reads the embedded
+  // history, never a store the user made.
+  static QTemporaryDir dataHome;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("XDG_DATA_HOME", dataHome.path());
   QProcess process;
+  process.setProcessEnvironment(environment);
   process.start(DRAWLENS_BINARY, QStringList{"report"} + arguments);
   EXPECT_TRUE(process.waitForFinished(60000));
   return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include <QApplication>
+
 #include "history/DrawHistory.h"
 #include "shell/Geometry.h"
 #include "shell/HandlerTable.h"
@@ -24,6 +26,22 @@ inline void PrintTo(const Color& c, std::ostream* os) {
 }
 
 namespace analysis_views {
+
+// A QApplication made before the first test and never destroyed. One torn down
+// with the static objects at exit outlives Qt's font cache and crashes the run.
+class LastingQtApplication : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    if (QCoreApplication::instance() != nullptr) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "views_test";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+  }
+};
+inline ::testing::Environment* const QtEnvironment =
+    ::testing::AddGlobalTestEnvironment(new LastingQtApplication);
 
 inline Draw MakeDraw(std::initializer_list<int> numbers) {
   Draw draw;
