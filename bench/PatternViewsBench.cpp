@@ -14,14 +14,16 @@
 
 namespace {
 
-// One Qt application for the whole benchmark program, whichever benchmark asks first.
+// One Qt application for the whole benchmark program, whichever benchmark asks
+// first, never destroyed: torn down by the exit handlers it crashes in the font
+// cache, which has gone before it.
 void EnsureQtApplication() {
   if (QCoreApplication::instance() != nullptr) return;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   static int argc = 1;
   static char name[] = "drawlens_bench";
   static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
+  new QApplication(argc, argv);
 }
 
 // The embedded history with the main window and one view open over it.

@@ -48,9 +48,10 @@ LoadedFont Load() {
   return LoadedFont{font, metrics, ascent, (letters / 26 + 1) / 2};
 }
 
+// Never destroyed: a QFont outliving the application object must not be torn down after it.
 const LoadedFont& Loaded() {
-  static const LoadedFont loaded = Load();
-  return loaded;
+  static const LoadedFont* const loaded = new LoadedFont(Load());
+  return *loaded;
 }
 }  // namespace
 

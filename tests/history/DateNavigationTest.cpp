@@ -139,7 +139,7 @@ const NavigationCase NavigationCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Limits, NavigationTable, ::testing::ValuesIn(NavigationCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(NavigateSelection, LeavesTheSelectionAloneForCommandsAViewDoesNotHave) {
   struct Unhandled {

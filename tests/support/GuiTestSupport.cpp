@@ -12,8 +12,9 @@ QApplication& GuiApplication() {
   static int argc = 1;
   static char name[] = "drawlens-test";
   static char* argv[] = {name, nullptr};
-  static QApplication application(argc, argv);
-  return application;
+  // Never destroyed: torn down at exit it would outlive Qt's own global caches.
+  static QApplication* const application = new QApplication(argc, argv);
+  return *application;
 }
 
 namespace {

@@ -83,6 +83,14 @@ TEST(CalendarPanel, LightGreyFramesEraseThePreviousHighlight) {
   ExpectOnlyHighlighted(env, 1, 4);
   EXPECT_EQ(env.state.SelectedDateText, "Wednesday November  2, 1994");
   EXPECT_EQ(TextAt(env.Top(), 82, 24), Blanks(8) + "November  1994" + Blanks(8));
+
+  // November's sixth row is empty: nothing of October's 30 and 31 is left.
+  int marked = 0;
+  for (int c = 1; c <= 7; ++c)
+    for (int x = 40 * c - 12; x <= 40 * c + 12; ++x)
+      for (int y = 36 * 6 + 58; y <= 36 * 6 + 78; ++y)
+        marked += env.PixelColor(x, y) == LightGrey ? 0 : 1;
+  EXPECT_EQ(marked, 0);
 }
 
 TEST(CalendarPanel, DataEntryPathShowsTheNumbersOfItsRowAndZerosForTheNextDraw) {

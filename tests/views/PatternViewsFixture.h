@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QImage>
 
 #include "history/DrawHistory.h"
@@ -36,8 +37,23 @@ inline Draw MakeDraw(int a, int b, int c, int d, int e) {
                static_cast<std::uint8_t>(e)}};
 }
 
+// A QApplication that is never destroyed: one torn down by the exit handlers
+// crashes in the font cache, which has gone before it.
+inline void KeepQtApplication() {
+  if (QCoreApplication::instance() != nullptr) return;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "views-test";
+  static char* argv[] = {name, nullptr};
+  new QApplication(argc, argv);
+}
+
+struct QtKept {
+  QtKept() { KeepQtApplication(); }
+};
+
 // The program at start-up on a chosen history; a view is opened by its main-window button.
-class Session {
+class Session : QtKept {
  public:
   explicit Session(const DrawHistory& history = EmbeddedHistory(), int testedNumber = 1) {
     env_.state.History = history;

@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(AllThree, SelectDateViews,
                                                200,
                                                "Wednesday February 26, 1997",
                                                false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(SelectDateNavigation, AStepAtTheLimitStillRepaintsThePanel) {
   GuiTestEnvironment env;
@@ -212,6 +212,6 @@ INSTANTIATE_TEST_SUITE_P(
     ChartAndGraph, SecondLevelGuards,
     ::testing::Values(SecondLevelCase{"FrequencyChart", FrequencyChartButton, 5, 11, 1131},
                       SecondLevelCase{"TrendGraph", TrendGraphButton, 8, 12, 1161}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
