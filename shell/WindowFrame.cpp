@@ -73,12 +73,15 @@ WindowFrame::WindowFrame(Window& window, bool onScreen)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  // Off screen the size is never constrained: there is no one to resize it, and
+  // the offscreen platform warns about size hints.
+  layout->setSizeConstraint(onScreen ? QLayout::SetFixedSize : QLayout::SetNoConstraint);
   layout->setMenuBar(bar_);
   layout->addWidget(client_);
 
   RebuildMenu();
   for (const ButtonInfo& button : window.Buttons()) AddButton(button);
+  adjustSize();
   move(0, 0);
 }
 

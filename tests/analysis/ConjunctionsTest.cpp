@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <ostream>
 #include <string>
 
 #include "tests/analysis/HistoryFixture.h"
@@ -42,6 +43,11 @@ struct WindowCase {
   int drawn;
   int withTwo;
 };
+
+// Cases print as their names in test listings.
+void PrintTo(const WindowCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class CountConjunctionsWindow : public testing::TestWithParam<WindowCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <ostream>
 #include <string>
 
 #include "history/EmbeddedHistory.h"
@@ -18,6 +19,11 @@ struct WindowCase {
   int window;
   int expectedCount;
 };
+
+// Cases print as their names in test listings.
+void PrintTo(const WindowCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class CountNumbersWindow : public testing::TestWithParam<WindowCase> {};
 
@@ -76,6 +82,10 @@ struct ExtremesCase {
   int largest;
   int smallest;
 };
+
+void PrintTo(const ExtremesCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 NumberCounts Rising() {
   NumberCounts counts{};

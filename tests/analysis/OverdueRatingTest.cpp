@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "tests/analysis/HistoryFixture.h"
@@ -16,6 +17,11 @@ struct SingleDrawCase {
   int row;
   double weightedFrequency;
 };
+
+// Cases print as their names in test listings.
+void PrintTo(const SingleDrawCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class RateOverdueSingleDraw : public testing::TestWithParam<SingleDrawCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -14,6 +15,11 @@ struct KnownSetCase {
   TimeOfDay time;
   NumberSet expected;
 };
+
+// Cases print as their names in test listings.
+void PrintTo(const KnownSetCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class MakeRandomSetKnown : public testing::TestWithParam<KnownSetCase> {};
 

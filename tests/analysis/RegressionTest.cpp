@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,11 @@ struct RegressionCase {
   bool hasCorrelation;
   double correlation;
 };
+
+// Cases print as their names in test listings.
+void PrintTo(const RegressionCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class ComputeRegressionCases : public testing::TestWithParam<RegressionCase> {};
 

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <numeric>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,11 @@ struct SkipCase {
   int span;
   std::map<int, int> expected;  // entry -> count; every other entry 0
 };
+
+// Cases print as their names in test listings.
+void PrintTo(const SkipCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class CountSkipsCases : public testing::TestWithParam<SkipCase> {};
 

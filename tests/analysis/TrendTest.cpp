@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,11 @@ struct TrendCase {
   std::size_t expectedLength;
   int expectedFinal;
 };
+
+// Cases print as their names in test listings.
+void PrintTo(const TrendCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class ComputeTrendCases : public testing::TestWithParam<TrendCase> {};
 

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,11 @@ struct UsageCase {
   QStringList arguments;
   std::string message;
 };
+
+// Cases print as their names in test listings.
+void PrintTo(const UsageCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class ReportUsage : public testing::TestWithParam<UsageCase> {};
 
