@@ -35,22 +35,44 @@ bool OfferSampleHistory(const std::string& error) {
 }  // namespace
 
 int RunGui(int argc, char** argv, ViewInstaller installViews) {
-  QApplication qt(argc, argv);
-  QApplication::setApplicationName("drawlens");
-  QApplication::setApplicationDisplayName("Drawlens");
-  QApplication::setApplicationVersion(DRAWLENS_VERSION);
-
+  // The command line is read before any window system is touched, so --help
+  // and --version work without a display.
   QCommandLineParser parser;
   parser.setApplicationDescription(
       "Studies the results of the Illinois 'Little Lotto' game.\n"
       "Other commands: drawlens render|report|import|export --help");
-  parser.addHelpOption();
-  parser.addVersionOption();
+  const QCommandLineOption helpOption({"h", "help"}, "Show this help.");
+  const QCommandLineOption versionOption({"v", "version"}, "Show the version.");
   const QCommandLineOption historyOption(
       "history", "Use the history FILE (a Drawlens store or a CSV history) instead of your own.",
       "FILE");
-  parser.addOption(historyOption);
-  parser.process(qt);
+  parser.addOptions({helpOption, versionOption, historyOption});
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  if (!parser.parse(arguments)) {
+    std::fprintf(stderr, "drawlens: %s\n", qPrintable(parser.errorText()));
+    return 1;
+  }
+  if (parser.isSet(helpOption)) {
+    // Without an application object the parser cannot name the program itself.
+    const QString help = parser.helpText().replace("<executable_name>", "drawlens");
+    std::fputs(qPrintable(help), stdout);
+    return 0;
+  }
+  if (parser.isSet(versionOption)) {
+    std::printf("drawlens %s\n", DRAWLENS_VERSION);
+    return 0;
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    std::fprintf(stderr, "drawlens: unexpected argument \"%s\"\n",
+                 qPrintable(parser.positionalArguments().first()));
+    return 1;
+  }
+
+  QApplication qt(argc, argv);
+  QApplication::setApplicationName("drawlens");
+  QApplication::setApplicationDisplayName("Drawlens");
+  QApplication::setApplicationVersion(DRAWLENS_VERSION);
 
   // Held until the program ends; a second copy leaves without a word.
   SingleInstanceLock lock;

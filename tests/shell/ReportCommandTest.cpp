@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/Regression.h"
 #include "history/HistoryFile.h"
 
 namespace {
@@ -161,6 +162,26 @@ TEST_F(CsvFixture, RegressionWithoutHitsHasNullCorrelation) {
   EXPECT_TRUE(whole["HasCorrelation"].toBool());
   EXPECT_TRUE(whole["Correlation"].isDouble());
   EXPECT_DOUBLE_EQ(whole["HitRate"].toDouble(), 31 / 200.0);
+}
+
+// Printed doubles read back as the very values the analysis computed.
+TEST_F(CsvFixture, RegressionFiguresRoundTrip) {
+  const HistoryLoad load = LoadHistoryFile(path.toStdString());
+  ASSERT_TRUE(load.history) << load.error;
+  const HitSeries hits = BuildHitSeries(*load.history, 7);
+  const ReportRun run = RunReport({"regression", "--number", "7", "--history", path});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QJsonArray windows = run.json()["windows"].toArray();
+  ASSERT_EQ(windows.size(), 5);
+  for (int window = 1; window <= 5; ++window) {
+    const WindowRegression expected = ComputeRegression(hits, window);
+    const QJsonObject json = windows[window - 1].toObject();
+    EXPECT_EQ(json["Slope"].toDouble(), expected.Slope) << window;
+    EXPECT_EQ(json["Intercept"].toDouble(), expected.Intercept) << window;
+    EXPECT_EQ(json["EndValue"].toDouble(), expected.EndValue) << window;
+    EXPECT_EQ(json["Correlation"].toDouble(), expected.Correlation) << window;
+    EXPECT_EQ(json["RegressionFactor"].toDouble(), expected.RegressionFactor) << window;
+  }
 }
 
 TEST_F(CsvFixture, BadHistoryFileExitsWithOneAndTheLoadersMessage) {
