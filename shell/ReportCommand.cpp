@@ -62,59 +62,37 @@ struct AnalysisRow {
   ReportBuilder build;
 };
 
+// clang-format off
 constexpr NumberOption Number{"number", "N", &ReportInput::number, 1, 30, Limit::Fixed, "1..30"};
 constexpr NumberOption Window{"window", "W", &ReportInput::window, 1, 5, Limit::Fixed, "1..5"};
 constexpr NumberOption SkipWindow{"window", "W", &ReportInput::window, 1, 6, Limit::Fixed, "1..6"};
-constexpr NumberOption Index{"index",         "I",           &ReportInput::index, 0, 0,
-                             Limit::NextDraw, "0..DrawCount"};
+constexpr NumberOption Index{"index", "I", &ReportInput::index, 0, 0, Limit::NextDraw, "0..DrawCount"};
 constexpr NumberOption To{"to", "D", &ReportInput::to, 0, 0, Limit::LastDraw, "0..DrawCount - 1"};
-constexpr NumberOption From{
-    "from", "S", &ReportInput::from, 0, 0, Limit::LastDraw, "0..DrawCount - 1"};
+constexpr NumberOption From{"from", "S", &ReportInput::from, 0, 0, Limit::LastDraw, "0..DrawCount - 1"};
 
 constexpr std::array<AnalysisRow, 10> AnalysisRows{{
-    {"history",
-     "DrawCount, LastSlot, WrapCount, DrawArchive and RecentDraws",
-     {},
-     false,
-     &HistoryReport},
-    {"date",
-     "--index I: the date of draw I, its texts, MonthGrid and HighlightedCell",
-     {&Index},
-     false,
-     &DateReport},
-    {"frequency",
-     "--window W: NumberCounts, LargestCount, SmallestCount",
-     {&Window},
-     false,
-     &FrequencyReport},
-    {"archive-frequency",
-     "--to D: NumberCounts of draws 0..D, LargestCount, SmallestCount",
-     {&To},
-     false,
-     &ArchiveFrequencyReport},
-    {"regression",
-     "--number N: the regression of each of the five windows",
-     {&Number},
-     false,
-     &RegressionReport},
-    {"conjunction",
-     "--number N --window W: ConjunctionCounts, DrawnCount and extremes",
-     {&Number, &Window},
-     false,
-     &ConjunctionReport},
-    {"overdue", "OverdueScores of the numbers 1..30 and OverdueRange", {}, false, &OverdueReport},
-    {"skips",
-     "--number N --window W (1..6, 6 = every draw): SkipCounts",
-     {&Number, &SkipWindow},
-     false,
-     &SkipsReport},
-    {"trend",
-     "--number N --from S: TrendDrawCount, TrendLast, TrendSeries to the last draw",
-     {&Number, &From},
-     false,
-     &TrendReport},
-    {"random", "--clock HH:MM:SS.CC: RandomSet in drawn order", {}, true, &RandomReport},
+    {"history", "DrawCount, LastSlot, WrapCount, DrawArchive and RecentDraws",
+     {}, false, &HistoryReport},
+    {"date", "--index I: the date of draw I, its texts, MonthGrid and HighlightedCell",
+     {&Index}, false, &DateReport},
+    {"frequency", "--window W: NumberCounts, LargestCount, SmallestCount",
+     {&Window}, false, &FrequencyReport},
+    {"archive-frequency", "--to D: NumberCounts of draws 0..D, LargestCount, SmallestCount",
+     {&To}, false, &ArchiveFrequencyReport},
+    {"regression", "--number N: the regression of each of the five windows",
+     {&Number}, false, &RegressionReport},
+    {"conjunction", "--number N --window W: ConjunctionCounts, DrawnCount and extremes",
+     {&Number, &Window}, false, &ConjunctionReport},
+    {"overdue", "OverdueScores of the numbers 1..30 and OverdueRange",
+     {}, false, &OverdueReport},
+    {"skips", "--number N --window W (1..6, 6 = every draw): SkipCounts",
+     {&Number, &SkipWindow}, false, &SkipsReport},
+    {"trend", "--number N --from S: TrendDrawCount, TrendLast, TrendSeries to the last draw",
+     {&Number, &From}, false, &TrendReport},
+    {"random", "--clock HH:MM:SS.CC: RandomSet in drawn order",
+     {}, true, &RandomReport},
 }};
+// clang-format on
 
 struct Failure {
   int status;

@@ -157,6 +157,11 @@ TEST_F(RenderCommandTest, StepsOpenAViewAndTheStateFollowsThem) {
   EXPECT_EQ(back["windows"].toArray().size(), 1);
 }
 
+TEST_F(RenderCommandTest, AClickOnAButtonPressesIt) {
+  EXPECT_EQ(State({"click 124 277"})["ViewState"].toInt(), 1);  // "Frequency Analyses"
+  EXPECT_EQ(State({"click 5 5"})["ViewState"].toInt(), 0);
+}
+
 TEST_F(RenderCommandTest, AMainButtonUnderAViewDoesNothing) {
   const QJsonObject state = State({"button 1001", "button 1004@0"});
   EXPECT_EQ(state["ViewState"].toInt(), 2);
