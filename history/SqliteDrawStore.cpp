@@ -38,6 +38,7 @@ bool Exec(sqlite3* db, const char* sql, int& rc) {
   rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
   return rc == SQLITE_OK;
 }
+
 std::string ParentDirectory(const std::string& path) {
   std::string parent = std::filesystem::path(path).parent_path().string();
   return parent.empty() ? std::string(".") : parent;
@@ -186,6 +187,7 @@ std::optional<std::string> SqliteDrawStore::SaveDraw(int index, const Draw& draw
   rc = count.Step();
   if (rc != SQLITE_ROW) return abandon(StoreFailureReason(rc, db_) + ".");
   const std::int64_t drawCount = count.Int(0);
+  count.Reset();
   if (index < 0 || index > drawCount)
     return abandon("index " + std::to_string(index) + " is neither a draw of the store (0.." +
                    std::to_string(drawCount - 1) + ") nor the next one.");

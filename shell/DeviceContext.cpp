@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <QTextLayout>
 
 #include "shell/SystemFont.h"
 #include "shell/Window.h"
@@ -64,7 +66,11 @@ DeviceContext::DeviceContext(Window& window, Rect clip)
       clip_(clip.Intersected(Window::ClientRect)),
       painter_(&window.BeginPainter()) {}
 
-DeviceContext::~DeviceContext() { window_.EndPainter(); }
+DeviceContext::~DeviceContext() {
+  window_.EndPainter();
+  // A direct redraw reaches the screen as a paint does.
+  window_.UpdateScreen(clip_);
+}
 
 Pen DeviceContext::SelectPen(const Pen& pen) {
   Pen previous = pen_;
@@ -113,11 +119,26 @@ void DeviceContext::TextOut(int x, int y, std::string_view text, int count) {
   if (drawn.empty() || clip_.IsEmpty()) return;
   const QString string = QString::fromUtf8(drawn.data(), static_cast<qsizetype>(drawn.size()));
   const int advance = SystemFont::Metrics().horizontalAdvance(string);
-  FillClipped(*painter_, clip_, Rect{x, y, x + advance, y + SystemFont::Height()}, background_);
-  painter_->setClipRect(QRect(clip_.left, clip_.top, clip_.Width(), clip_.Height()));
+  const Rect cell{x, y, x + advance, y + SystemFont::Height()};
+  FillClipped(*painter_, clip_, cell, background_);
+  // The glyphs stay inside their cell, so that a text written over this one covers it wholly.
+  const Rect visible = cell.Intersected(clip_);
+  if (visible.IsEmpty()) return;
+  painter_->setClipRect(QRect(visible.left, visible.top, visible.Width(), visible.Height()));
   painter_->setFont(SystemFont::Font());
   painter_->setPen(ToQColor(textColor_));
-  painter_->drawText(QPoint(x, y + SystemFont::Ascent()), string);
+  if (painter_->device()->devicePixelRatio() == 1) {
+    painter_->drawText(QPoint(x, y + SystemFont::Ascent()), string);
+  } else {
+    // Finer pixels: each glyph goes where the one-to-one layout puts it, so the
+    // text keeps its logical advance and stays inside its cell.
+    QTextLayout layout(string, SystemFont::Font());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const QPointF origin(x, y + SystemFont::Ascent() - line.ascent());
+    for (const QGlyphRun& run : layout.glyphRuns()) painter_->drawGlyphRun(origin, run);
+  }
   painter_->setClipping(false);
 }
 

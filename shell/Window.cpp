@@ -66,11 +66,12 @@ void Window::PaintPending() {
   // Taken before the paint, so that anything the paint invalidates waits for the next one.
   invalid_ = Rect{};
   if (area == ClientRect) texts_.clear();
-  {
-    DeviceContext dc(*this, area);
-    Paint(dc);
-  }
-  if (frame_ != nullptr) frame_->UpdateClient(area);
+  DeviceContext dc(*this, area);
+  Paint(dc);
+}
+
+void Window::UpdateScreen(const Rect& rect) {
+  if (frame_ != nullptr && !rect.IsEmpty()) frame_->UpdateClient(rect);
 }
 
 std::unique_ptr<DeviceContext> Window::GetDC() {

@@ -54,6 +54,8 @@ class Window {
 
   // A context on the whole client area for drawing outside the paint.
   std::unique_ptr<DeviceContext> GetDC();
+  // Shows a changed part of the image on the screen; every context does when it goes.
+  void UpdateScreen(const Rect& rect);
 
   void AddButton(int id, std::string text, int x, int y, int width, int height);
   const std::vector<ButtonInfo>& Buttons() const { return buttons_; }

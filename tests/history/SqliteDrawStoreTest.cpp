@@ -338,6 +338,30 @@ TEST_F(SqliteDrawStoreTest, CsvStoreSavesByReplacingTheWholeFile) {
   EXPECT_EQ(Bytes(csv), before);
 }
 
+TEST_F(SqliteDrawStoreTest, SaveKilledMidTransactionIsRolledBackOnOpening) {
+  ASSERT_TRUE(CreateEmbedded().store);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // A one-page cache makes the changes reach the file before the commit.
+    sqlite3* db = nullptr;
+    sqlite3_open(path_.c_str(), &db);
+    sqlite3_exec(db,
+                 "PRAGMA cache_size = 1; BEGIN; DELETE FROM draws WHERE idx >= 100;"
+                 " UPDATE draws SET n5 = 30 WHERE n5 < 30",
+                 nullptr, nullptr, nullptr);
+    ::raise(SIGKILL);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(fs::exists(path_.string() + "-journal"));
+
+  auto opened = SqliteDrawStore::Open(path_.string());
+  ASSERT_TRUE(opened.store) << opened.error;
+  ExpectSameHistory(*opened.history, EmbeddedHistory());
+  EXPECT_FALSE(fs::exists(path_.string() + "-journal"));
+}
+
 // The child saves a stream of draws, alternating an append and a change of the
 // draw just appended, and reports each save once SaveDraw has returned.
 [[noreturn]] void SaveStream(const std::string& path, int reportFd) {

@@ -1,10 +1,12 @@
 #include "shell/Application.h"
 
 #include <QCoreApplication>
+#include <QPaintEvent>
 #include <QTime>
 
 #include "shell/AnalyzerWindow.h"
 #include "shell/Commands.h"
+#include "shell/WindowFrame.h"
 #include "tests/shell/LayerTestWindow.h"
 
 namespace {
@@ -86,6 +88,38 @@ TEST(InteractiveApplication, PaintsFromTheEventLoopWithoutBeingAsked) {
   qt.processEvents();
   EXPECT_EQ(window.clips.size(), 2u);
   EXPECT_EQ(window.clips.back(), (Rect{0, 0, 3, 3}));
+}
+
+// Counts the paint events of a widget and unites their rectangles.
+class PaintCounter : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      ++paints;
+      area |= static_cast<QPaintEvent*>(event)->rect();
+    }
+    return false;
+  }
+  int paints = 0;
+  QRect area;
+};
+
+TEST(InteractiveApplication, DirectRedrawReachesTheScreen) {
+  QApplication& qt = GuiApplication();
+  AppState state;
+  Application app(state, Application::Mode::Interactive);
+  Window& window = app.Open(std::make_unique<PaintWindow>(app, nullptr, "main"));
+  qt.processEvents();
+  PaintCounter counter;
+  window.Frame()->Client()->installEventFilter(&counter);
+  {
+    std::unique_ptr<DeviceContext> dc = window.GetDC();
+    dc->FillRect(Rect{0, 0, 10, 10}, Red);
+  }
+  qt.processEvents();
+  EXPECT_GE(counter.paints, 1);
+  EXPECT_TRUE(counter.area.contains(QRect(0, 0, 10, 10)));
+  window.Frame()->Client()->removeEventFilter(&counter);
 }
 
 TEST(GuiTestEnvironment, StartsWithThePaintedMainWindow) {

@@ -241,12 +241,16 @@ TEST_F(Invalidation, GrabbedClientShowsTheImageWithTheButtonsOverIt) {
   ASSERT_NE(window.Frame()->Button(7), nullptr);
   EXPECT_EQ(window.Frame()->Button(7)->geometry(), QRect(100, 100, 80, 30));
   const QImage shown = window.GrabClient();
-  EXPECT_EQ(shown.size() / shown.devicePixelRatio(), QSize(640, 440));
-  EXPECT_EQ(ColorOf(shown.pixel(50, 50)), Red);
-  EXPECT_EQ(ColorOf(shown.pixel(99, 99)), Red);
+  const qreal ratio = shown.devicePixelRatio();
+  EXPECT_EQ(shown.size() / ratio, QSize(640, 440));
+  const auto at = [&](int x, int y) {
+    return ColorOf(shown.pixel(static_cast<int>(x * ratio), static_cast<int>(y * ratio)));
+  };
+  EXPECT_EQ(at(50, 50), Red);
+  EXPECT_EQ(at(99, 99), Red);
   int red = 0;
   for (int y = 100; y < 130; ++y)
-    for (int x = 100; x < 180; ++x) red += ColorOf(shown.pixel(x, y)) == Red ? 1 : 0;
+    for (int x = 100; x < 180; ++x) red += at(x, y) == Red ? 1 : 0;
   EXPECT_LT(red, 10);  // at most the rounded corners of the button
 }
 }  // namespace

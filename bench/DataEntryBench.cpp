@@ -1,0 +1,102 @@
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <QApplication>
+
+#include "bench/BenchHistories.h"
+#include "history/SqliteDrawStore.h"
+#include "shell/AnalyzerWindow.h"
+#include "shell/Application.h"
+#include "views/DataEntrySelectView.h"
+#include "views/DataEntryView.h"
+
+namespace {
+
+void EnsureQtApplication() {
+  if (QCoreApplication::instance() != nullptr) return;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "drawlens_bench";
+  static char* argv[] = {name, nullptr};
+  new QApplication(argc, argv);
+}
+
+// The data-entry path open on the most recent draw of the embedded history.
+struct EntryPath {
+  AppState state;
+  std::unique_ptr<Application> app;
+  DataEntryView* entry = nullptr;
+
+  EntryPath() {
+    EnsureQtApplication();
+    state.History = EmbeddedBenchHistory();
+    app = std::make_unique<Application>(state);
+    auto& main = static_cast<AnalyzerWindow&>(app->Open(std::make_unique<AnalyzerWindow>(*app)));
+    auto& select = static_cast<AnalyzerWindow&>(app->Open(
+        std::make_unique<DataEntrySelectView>(main, "Enter New or Change Old Data - Select Date")));
+    app->ProcessPaints();
+    entry = &static_cast<DataEntryView&>(
+        app->Open(std::make_unique<DataEntryView>(select, "Enter New Data")));
+    app->ProcessPaints();
+  }
+};
+
+void BM_DataEntryFullPaint(benchmark::State& bench) {
+  EntryPath path;
+  for (auto _ : bench) {
+    path.entry->InvalidateAll();
+    path.entry->PaintPending();
+  }
+}
+BENCHMARK(BM_DataEntryFullPaint);
+
+// Two presses on 27: deselect and select again, each with its redraw through 11118.
+void BM_DataEntryClickRedraw(benchmark::State& bench) {
+  EntryPath path;
+  path.app->SetFocus(path.entry);
+  for (auto _ : bench) {
+    path.entry->Dispatch(Message{WmLButtonDown, {207, 345}});
+    path.entry->Dispatch(Message{WmLButtonDown, {207, 345}});
+  }
+  bench.SetItemsProcessed(2 * bench.iterations());
+}
+BENCHMARK(BM_DataEntryClickRedraw);
+
+std::string TemporaryStorePath(const char* name) {
+  return (std::filesystem::temp_directory_path() /
+          (std::string(name) + "-" + std::to_string(::getpid()) + ".sqlite"))
+      .string();
+}
+
+// The start-up read of the longest history a store may hold, checks included.
+void BM_OpenLongStore(benchmark::State& bench) {
+  const std::string path = TemporaryStorePath("drawlens-bench-open");
+  std::filesystem::remove(path);
+  SqliteDrawStore::Create(path, LongBenchHistory());
+  for (auto _ : bench) benchmark::DoNotOptimize(SqliteDrawStore::Open(path).history);
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_OpenLongStore)->Unit(benchmark::kMillisecond);
+
+// One durable save of a changed draw: a transaction synced to the disk.
+void BM_SaveChangedDraw(benchmark::State& bench) {
+  const std::string path = TemporaryStorePath("drawlens-bench-save");
+  std::filesystem::remove(path);
+  auto opened = SqliteDrawStore::Create(path, EmbeddedBenchHistory());
+  int variant = 0;
+  for (auto _ : bench) {
+    const auto s = static_cast<std::uint8_t>(++variant % 26 + 1);
+    opened.store->SaveDraw(
+        363, Draw{{s, static_cast<std::uint8_t>(s + 1), static_cast<std::uint8_t>(s + 2),
+                   static_cast<std::uint8_t>(s + 3), static_cast<std::uint8_t>(s + 4)}});
+  }
+  opened.store.reset();
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_SaveChangedDraw)->Unit(benchmark::kMillisecond);
+
+}  // namespace
