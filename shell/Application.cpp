@@ -42,12 +42,14 @@ Window& Application::Open(std::unique_ptr<Window> window) {
   owned_.push_back(std::move(window));
   stack_.push_back(&opened);
   WindowFrame* frame = opened.Frame();
+  if (interactive && opened.Parent() != nullptr && opened.Parent()->Frame() != nullptr) {
+    // A view stays above the window it was opened from.
+    frame->winId();
+    opened.Parent()->Frame()->winId();
+    frame->windowHandle()->setTransientParent(opened.Parent()->Frame()->windowHandle());
+  }
   frame->show();
   if (interactive) {
-    // A view stays above the window it was opened from.
-    if (opened.Parent() != nullptr && opened.Parent()->Frame() != nullptr &&
-        frame->windowHandle() != nullptr)
-      frame->windowHandle()->setTransientParent(opened.Parent()->Frame()->windowHandle());
     frame->raise();
     frame->activateWindow();
   }
@@ -79,14 +81,17 @@ void Application::Close(Window& window) {
   if (focus_ != nullptr && focus_->Frame() != nullptr && mode_ == Mode::Interactive)
     focus_->Frame()->activateWindow();
   if (mode_ == Mode::Interactive)
-    QMetaObject::invokeMethod(context_.get(), [this] { DestroyClosed(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        context_.get(), [this] { DestroyClosed(); }, Qt::QueuedConnection);
   if (closingMain) {
     quitRequested_ = true;
     if (mode_ == Mode::Interactive) QCoreApplication::quit();
   }
 }
 
-Window* Application::MainWindow() const { return stack_.empty() ? nullptr : stack_.front(); }
+Window* Application::MainWindow() const {
+  return stack_.empty() ? nullptr : stack_.front();
+}
 
 void Application::SendCommand(int command) {
   Window* start = focus_ != nullptr ? focus_ : Top();
@@ -152,8 +157,12 @@ ViewFactory Application::FactoryFor(int viewState) const {
   return factories_[static_cast<std::size_t>(viewState)];
 }
 
-const QFont& Application::SystemFont() const { return ::SystemFont::Font(); }
-int Application::SystemFontHeight() const { return ::SystemFont::Height(); }
+const QFont& Application::SystemFont() const {
+  return ::SystemFont::Font();
+}
+int Application::SystemFontHeight() const {
+  return ::SystemFont::Height();
+}
 
 const QImage& Application::Picture() const {
   if (picture_.isNull()) {
@@ -166,7 +175,9 @@ const QImage& Application::Picture() const {
   return picture_;
 }
 
-QIcon Application::ProgramIcon() const { return QIcon(QStringLiteral(":/drawlens.png")); }
+QIcon Application::ProgramIcon() const {
+  return QIcon(QStringLiteral(":/drawlens.png"));
+}
 
 TimeOfDay Application::Now() const {
   if (state_.Clock) return state_.Clock();
@@ -174,4 +185,6 @@ TimeOfDay Application::Now() const {
   return TimeOfDay{now.hour(), now.minute(), now.second(), now.msec() / 10};
 }
 
-void Application::DestroyClosed() { closed_.clear(); }
+void Application::DestroyClosed() {
+  closed_.clear();
+}

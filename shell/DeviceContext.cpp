@@ -13,7 +13,9 @@
 #include "shell/Window.h"
 
 namespace {
-QColor ToQColor(Color color) { return QColor(color.r, color.g, color.b); }
+QColor ToQColor(Color color) {
+  return QColor(color.r, color.g, color.b);
+}
 
 // Fills the part of `rect` inside `clip`. Pixel runs are filled rectangles, so
 // that at any device pixel ratio they cover whole logical pixels.
@@ -78,7 +80,9 @@ Pen DeviceContext::SelectPen(const Pen& pen) {
   return previous;
 }
 
-void DeviceContext::MoveTo(int x, int y) { position_ = Point{x, y}; }
+void DeviceContext::MoveTo(int x, int y) {
+  position_ = Point{x, y};
+}
 
 void DeviceContext::LineTo(int x, int y) {
   const Point from = position_;

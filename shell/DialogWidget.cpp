@@ -15,11 +15,17 @@ QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QRect ToQRect(const Rect& rect) { return QRect(rect.left, rect.top, rect.Width(), rect.Height()); }
+QRect ToQRect(const Rect& rect) {
+  return QRect(rect.left, rect.top, rect.Width(), rect.Height());
+}
 }  // namespace
 
-int DialogWidget::UnitsToPixelsX(int units) { return units * SystemFont::BaseUnitX() / 4; }
-int DialogWidget::UnitsToPixelsY(int units) { return units * SystemFont::BaseUnitY() / 8; }
+int DialogWidget::UnitsToPixelsX(int units) {
+  return units * SystemFont::BaseUnitX() / 4;
+}
+int DialogWidget::UnitsToPixelsY(int units) {
+  return units * SystemFont::BaseUnitY() / 8;
+}
 
 Rect DialogWidget::UnitsToPixels(int x, int y, int width, int height) {
   const int left = UnitsToPixelsX(x);
@@ -48,9 +54,9 @@ DialogWidget::DialogWidget(const DialogTemplate& dialog, QWidget* parent, const 
         auto* label = new QLabel(ToQString(control.text), this);
         label->setGeometry(ToQRect(area));
         label->setWordWrap(true);
-        label->setAlignment(Qt::AlignTop | (control.kind == DialogControlKind::CentredText
-                                                ? Qt::AlignHCenter
-                                                : Qt::AlignLeft));
+        label->setAlignment(
+            Qt::AlignTop |
+            (control.kind == DialogControlKind::CentredText ? Qt::AlignHCenter : Qt::AlignLeft));
         label->setFont(SystemFont::Font());
         texts_.push_back(TextRecord{area.left, area.top, std::string(control.text), Color{}});
         break;

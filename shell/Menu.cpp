@@ -5,8 +5,8 @@ std::vector<MenuItem> Build(std::span<const MenuItemResource> resources) {
   std::vector<MenuItem> items;
   items.reserve(resources.size());
   for (const MenuItemResource& resource : resources)
-    items.push_back(MenuItem{std::string(resource.text), resource.command, true,
-                             Build(resource.items)});
+    items.push_back(
+        MenuItem{std::string(resource.text), resource.command, true, Build(resource.items)});
   return items;
 }
 
@@ -31,8 +31,7 @@ const MenuItem* FindIn(const std::vector<MenuItem>& items, int command) {
 }
 }  // namespace
 
-Menu::Menu(const MenuResource& resource)
-    : name_(resource.name), popups_(Build(resource.popups)) {}
+Menu::Menu(const MenuResource& resource) : name_(resource.name), popups_(Build(resource.popups)) {}
 
 bool Menu::Enable(int command, bool enabled) {
   return command > 0 && EnableIn(popups_, command, enabled);

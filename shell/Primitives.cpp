@@ -13,8 +13,7 @@ void DrawLine(DeviceContext& dc, int x1, int y1, int x2, int y2, PenStyle style,
   dc.SelectPen(previous);
 }
 
-void DrawBox(DeviceContext& dc, int left, int top, int right, int bottom, int width,
-             Color color) {
+void DrawBox(DeviceContext& dc, int left, int top, int right, int bottom, int width, Color color) {
   // As GDI does, a rectangle given corner to corner in another order is the same rectangle.
   if (left > right) std::swap(left, right);
   if (top > bottom) std::swap(top, bottom);

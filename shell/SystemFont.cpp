@@ -43,8 +43,8 @@ LoadedFont Load() {
   // baseline where the descent still fits.
   const int ascent = std::min(metrics.ascent(), SystemFont::CellHeight - metrics.descent());
   // Windows' rule: the average advance of the 52 letters, rounded.
-  const int letters =
-      metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  const int letters = metrics.horizontalAdvance(
+      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
   return LoadedFont{font, metrics, ascent, (letters / 26 + 1) / 2};
 }
 
@@ -55,7 +55,15 @@ const LoadedFont& Loaded() {
 }
 }  // namespace
 
-const QFont& SystemFont::Font() { return Loaded().font; }
-const QFontMetrics& SystemFont::Metrics() { return Loaded().metrics; }
-int SystemFont::Ascent() { return Loaded().ascent; }
-int SystemFont::BaseUnitX() { return Loaded().baseUnitX; }
+const QFont& SystemFont::Font() {
+  return Loaded().font;
+}
+const QFontMetrics& SystemFont::Metrics() {
+  return Loaded().metrics;
+}
+int SystemFont::Ascent() {
+  return Loaded().ascent;
+}
+int SystemFont::BaseUnitX() {
+  return Loaded().baseUnitX;
+}

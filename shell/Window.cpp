@@ -32,7 +32,9 @@ Window::Window(Application& app, Window* parent, std::string title)
 
 Window::~Window() = default;
 
-const HandlerTable& Window::Handlers() const { return NoHandlers; }
+const HandlerTable& Window::Handlers() const {
+  return NoHandlers;
+}
 
 bool Window::Dispatch(const Message& message) {
   const MessageHandler handler = Handlers().Find(message.number);
@@ -47,8 +49,7 @@ void Window::Invalidate(const Rect& rect) {
   const Rect area = rect.Intersected(ClientRect);
   if (area.IsEmpty()) return;
   invalid_ = invalid_.United(area);
-  if (app_.GetMode() != Application::Mode::Interactive || frame_ == nullptr || paintQueued_)
-    return;
+  if (app_.GetMode() != Application::Mode::Interactive || frame_ == nullptr || paintQueued_) return;
   // Painting waits for the event loop, as a window system's paint message does.
   paintQueued_ = true;
   QMetaObject::invokeMethod(
@@ -100,7 +101,9 @@ void Window::EnableMenuItem(int command, bool enabled) {
   if (frame_ != nullptr) frame_->SetCommandEnabled(command, enabled);
 }
 
-void Window::AttachFrame(std::unique_ptr<WindowFrame> frame) { frame_ = std::move(frame); }
+void Window::AttachFrame(std::unique_ptr<WindowFrame> frame) {
+  frame_ = std::move(frame);
+}
 
 QImage Window::GrabClient() const {
   if (frame_ == nullptr) return backing_;

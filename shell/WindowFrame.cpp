@@ -53,7 +53,9 @@ bool IsHelp(const std::string& text) {
 }  // namespace
 
 WindowFrame::WindowFrame(Window& window, bool onScreen)
-    : QWidget(nullptr), window_(window), bar_(new QMenuBar(this)),
+    : QWidget(nullptr),
+      window_(window),
+      bar_(new QMenuBar(this)),
       client_(new ClientArea(window, this)) {
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (window.Parent() == nullptr)

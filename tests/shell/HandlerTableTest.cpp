@@ -24,9 +24,9 @@ TEST(HandlerTable, MessageNumbersFollowTheWindowsScheme) {
 TEST(HandlerTable, DerivedTableReplacesAddsAndInheritsRows) {
   EXPECT_EQ(Base.Find(ButtonMessage(1000)), &A);
   EXPECT_EQ(Derived.Find(ButtonMessage(1000)), &B);  // replaced
-  EXPECT_EQ(Derived.Find(WmLButtonDown), &C);         // added
-  EXPECT_EQ(Derived.Find(CommandMessage(109)), &A);   // inherited
-  EXPECT_EQ(Base.Find(WmLButtonDown), nullptr);       // the parent does not see the child's rows
+  EXPECT_EQ(Derived.Find(WmLButtonDown), &C);        // added
+  EXPECT_EQ(Derived.Find(CommandMessage(109)), &A);  // inherited
+  EXPECT_EQ(Base.Find(WmLButtonDown), nullptr);      // the parent does not see the child's rows
   EXPECT_EQ(Grand.Find(CommandMessage(109)), &C);
   EXPECT_EQ(Grand.Find(ButtonMessage(1000)), &B);
   EXPECT_EQ(Grand.Find(WmDestroy), nullptr);

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <functional>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <QImage>
 #include <gtest/gtest.h>
+#include <QImage>
 
 #include "shell/Palette.h"
 #include "tests/support/GuiTestSupport.h"
@@ -29,7 +29,9 @@ class PaintWindow : public Window {
   std::vector<Rect> clips;
 };
 
-inline void PrintTo(const Point& p, std::ostream* os) { *os << "(" << p.x << "," << p.y << ")"; }
+inline void PrintTo(const Point& p, std::ostream* os) {
+  *os << "(" << p.x << "," << p.y << ")";
+}
 inline void PrintTo(const Color& c, std::ostream* os) {
   *os << "rgb(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << ")";
 }

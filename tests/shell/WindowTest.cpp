@@ -71,8 +71,8 @@ class Windows : public ::testing::Test {
         env.app.Open(std::make_unique<RoutingWindow>(env.app, nullptr, "main")));
   }
   RoutingView& OpenView(Window& parent, std::string title, bool* destroyed = nullptr) {
-    return static_cast<RoutingView&>(env.app.Open(
-        std::make_unique<RoutingView>(env.app, &parent, std::move(title), destroyed)));
+    return static_cast<RoutingView&>(
+        env.app.Open(std::make_unique<RoutingView>(env.app, &parent, std::move(title), destroyed)));
   }
 
   GuiTestEnvironment env{GuiTestEnvironment::Start::Empty};

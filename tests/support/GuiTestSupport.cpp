@@ -37,8 +37,12 @@ GuiTestEnvironment::GuiTestEnvironment(Start start)
 
 GuiTestEnvironment::~GuiTestEnvironment() = default;
 
-Window& GuiTestEnvironment::Main() { return *app.MainWindow(); }
-Window& GuiTestEnvironment::Top() { return *app.Top(); }
+Window& GuiTestEnvironment::Main() {
+  return *app.MainWindow();
+}
+Window& GuiTestEnvironment::Top() {
+  return *app.Top();
+}
 
 bool GuiTestEnvironment::Click(int buttonId) {
   Window& top = Top();
