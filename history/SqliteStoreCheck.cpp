@@ -69,6 +69,9 @@ Check CheckReadOnly(const std::string& path) {
   if (::stat(path.c_str(), &info) != 0)
     return {Failed(StoreName(path) + " cannot be opened: " + std::strerror(errno) + "."), false};
   if (!S_ISREG(info.st_mode)) return {Failed(StoreName(path) + " is not a file."), false};
+  // SQLite would take an empty file for an empty database.
+  if (info.st_size == 0)
+    return {Failed(StoreName(path) + " is empty, so it is not a Drawlens draw store."), false};
 
   sqlite3* raw = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);

@@ -85,7 +85,7 @@ void Application::Close(Window& window) {
         context_.get(), [this] { DestroyClosed(); }, Qt::QueuedConnection);
   if (closingMain) {
     quitRequested_ = true;
-    if (mode_ == Mode::Interactive) QCoreApplication::quit();
+    if (mode_ == Mode::Interactive) QCoreApplication::exit(0);
   }
 }
 

@@ -122,7 +122,7 @@ void DeviceContext::TextOut(int x, int y, std::string_view text, int count) {
   window_.RecordText(TextRecord{x, y, drawn, textColor_});
   if (drawn.empty() || clip_.IsEmpty()) return;
   const QString string = QString::fromUtf8(drawn.data(), static_cast<qsizetype>(drawn.size()));
-  const int advance = SystemFont::Metrics().horizontalAdvance(string);
+  const int advance = SystemFont::TextWidth(string);
   const Rect cell{x, y, x + advance, y + SystemFont::Height()};
   FillClipped(*painter_, clip_, cell, background_);
   // The glyphs stay inside their cell, so that a text written over this one covers it wholly.
@@ -147,8 +147,7 @@ void DeviceContext::TextOut(int x, int y, std::string_view text, int count) {
 }
 
 int DeviceContext::TextWidth(std::string_view text) const {
-  return SystemFont::Metrics().horizontalAdvance(
-      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  return SystemFont::TextWidth(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 void DeviceContext::FillRect(const Rect& rect, Color color) {

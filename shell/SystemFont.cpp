@@ -61,6 +61,9 @@ const QFont& SystemFont::Font() {
 const QFontMetrics& SystemFont::Metrics() {
   return Loaded().metrics;
 }
+int SystemFont::TextWidth(const QString& text) {
+  return text.isEmpty() ? 0 : Loaded().metrics.horizontalAdvance(text) + 1;
+}
 int SystemFont::Ascent() {
   return Loaded().ascent;
 }

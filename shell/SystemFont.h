@@ -14,6 +14,9 @@ class SystemFont {
 
   static const QFont& Font();
   static const QFontMetrics& Metrics();
+  // The width of a text's cell: its advance, the last character keeping the
+  // column that the tighter letter spacing takes from it, where its ink may reach.
+  static int TextWidth(const QString& text);
   // The height of a text cell, and the baseline's distance from its top.
   static int Height() { return CellHeight; }
   static int Ascent();

@@ -219,6 +219,7 @@ TEST_F(SqliteDrawStoreTest, BadStoresAreRefusedAndLeftByteForByte) {
       {"text file",
        [](const fs::path& p) { std::ofstream(p) << "date,n1,n2,n3,n4,n5\n1994-10-28,6,9\n"; },
        "is not a Drawlens draw store (it is not an SQLite database)"},
+      {"empty file", [](const fs::path& p) { std::ofstream{p}; }, "is empty"},
       {"database of another program",
        [](const fs::path& p) { Sql(p, "CREATE TABLE notes (id INTEGER, body TEXT)"); },
        "an SQLite database of another program"},

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include <QPainter>
+
 #include "shell/Primitives.h"
 #include "shell/SystemFont.h"
 #include "tests/shell/LayerTestWindow.h"
@@ -44,6 +46,28 @@ TEST_F(TextOutput, FillsAnOpaqueCellAsWideAsTheAdvanceAndSixteenHigh) {
   for (int y = cell.top; y < cell.bottom; ++y) {
     EXPECT_EQ(At(99, y), Black) << y;
     EXPECT_EQ(At(cell.right, y), Black) << y;
+  }
+}
+
+TEST_F(TextOutput, LastCharactersInkIsNotCutByTheCell) {
+  if (window.Backing().devicePixelRatio() != 1) GTEST_SKIP() << "compares one-to-one pixels";
+  for (const char* text : {"W", "Number", "15.00%", "y", "Cor="}) {
+    Clear(Black);
+    Write(0, 0, text, -1, Red);
+    // The same text drawn freely, with nothing to clip it.
+    QImage free(100, 20, QImage::Format_RGB32);
+    free.fill(Qt::black);
+    {
+      QPainter painter(&free);
+      painter.setFont(SystemFont::Font());
+      painter.setPen(Qt::red);
+      painter.drawText(QPoint(0, SystemFont::Ascent()), QString::fromUtf8(text));
+    }
+    std::vector<Point> expected;
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 100; ++x)
+        if (free.pixel(x, y) == qRgb(255, 0, 0)) expected.push_back(Point{x, y});
+    EXPECT_EQ(PixelsOf(Red, {0, 0, 100, 20}), expected) << text;
   }
 }
 

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {10, 11, 11, 12}}},
         LineCase{
             "ClippedToClientArea", {630, 5}, {700, 5}, PenStyle::Solid, 1, {{630, 5, 640, 6}}}),
-    [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LineCase>& test) { return std::string(test.param.name); });
 
 class Primitives : public LayerTest {};
 
