@@ -166,7 +166,13 @@ int Application::SystemFontHeight() const {
 
 const QImage& Application::Picture() const {
   if (picture_.isNull()) {
-    picture_.load(QStringLiteral(":/bitmap_1.png"));
+    // On a dense screen the picture drawn at twice the size keeps its lines sharp.
+    const auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (gui != nullptr && gui->devicePixelRatio() >= 1.5 &&
+        picture_.load(QStringLiteral(":/bitmap_1@2x.png")))
+      picture_.setDevicePixelRatio(2.0);
+    else
+      picture_.load(QStringLiteral(":/bitmap_1.png"));
     if (picture_.isNull()) {
       picture_ = QImage(PictureWidth, PictureHeight, QImage::Format_RGB32);
       picture_.fill(QColor(192, 192, 192));
@@ -176,7 +182,10 @@ const QImage& Application::Picture() const {
 }
 
 QIcon Application::ProgramIcon() const {
-  return QIcon(QStringLiteral(":/drawlens.png"));
+  QIcon icon;
+  for (int size : {16, 32, 48, 64, 128, 256})
+    icon.addFile(QStringLiteral(":/icons/drawlens-%1.png").arg(size), QSize(size, size));
+  return icon;
 }
 
 TimeOfDay Application::Now() const {

@@ -1,6 +1,6 @@
 // Draws the program's own picture "BITMAP_1" (the game's emblem, a drawn ball
-// between two more, with the game's name beneath) and the program icon from
-// the same emblem. Run once; its output files are kept in resources/.
+// between two more, with the game's name beneath), once more at twice the
+// density, and the program icon from the same emblem. Run once; its output files are kept in resources/.
 //
 //   MakePicture [RESOURCES_DIR]   (default: resources)
 
@@ -133,10 +133,12 @@ QImage ToVga(const QImage& source, bool keepTransparency) {
   return out;
 }
 
-QImage MakePicture() {
-  QImage image(kPictureWidth, kPictureHeight, QImage::Format_ARGB32);
+// `scale` 2 draws the same picture for screens of twice the density.
+QImage MakePicture(int scale) {
+  QImage image(kPictureWidth * scale, kPictureHeight * scale, QImage::Format_ARGB32);
   image.fill(kLightGrey);
   QPainter p(&image);
+  p.scale(scale, scale);
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setRenderHint(QPainter::TextAntialiasing, false);
   DrawEmblem(p, QRectF(13, 4, 121, 108), true);
@@ -174,7 +176,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "MakePicture: cannot make %s/icons\n", qPrintable(dir));
     return EXIT_FAILURE;
   }
-  bool ok = Save(MakePicture(), dir + "/bitmap_1.png");
+  bool ok = Save(MakePicture(1), dir + "/bitmap_1.png");
+  ok = Save(MakePicture(2), dir + "/bitmap_1@2x.png") && ok;
   for (int size : kIconSizes)
     ok = Save(MakeIcon(size), QString("%1/icons/drawlens-%2.png").arg(dir).arg(size)) && ok;
   return ok ? EXIT_SUCCESS : EXIT_FAILURE;
