@@ -12,12 +12,6 @@
 
 namespace {
 
-struct ButtonSpec {
-  int id;
-  std::string_view text;
-  int x, y, width, height;
-};
-
 // In creation order: the two columns slant towards each other under the picture.
 constexpr ButtonSpec kMainButtons[] = {
     {1000, "Frequency Analyses", 10, 260, 229, 35},
@@ -320,8 +314,7 @@ static void RegisterResources() {
 
 AnalyzerWindow::AnalyzerWindow(Application& app) : Window(app, nullptr, "Drawlens") {
   RegisterResources();
-  for (const ButtonSpec& b : kMainButtons)
-    AddButton(b.id, std::string(b.text), b.x, b.y, b.width, b.height);
+  AddButtons(kMainButtons);
   SetMenu("menum");
   State().ViewState = 0;
 }

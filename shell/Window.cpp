@@ -84,6 +84,11 @@ void Window::AddButton(int id, std::string text, int x, int y, int width, int he
   if (frame_ != nullptr) frame_->AddButton(buttons_.back());
 }
 
+void Window::AddButtons(std::span<const ButtonSpec> buttons) {
+  for (const ButtonSpec& b : buttons)
+    AddButton(b.id, std::string(b.text), b.x, b.y, b.width, b.height);
+}
+
 bool Window::HasButton(int id) const {
   for (const ButtonInfo& button : buttons_)
     if (button.id == id) return true;

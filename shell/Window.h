@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,13 @@
 
 class Application;
 class WindowFrame;
+
+// A push button as a window's constant table lists it.
+struct ButtonSpec {
+  int id = 0;
+  std::string_view text;
+  int x = 0, y = 0, width = 0, height = 0;
+};
 
 struct ButtonInfo {
   int id = 0;
@@ -58,6 +66,7 @@ class Window {
   void UpdateScreen(const Rect& rect);
 
   void AddButton(int id, std::string text, int x, int y, int width, int height);
+  void AddButtons(std::span<const ButtonSpec> buttons);
   const std::vector<ButtonInfo>& Buttons() const { return buttons_; }
   bool HasButton(int id) const;
 

@@ -11,7 +11,7 @@
 #include "views/ViewParts.h"
 
 namespace {
-constexpr std::array<ViewButton, 6> ViewButtons{{
+constexpr std::array<ButtonSpec, 6> ViewButtons{{
     {717, "200 Draws", 7, 395, 104, 40},
     {718, "100 Draws", 111, 395, 104, 40},
     {719, "50 Draws", 215, 395, 104, 40},
@@ -33,7 +33,7 @@ constexpr bool InChart(Point p) {
 ConjunctionAnalyzerView::ConjunctionAnalyzerView(AnalyzerWindow& parent, const std::string& title)
     : AnalyzerWindow(parent, title) {
   State().ViewState = 3;
-  AddButtons(*this, ViewButtons);
+  AddButtons(ViewButtons);
   State().WindowChoice = 1;
   State().LastClickX = NoClick;
   SetMenu("menu3");

@@ -7,7 +7,7 @@ constexpr int ThisViewState = 7;
 
 // No "First Entered Draw": the selection cannot go back past the oldest of
 // the 200 most recent draws.
-constexpr std::array<SelectDateView::ButtonRow, 7> ButtonTable{{
+constexpr std::array<ButtonSpec, 7> ButtonTable{{
     {1020, "Enter/Change Data", 318, 310, 310, 60},
     {1013, "Exit", 318, 370, 310, 60},
     {1021, "1 Draw Back", 10, 310, 150, 40},

@@ -21,7 +21,7 @@ namespace {
 constexpr int ThisViewState = 13;
 constexpr int SlotCount = 5;
 
-constexpr ViewButton ButtonTable[] = {
+constexpr ButtonSpec ButtonTable[] = {
     {Command::SaveEntry, "Save New Data and Exit", 353, 140, 279, 80},
     {Command::ExitSecondLevel, "Exit without Saving", 353, 356, 279, 80},
 };
@@ -100,7 +100,7 @@ DataEntryView::DataEntryView(AnalyzerWindow& parent, const std::string& title)
     : AnalyzerWindow(parent, title) {
   AppState& state = State();
   state.ViewState = ThisViewState;
-  AddButtons(*this, ButtonTable);
+  AddButtons(ButtonTable);
   state.EntryClickX = 0;
   state.EntryClickY = 0;
   const int row = std::clamp<int>(state.Selection.SelectedRow, 1, NextDrawRow);

@@ -10,7 +10,7 @@
 #include "views/ViewParts.h"
 
 namespace {
-constexpr std::array<ViewButton, 1> ViewButtons{{
+constexpr std::array<ButtonSpec, 1> ViewButtons{{
     {Command::ExitView, "Exit", 7, 395, 625, 40},
 }};
 
@@ -26,7 +26,7 @@ constexpr double NoRange = 1e-9;
 OverdueChartView::OverdueChartView(AnalyzerWindow& parent, const std::string& title)
     : AnalyzerWindow(parent, title) {
   State().ViewState = 4;
-  AddButtons(*this, ViewButtons);
+  AddButtons(ViewButtons);
   State().WindowChoice = 1;
   SetMenu("menu4");
 }

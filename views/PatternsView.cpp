@@ -8,12 +8,6 @@
 
 namespace {
 
-struct ButtonSpec {
-  int id;
-  const char* text;
-  int x, y, width, height;
-};
-
 constexpr ButtonSpec ViewButtons[] = {
     {Command::ExitView, "Exit", 7, 395, 625, 40},
 };
@@ -61,7 +55,7 @@ PatternsView::PatternsView(AnalyzerWindow& parent, const std::string& title)
     : AnalyzerWindow(parent, title) {
   State().PendingClickY = -1;
   State().ViewState = 6;
-  for (const ButtonSpec& b : ViewButtons) AddButton(b.id, b.text, b.x, b.y, b.width, b.height);
+  AddButtons(ViewButtons);
   State().WindowChoice = 1;
   SetMenu("menu6");
 }

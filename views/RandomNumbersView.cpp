@@ -9,12 +9,6 @@
 
 namespace {
 
-struct ButtonSpec {
-  int id;
-  const char* text;
-  int x, y, width, height;
-};
-
 constexpr ButtonSpec ViewButtons[] = {
     {Command::GenerateRandom, "Generate New Random Numbers", 7, 386, 410, 50},
     {Command::ExitView, "Exit", 417, 386, 215, 50},
@@ -58,7 +52,7 @@ RandomNumbersView::RandomNumbersView(AnalyzerWindow& parent, const std::string& 
     : AnalyzerWindow(parent, title) {
   State().ViewState = 10;
   SetMenu("menu0");
-  for (const ButtonSpec& b : ViewButtons) AddButton(b.id, b.text, b.x, b.y, b.width, b.height);
+  AddButtons(ViewButtons);
 }
 
 void RandomNumbersView::Paint(DeviceContext& dc) {

@@ -11,7 +11,7 @@
 #include "views/ViewParts.h"
 
 namespace {
-constexpr std::array<ViewButton, 3> ViewButtons{{
+constexpr std::array<ButtonSpec, 3> ViewButtons{{
     {Command::NumberDown, "Number DOWN", 7, 395, 208, 40},
     {Command::NumberUp, "Number UP", 215, 395, 208, 40},
     {Command::ExitView, "Exit", 423, 395, 209, 40},
@@ -71,7 +71,7 @@ void DrawRegressionLine(DeviceContext& dc, int window, const WindowRegression& r
 RegressionAnalyzerView::RegressionAnalyzerView(AnalyzerWindow& parent, const std::string& title)
     : AnalyzerWindow(parent, title) {
   State().ViewState = 2;
-  AddButtons(*this, ViewButtons);
+  AddButtons(ViewButtons);
   State().WindowChoice = 1;
   SetMenu("menu2");
 }

@@ -8,12 +8,11 @@ constexpr int DataEntrySelect = 7;
 }
 
 SelectDateView::SelectDateView(AnalyzerWindow& parent, const std::string& title, int viewState,
-                               std::span<const ButtonRow> buttons, std::string_view menuName)
+                               std::span<const ButtonSpec> buttons, std::string_view menuName)
     : AnalyzerWindow(parent, title) {
   AppState& state = State();
   state.ViewState = static_cast<std::int16_t>(viewState);
-  for (const ButtonRow& b : buttons)
-    AddButton(b.id, std::string(b.text), b.x, b.y, b.width, b.height);
+  AddButtons(buttons);
 
   DateSelection selection = InitialSelection(viewState, state.History.DrawCount);
   // Only the data-entry path sets EntryDrawCount; the others leave it as it was.

@@ -10,16 +10,10 @@
 // calendar panel as their paint. The selection lives in the shared state.
 class SelectDateView : public AnalyzerWindow {
  public:
-  struct ButtonRow {
-    int id;
-    std::string_view text;
-    int x, y, width, height;
-  };
-
   void Paint(DeviceContext& dc) override;
   void PaintDatePanel() override;
 
  protected:
   SelectDateView(AnalyzerWindow& parent, const std::string& title, int viewState,
-                 std::span<const ButtonRow> buttons, std::string_view menuName);
+                 std::span<const ButtonSpec> buttons, std::string_view menuName);
 };

@@ -11,12 +11,6 @@
 
 namespace {
 
-struct ButtonSpec {
-  int id;
-  const char* text;
-  int x, y, width, height;
-};
-
 constexpr ButtonSpec ViewButtons[] = {
     {Command::NumberDown, "Number DN", 7, 395, 208, 40},
     {Command::NumberUp, "Number UP", 215, 395, 208, 40},
@@ -58,7 +52,7 @@ constexpr int CellY(int row) {
 SkippingHabitView::SkippingHabitView(AnalyzerWindow& parent, const std::string& title)
     : AnalyzerWindow(parent, title) {
   State().ViewState = 9;
-  for (const ButtonSpec& b : ViewButtons) AddButton(b.id, b.text, b.x, b.y, b.width, b.height);
+  AddButtons(ViewButtons);
   State().WindowChoice = 1;
   SetMenu("menu9");
 }

@@ -5,7 +5,7 @@
 namespace {
 constexpr int ThisViewState = 8;
 
-constexpr std::array<SelectDateView::ButtonRow, 8> ButtonTable{{
+constexpr std::array<ButtonSpec, 8> ButtonTable{{
     {1020, "View Graph", 318, 310, 310, 60},
     {1013, "Exit", 318, 370, 310, 60},
     {1021, "1 Draw Back", 10, 310, 150, 40},

@@ -18,13 +18,7 @@ constexpr int ThisViewState = 12;
 constexpr int ZeroY = 220;
 constexpr int GridStep = 18;
 
-struct ButtonRow {
-  int id;
-  std::string_view text;
-  int x, y, width, height;
-};
-
-constexpr std::array<ButtonRow, 3> ButtonTable{{
+constexpr std::array<ButtonSpec, 3> ButtonTable{{
     {Command::NumberDown, "Number DN", 7, 395, 208, 40},
     {Command::NumberUp, "Number UP", 215, 395, 208, 40},
     {Command::ExitSecondLevel, "Exit", 423, 395, 209, 40},
@@ -72,8 +66,7 @@ void PaintTrendLine(DeviceContext& dc, const std::vector<std::int16_t>& series) 
 TrendGraphView::TrendGraphView(AnalyzerWindow& parent, const std::string& title)
     : AnalyzerWindow(parent, title) {
   State().ViewState = ThisViewState;
-  for (const ButtonRow& b : ButtonTable)
-    AddButton(b.id, std::string(b.text), b.x, b.y, b.width, b.height);
+  AddButtons(ButtonTable);
   SetMenu("menu_2");
 }
 

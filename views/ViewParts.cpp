@@ -17,12 +17,6 @@ constexpr std::array<CountedText, 5> PastDrawsHeadings{{
 }};
 }  // namespace
 
-void AddButtons(Window& window, std::span<const ViewButton> buttons) {
-  for (const ViewButton& button : buttons)
-    window.AddButton(button.id, std::string(button.text), button.x, button.y, button.width,
-                     button.height);
-}
-
 const CountedText& PastDrawsHeading(int window) {
   return PastDrawsHeadings[static_cast<std::size_t>(std::clamp(window, 1, 5) - 1)];
 }

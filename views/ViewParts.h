@@ -7,15 +7,6 @@
 
 class Window;
 
-// One push button of a view, as its constant table lists it.
-struct ViewButton {
-  int id;
-  std::string_view text;
-  int x, y, width, height;
-};
-
-void AddButtons(Window& window, std::span<const ViewButton> buttons);
-
 // A text with the count of characters that is output.
 struct CountedText {
   std::string_view text;
