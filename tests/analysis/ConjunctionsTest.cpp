@@ -8,8 +8,6 @@
 
 #include "tests/analysis/HistoryFixture.h"
 
-using fixture::MakeDraw;
-
 namespace {
 
 TEST(CountConjunctions, TestedNumberAbsentFromTheWindowGivesNothing) {

@@ -9,8 +9,6 @@
 #include "history/EmbeddedHistory.h"
 #include "tests/analysis/HistoryFixture.h"
 
-using fixture::MakeDraw;
-
 namespace {
 
 struct WindowCase {

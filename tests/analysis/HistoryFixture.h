@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -8,17 +7,10 @@
 #include <vector>
 
 #include "history/DrawHistory.h"
+#include "tests/support/TestDraws.h"
 
 // Small hand-built histories: only the parts an analysis reads are filled in.
 namespace fixture {
-
-inline Draw MakeDraw(int a, int b, int c, int d, int e) {
-  Draw draw{{static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b),
-             static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(d),
-             static_cast<std::uint8_t>(e)}};
-  std::sort(draw.numbers.begin(), draw.numbers.end());
-  return draw;
-}
 
 // RecentDraws with the given rows set; every other row holds no numbers, so
 // its zeros go to entry 0 of any count.

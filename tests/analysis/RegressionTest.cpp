@@ -127,10 +127,10 @@ TEST(ComputeRegression, RegressionFactorUndefinedFromASlopeOf10) {
 }
 
 TEST(BuildHitSeries, FlagsEveryRowHoldingTheNumber) {
-  const auto history = fixture::WithRecentRows({{1, fixture::MakeDraw(4, 8, 15, 16, 23)},
-                                                {77, fixture::MakeDraw(1, 2, 3, 4, 5)},
-                                                {200, fixture::MakeDraw(4, 9, 10, 11, 12)},
-                                                {201, fixture::MakeDraw(4, 13, 14, 17, 18)}});
+  const auto history = fixture::WithRecentRows({{1, MakeDraw(4, 8, 15, 16, 23)},
+                                                {77, MakeDraw(1, 2, 3, 4, 5)},
+                                                {200, MakeDraw(4, 9, 10, 11, 12)},
+                                                {201, MakeDraw(4, 13, 14, 17, 18)}});
   const HitSeries hits = BuildHitSeries(history, 4);
   int total = 0;
   for (int row = 1; row <= 200; ++row) total += hits[row];

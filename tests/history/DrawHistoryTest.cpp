@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "tests/support/TestDraws.h"
+
 namespace {
 
 // A different proper draw for every index: the index-th five-number set in lexicographic order.
@@ -27,12 +29,6 @@ std::vector<Draw> NumberedArchive(int size) {
   std::vector<Draw> archive;
   for (int b = 0; b < size; ++b) archive.push_back(DrawForIndex(b));
   return archive;
-}
-
-Draw MakeDraw(int a, int b, int c, int d, int e) {
-  return Draw{{static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b),
-               static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(d),
-               static_cast<std::uint8_t>(e)}};
 }
 
 void ExpectRowsFollowArchive(const DrawHistory& history) {
@@ -98,7 +94,10 @@ TEST(DrawHistory, CheckInvariantNamesWhatDisagrees) {
       {"LastSlot 0", [](DrawHistory& h) { h.LastSlot = 0; }, "LastSlot is 0"},
       {"LastSlot 201", [](DrawHistory& h) { h.LastSlot = 201; }, "LastSlot is 201"},
       {"too few draws", [](DrawHistory& h) { h.WrapCount = 0; }, "at least 200"},
-      {"unsorted draw", [](DrawHistory& h) { h.DrawArchive[3] = MakeDraw(5, 4, 3, 2, 1); },
+      {"unsorted draw",
+       [](DrawHistory& h) {
+         h.DrawArchive[3].numbers = {5, 4, 3, 2, 1};
+       },
        "archive draw 3"},
       {"repeated number", [](DrawHistory& h) { h.DrawArchive[3] = MakeDraw(1, 1, 3, 4, 5); },
        "archive draw 3"},

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +12,8 @@
 
 #include "shell/Palette.h"
 #include "tests/support/GuiTestSupport.h"
+#include "tests/support/Pixels.h"
+#include "tests/support/PrintTo.h"
 
 // A window whose paint is whatever the test gives it, and which notes each paint's clip.
 class PaintWindow : public Window {
@@ -28,28 +29,6 @@ class PaintWindow : public Window {
   std::function<void(DeviceContext&)> onPaint;
   std::vector<Rect> clips;
 };
-
-inline void PrintTo(const Point& p, std::ostream* os) {
-  *os << "(" << p.x << "," << p.y << ")";
-}
-inline void PrintTo(const Color& c, std::ostream* os) {
-  *os << "rgb(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << ")";
-}
-inline void PrintTo(const Rect& r, std::ostream* os) {
-  *os << "[" << r.left << "," << r.top << "," << r.right << "," << r.bottom << ")";
-}
-
-inline Color ColorOf(QRgb rgb) {
-  return Color{static_cast<std::uint8_t>(qRed(rgb)), static_cast<std::uint8_t>(qGreen(rgb)),
-               static_cast<std::uint8_t>(qBlue(rgb))};
-}
-
-// The logical pixel (x, y) of a window's backing image.
-inline Color PixelOf(const Window& window, int x, int y) {
-  const QImage& image = window.Backing();
-  const qreal ratio = image.devicePixelRatio();
-  return ColorOf(image.pixel(static_cast<int>(x * ratio), static_cast<int>(y * ratio)));
-}
 
 // A headless application with one blank test window open and painted.
 class LayerTest : public ::testing::Test {

@@ -243,9 +243,7 @@ TEST_F(Invalidation, GrabbedClientShowsTheImageWithTheButtonsOverIt) {
   const QImage shown = window.GrabClient();
   const qreal ratio = shown.devicePixelRatio();
   EXPECT_EQ(shown.size() / ratio, QSize(640, 440));
-  const auto at = [&](int x, int y) {
-    return ColorOf(shown.pixel(static_cast<int>(x * ratio), static_cast<int>(y * ratio)));
-  };
+  const auto at = [&](int x, int y) { return PixelAt(shown, x, y); };
   EXPECT_EQ(at(50, 50), Red);
   EXPECT_EQ(at(99, 99), Red);
   int red = 0;

@@ -4,6 +4,7 @@
 
 #include "history/EmbeddedHistory.h"
 #include "shell/AnalyzerWindow.h"
+#include "tests/support/Pixels.h"
 #include "views/ViewRegistry.h"
 
 QApplication& GuiApplication() {
@@ -82,7 +83,5 @@ QRgb GuiTestEnvironment::Pixel(int x, int y) {
 }
 
 Color GuiTestEnvironment::PixelColor(int x, int y) {
-  const QRgb rgb = Pixel(x, y);
-  return Color{static_cast<std::uint8_t>(qRed(rgb)), static_cast<std::uint8_t>(qGreen(rgb)),
-               static_cast<std::uint8_t>(qBlue(rgb))};
+  return ColorOf(Pixel(x, y));
 }

@@ -6,50 +6,22 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <initializer_list>
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <QApplication>
 
 #include "history/DrawHistory.h"
 #include "shell/Geometry.h"
 #include "shell/HandlerTable.h"
 #include "shell/Palette.h"
 #include "shell/Window.h"
+#include "tests/support/DrawnTexts.h"
 #include "tests/support/GuiTestSupport.h"
-
-inline void PrintTo(const Color& c, std::ostream* os) {
-  *os << "(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << ")";
-}
+#include "tests/support/Pixels.h"
+#include "tests/support/PrintTo.h"
+#include "tests/support/TestDraws.h"
 
 namespace analysis_views {
-
-// A QApplication made before the first test and never destroyed. One torn down
-// with the static objects at exit outlives Qt's font cache and crashes the run.
-class LastingQtApplication : public ::testing::Environment {
- public:
-  void SetUp() override {
-    if (QCoreApplication::instance() != nullptr) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "views_test";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-  }
-};
-inline ::testing::Environment* const QtEnvironment =
-    ::testing::AddGlobalTestEnvironment(new LastingQtApplication);
-
-inline Draw MakeDraw(std::initializer_list<int> numbers) {
-  Draw draw;
-  std::size_t k = 0;
-  for (int n : numbers) draw.numbers[k++] = static_cast<std::uint8_t>(n);
-  std::sort(draw.numbers.begin(), draw.numbers.end());
-  return draw;
-}
 
 // A 200-draw history in which RecentDraws row r (1..200) holds rows[r]; rows
 // not given hold no numbers.
@@ -97,34 +69,12 @@ inline std::vector<TextRecord> TextsSince(const Window& window, std::size_t from
   return {all.begin() + static_cast<std::ptrdiff_t>(std::min(from, all.size())), all.end()};
 }
 
-inline std::vector<TextRecord> TextsAt(const std::vector<TextRecord>& texts, int x, int y) {
-  std::vector<TextRecord> found;
-  for (const TextRecord& t : texts)
-    if (t.x == x && t.y == y) found.push_back(t);
-  return found;
-}
-
-// The one text drawn at (x, y) in `texts`; fails the test when there is not exactly one.
-inline TextRecord OnlyTextAt(const std::vector<TextRecord>& texts, int x, int y) {
-  const std::vector<TextRecord> found = TextsAt(texts, x, y);
-  EXPECT_EQ(found.size(), 1u) << "texts at (" << x << "," << y << ")";
-  return found.empty() ? TextRecord{} : found.back();
-}
-
 // The texts drawn at left edge x, top to bottom in drawing order.
 inline std::vector<std::string> TextsInColumn(const std::vector<TextRecord>& texts, int x) {
   std::vector<std::string> found;
   for (const TextRecord& t : texts)
     if (t.x == x) found.push_back(t.text);
   return found;
-}
-
-inline int CountColour(GuiTestEnvironment& env, const Rect& area, Color colour) {
-  int count = 0;
-  for (int y = area.top; y < area.bottom; ++y)
-    for (int x = area.left; x < area.right; ++x)
-      if (env.PixelColor(x, y) == colour) ++count;
-  return count;
 }
 
 // Opens a view with its main-window button on `history`, which replaces the embedded one.

@@ -72,7 +72,7 @@ TEST(ConjunctionAnalyzerView, TheTestedNumberHasTheOnlyYellowLabelAndNoBar) {
     EXPECT_EQ(OnlyTextAt(view.Texts(), LabelX(n), 363).color, expected) << n;
     EXPECT_EQ(OnlyTextAt(view.Texts(), LabelX(n), 376).color, expected) << n;
   }
-  EXPECT_GT(CountColour(env, Rect{LabelX(3), 376, LabelX(3) + 10, 392}, Palette::Yellow), 0);
+  EXPECT_GT(CountPixels(env.Top(), Rect{LabelX(3), 376, LabelX(3) + 10, 392}, Palette::Yellow), 0);
   EXPECT_EQ(env.PixelColor(BarX(3), 355), Palette::LightGrey);
   EXPECT_EQ(env.PixelColor(BarX(1), 100), Palette::DarkBlue);
 }

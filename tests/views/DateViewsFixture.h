@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,20 +10,20 @@
 #include "history/DrawHistory.h"
 #include "shell/AnalyzerWindow.h"
 #include "shell/Geometry.h"
+#include "tests/support/DrawnTexts.h"
 #include "tests/support/GuiTestSupport.h"
+#include "tests/support/PrintTo.h"
+#include "tests/support/TestDraws.h"
 
 namespace date_views {
-
-inline std::string ColorText(const Color& c) {
-  return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
-}
 
 // The pixel of the top window at (x, y) has the colour.
 inline ::testing::AssertionResult PixelIs(GuiTestEnvironment& env, int x, int y, Color expected) {
   const Color actual = env.PixelColor(x, y);
   if (actual == expected) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "pixel (" << x << "," << y << ") is " << ColorText(actual)
-                                       << ", expected " << ColorText(expected);
+  return ::testing::AssertionFailure()
+         << "pixel (" << x << "," << y << ") is " << ::testing::PrintToString(actual)
+         << ", expected " << ::testing::PrintToString(expected);
 }
 
 inline constexpr Color LightGrey{192, 192, 192};
@@ -37,27 +36,6 @@ inline constexpr Color Yellow{255, 255, 0};
 inline constexpr int FrequencyChartButton = 1004;
 inline constexpr int DataEntryButton = 1006;
 inline constexpr int TrendGraphButton = 1007;
-
-// The text drawn last at (x, y), if any.
-inline std::optional<std::string> TextAt(const Window& window, int x, int y) {
-  std::optional<std::string> found;
-  for (const TextRecord& record : window.Texts())
-    if (record.x == x && record.y == y) found = record.text;
-  return found;
-}
-
-inline int CountTextsAt(const Window& window, int x, int y) {
-  int count = 0;
-  for (const TextRecord& record : window.Texts())
-    if (record.x == x && record.y == y) ++count;
-  return count;
-}
-
-inline Draw MakeDraw(int a, int b, int c, int d, int e) {
-  return Draw{{static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b),
-               static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(d),
-               static_cast<std::uint8_t>(e)}};
-}
 
 // Six draws that hold each number exactly once, repeated: every span of a
 // whole number of cycles gives thirty equal counts, and number 1 is drawn on

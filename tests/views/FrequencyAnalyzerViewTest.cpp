@@ -113,7 +113,7 @@ TEST(FrequencyAnalyzerView, NumberLabelsStandInTwoYellowCharactersOneAboveTheOth
   EXPECT_EQ(OnlyTextAt(view.Texts(), LabelX(23), 363).text, "2");
   EXPECT_EQ(OnlyTextAt(view.Texts(), LabelX(23), 376).text, "3");
   EXPECT_EQ(lower.color, Palette::Yellow);
-  EXPECT_GT(CountColour(env, Rect{LabelX(7), 376, LabelX(7) + 10, 392}, Palette::Yellow), 0);
+  EXPECT_GT(CountPixels(env.Top(), Rect{LabelX(7), 376, LabelX(7) + 10, 392}, Palette::Yellow), 0);
 }
 
 TEST(FrequencyAnalyzerView, WindowButtonsRepaintTheChartForTheirWindow) {

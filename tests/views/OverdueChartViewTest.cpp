@@ -60,7 +60,7 @@ TEST(OverdueChartView, BarHeightsAreCutDownToMultiplesOfFourPixels) {
   // The score 0: a stub from 355 to 356 and no dotted line.
   EXPECT_EQ(env.PixelColor(BarX(1), 355), Palette::DarkRed);
   EXPECT_EQ(env.PixelColor(BarX(1), 354), Palette::LightGrey);
-  EXPECT_EQ(CountColour(env, Rect{45, 353, BarX(1), 356}, Palette::Magenta), 0);
+  EXPECT_EQ(CountPixels(env.Top(), Rect{45, 353, BarX(1), 356}, Palette::Magenta), 0);
 }
 
 TEST(OverdueChartView, RatingScaleRunsFrom0To10With33PixelsAUnit) {
@@ -103,7 +103,7 @@ TEST(OverdueChartView, EqualFrequenciesLeaveEveryBarAStub) {
     EXPECT_EQ(env.PixelColor(BarX(n), 355), Palette::DarkRed) << n;
     EXPECT_EQ(env.PixelColor(BarX(n), 354), Palette::LightGrey) << n;
   }
-  EXPECT_EQ(CountColour(env, Rect{42, 5, 637, 356}, Palette::Magenta), 0);
+  EXPECT_EQ(CountPixels(env.Top(), Rect{42, 5, 637, 356}, Palette::Magenta), 0);
   EXPECT_EQ(TextsInColumn(view.Texts(), 18).size(), 11u);
 }
 

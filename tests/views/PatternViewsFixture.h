@@ -4,11 +4,9 @@
 
 #include <algorithm>
 #include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 
-#include <QApplication>
 #include <QImage>
 
 #include "history/DrawHistory.h"
@@ -16,44 +14,16 @@
 #include "shell/AnalyzerWindow.h"
 #include "shell/Application.h"
 #include "shell/Geometry.h"
+#include "tests/support/DrawnTexts.h"
 #include "tests/support/GuiTestSupport.h"
-
-inline void PrintTo(const Color& c, std::ostream* os) {
-  *os << "(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << ")";
-}
+#include "tests/support/Pixels.h"
+#include "tests/support/PrintTo.h"
+#include "tests/support/TestDraws.h"
 
 namespace pattern_views {
 
-inline Color PixelAt(const QImage& image, int x, int y) {
-  const qreal ratio = image.devicePixelRatio();
-  const QRgb p = image.pixel(static_cast<int>(x * ratio), static_cast<int>(y * ratio));
-  return Color(static_cast<std::uint8_t>(qRed(p)), static_cast<std::uint8_t>(qGreen(p)),
-               static_cast<std::uint8_t>(qBlue(p)));
-}
-
-inline Draw MakeDraw(int a, int b, int c, int d, int e) {
-  return Draw{{static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b),
-               static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(d),
-               static_cast<std::uint8_t>(e)}};
-}
-
-// A QApplication that is never destroyed: one torn down by the exit handlers
-// crashes in the font cache, which has gone before it.
-inline void KeepQtApplication() {
-  if (QCoreApplication::instance() != nullptr) return;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "views-test";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);
-}
-
-struct QtKept {
-  QtKept() { KeepQtApplication(); }
-};
-
 // The program at start-up on a chosen history; a view is opened by its main-window button.
-class Session : QtKept {
+class Session {
  public:
   explicit Session(const DrawHistory& history = EmbeddedHistory(), int testedNumber = 1) {
     env_.state.History = history;
@@ -103,18 +73,6 @@ inline std::vector<TextRecord> TextsIn(const Window& window, Color color) {
   for (const TextRecord& t : window.Texts())
     if (t.color == color) found.push_back(t);
   return found;
-}
-
-}  // namespace pattern_views
-
-namespace pattern_views {
-
-// The last text drawn with its top-left corner at (x, y), or an empty record.
-inline TextRecord LastTextAt(const Window& window, int x, int y) {
-  TextRecord last{};
-  for (const TextRecord& t : window.Texts())
-    if (t.x == x && t.y == y) last = t;
-  return last;
 }
 
 }  // namespace pattern_views

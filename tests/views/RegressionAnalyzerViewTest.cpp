@@ -126,7 +126,7 @@ TEST(RegressionAnalyzerView, EachRowIsWrittenInTheColourOfItsWindow) {
       EXPECT_EQ(t.color, colour) << t.text;
     }
     EXPECT_EQ(texts, 9);
-    EXPECT_GT(CountColour(env, Rect{570, y, 630, y + 15}, colour), 0);
+    EXPECT_GT(CountPixels(env.Top(), Rect{570, y, 630, y + 15}, colour), 0);
   }
 }
 
@@ -172,7 +172,7 @@ TEST(RegressionAnalyzerView, TestedNumberIsShownInYellow) {
   const TextRecord label = OnlyTextAt(view.Texts(), 610, 3);
   EXPECT_EQ(label.text, " 5");
   EXPECT_EQ(label.color, Palette::Yellow);
-  EXPECT_GT(CountColour(env, Rect{610, 3, 630, 18}, Palette::Yellow), 0);
+  EXPECT_GT(CountPixels(env.Top(), Rect{610, 3, 630, 18}, Palette::Yellow), 0);
   EXPECT_EQ(OnlyTextAt(view.Texts(), 500, 3).text, "Tested Number:");
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+
+#include "history/Draw.h"
+
+// A draw as the history keeps it: numbers ascending. Numbers not given stay 0
+// and sort first.
+inline Draw MakeDraw(std::initializer_list<int> numbers) {
+  Draw draw;
+  std::size_t k = 0;
+  for (int n : numbers) {
+    if (k == draw.numbers.size()) break;
+    draw.numbers[k++] = static_cast<std::uint8_t>(n);
+  }
+  std::sort(draw.numbers.begin(), draw.numbers.end());
+  return draw;
+}
+
+inline Draw MakeDraw(int a, int b, int c, int d, int e) {
+  return MakeDraw({a, b, c, d, e});
+}
