@@ -62,11 +62,21 @@ class DeviceContext {
   const Rect& Clip() const { return clip_; }
 
  private:
+  // The window's painter, begun on first use: most paints need none.
+  QPainter& Painter();
+  // Fills the part of `rect` inside the clip.
+  void Fill(const Rect& rect, Color color);
+  void DrawDots(Point from, Point to, Color color);
+  void DrawOpaqueText(int x, int y, std::string_view text);
+
   Window& window_;
   Rect clip_;
   Color background_{255, 255, 255};
   Color textColor_{0, 0, 0};
   Pen pen_{PenStyle::Solid, 1, Color{0, 0, 0}};
   Point position_{};
-  QPainter* painter_;
+  QPainter* painter_ = nullptr;
+  QImage& image_;
+  // Device pixels per client pixel when the image is written directly, else 0.
+  int ratio_ = 0;
 };

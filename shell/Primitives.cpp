@@ -17,22 +17,23 @@ void DrawBox(DeviceContext& dc, int left, int top, int right, int bottom, int wi
   // As GDI does, a rectangle given corner to corner in another order is the same rectangle.
   if (left > right) std::swap(left, right);
   if (top > bottom) std::swap(top, bottom);
-  const Pen previous = dc.SelectPen(Pen{PenStyle::Solid, width, color});
-  dc.FillRect(Rect{left, top, right, bottom}, Palette::LightGrey);
-  if (right > left && bottom > top) {
-    // The outline runs along the outermost rows and columns, centred on them as a line is.
-    const int w = std::max(1, width);
-    const int low = -(w / 2);
-    const int outerLeft = left + low;
-    const int outerTop = top + low;
-    const int outerRight = right - 1 + low + w;
-    const int outerBottom = bottom - 1 + low + w;
-    dc.FillRect(Rect{outerLeft, outerTop, outerRight, top + low + w}, color);
-    dc.FillRect(Rect{outerLeft, bottom - 1 + low, outerRight, outerBottom}, color);
-    dc.FillRect(Rect{outerLeft, outerTop, left + low + w, outerBottom}, color);
-    dc.FillRect(Rect{right - 1 + low, outerTop, outerRight, outerBottom}, color);
+  if (right <= left || bottom <= top) return;
+  // The outline runs along the outermost rows and columns, centred on them as a
+  // line is, so it covers the whole box and reaches `low` pixels beyond it; the
+  // light grey shows only through the hole it leaves.
+  const int w = std::max(1, width);
+  const int low = -(w / 2);
+  const Rect outer{left + low, top + low, right - 1 + low + w, bottom - 1 + low + w};
+  const Rect hole{left + low + w, top + low + w, right - 1 + low, bottom - 1 + low};
+  if (hole.IsEmpty()) {
+    dc.FillRect(outer, color);
+    return;
   }
-  dc.SelectPen(previous);
+  dc.FillRect(hole, Palette::LightGrey);
+  dc.FillRect(Rect{outer.left, outer.top, outer.right, hole.top}, color);
+  dc.FillRect(Rect{outer.left, hole.bottom, outer.right, outer.bottom}, color);
+  dc.FillRect(Rect{outer.left, hole.top, hole.left, hole.bottom}, color);
+  dc.FillRect(Rect{hole.right, hole.top, outer.right, hole.bottom}, color);
 }
 
 void DrawFrame(DeviceContext& dc, int left, int top, int right, int bottom, int width,
