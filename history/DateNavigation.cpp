@@ -1,6 +1,5 @@
 #include "history/DateNavigation.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -16,12 +15,10 @@ constexpr int FirstRow = 1;
 constexpr int LastEnteredRow = 200;
 constexpr int NextRow = 201;
 
-// The chart and graph paths are bounded by the size of the stored history
-// (364 draws), not by a grown history; a shorter history still bounds them so
-// that no view reads past its archive. Following a grown history means
-// returning drawCount here.
+// The chart and graph paths reach the last draw of the history, so a draw
+// saved a moment ago can be charted at once.
 int ChartPathBound(int drawCount) {
-  return std::min(364, drawCount);
+  return drawCount;
 }
 
 struct Step {

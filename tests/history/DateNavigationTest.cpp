@@ -41,14 +41,18 @@ TEST(InitialSelection, OpensEachPathOnItsDraw) {
   EXPECT_EQ(entry.EntryDrawCount, 364);
 }
 
-TEST(InitialSelection, DataEntryFollowsTheLoadedHistoryButTheChartPathsKeepTheStoredBound) {
+TEST(InitialSelection, EveryPathFollowsAGrownHistory) {
   const DateSelection entry = InitialSelection(7, 500);
   EXPECT_EQ(entry.SelectedDraw, 499);
   EXPECT_EQ(entry.SelectedRow, 200);
   EXPECT_EQ(entry.EntryDrawCount, 500);
 
-  EXPECT_EQ(InitialSelection(5, 500).SelectedRow, 364);
-  EXPECT_EQ(InitialSelection(8, 500).SelectedRow, 364);
+  const DateSelection chart = InitialSelection(5, 500);
+  EXPECT_EQ(chart.SelectedDraw, 499);
+  EXPECT_EQ(chart.SelectedRow, 500);
+  const DateSelection graph = InitialSelection(8, 500);
+  EXPECT_EQ(graph.SelectedDraw, 0);
+  EXPECT_EQ(graph.SelectedRow, 500);
 }
 
 TEST(InitialSelection, AShorterHistoryBoundsTheChartPathsToItsOwnDraws) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "history/DrawCalendar.h"
 #include "tests/views/DateViewsFixture.h"
 
 using namespace date_views;
@@ -213,5 +214,29 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SecondLevelCase{"FrequencyChart", FrequencyChartButton, 5, 11, 1131},
                       SecondLevelCase{"TrendGraph", TrendGraphButton, 8, 12, 1161}),
     [](const auto& param) { return std::string(param.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A draw saved after the last one can be charted and graphed at once.
+TEST(SelectDateViewsOnAGrownHistory, ChartAndGraphPathsReachTheNewestDraw) {
+  GuiTestEnvironment env;
+  AppendDraw(env.state.History, MakeDraw(3, 8, 15, 27, 30));
+  const int newest = env.state.History.DrawCount - 1;
+
+  ASSERT_TRUE(env.Click(FrequencyChartButton));
+  EXPECT_EQ(env.state.Selection.SelectedDraw, newest);
+  ASSERT_TRUE(env.Click(1020));
+  EXPECT_EQ(env.state.ChartEndText, ChartEndText(newest));
+  ASSERT_TRUE(env.Click(1017));
+  ASSERT_TRUE(env.Click(1013));
+
+  ASSERT_TRUE(env.Click(TrendGraphButton));
+  ASSERT_TRUE(env.Click(1026));
+  EXPECT_EQ(env.state.Selection.SelectedDraw, newest);
+  ASSERT_TRUE(env.Click(1020));
+  EXPECT_EQ(env.state.SelectedDateText, DateTextOf(DateOfDraw(newest)));
+}
 
 }  // namespace
