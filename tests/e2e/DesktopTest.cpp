@@ -93,8 +93,8 @@ class DesktopTest : public ::testing::Test {
     env_.insert("XDG_RUNTIME_DIR", home_.filePath("runtime"));
     env_.insert("XDG_DATA_HOME", home_.filePath("data"));
     env_.insert("XDG_CONFIG_HOME", home_.filePath("config"));
-    picture_ = QImage(DRAWLENS_SOURCE_DIR "/resources/bitmap_1.png")
-                   .convertToFormat(QImage::Format_RGB32);
+    picture_ =
+        QImage(DRAWLENS_SOURCE_DIR "/resources/bitmap_1.png").convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(picture_.isNull());
   }
 
@@ -178,7 +178,8 @@ class DesktopTest : public ::testing::Test {
   bool ScreenShows(const QImage& expected, int x, int y, int w, int h) {
     return WaitUntil([&] {
       const QImage screen = Screenshot();
-      return !screen.isNull() && SameRegion(screen, origin_.x + x, origin_.y + y, expected, x, y, w, h);
+      return !screen.isNull() &&
+             SameRegion(screen, origin_.x + x, origin_.y + y, expected, x, y, w, h);
     });
   }
 
@@ -248,16 +249,57 @@ TEST_F(DesktopTest, ClickingANumberOfTheDataEntryGridSelectsIt) {
   const int column = (27 - 1) / 7, row = (27 - 1) % 7;
   ASSERT_TRUE(WaitUntil([&] { return ScreenPixel(41 * column + 80, 39 * row + 160) == Red; }));
   ClickClient(41 * column + 92, 39 * row + 158);
-  EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(41 * column + 80, 39 * row + 160) == LightGrey; }));
-  EXPECT_TRUE(ScreenShows(Rendered({"button 1006", "button 1020",
-                                    QString("click %1 %2").arg(41 * column + 92).arg(39 * row + 158)}),
-                          0, 0, 350, 440));
+  EXPECT_TRUE(
+      WaitUntil([&] { return ScreenPixel(41 * column + 80, 39 * row + 160) == LightGrey; }));
+  EXPECT_TRUE(
+      ScreenShows(Rendered({"button 1006", "button 1020",
+                            QString("click %1 %2").arg(41 * column + 92).arg(39 * row + 158)}),
+                  0, 0, 350, 440));
 
   ClickClient(492, 396);  // "Exit without Saving"
   ASSERT_TRUE(WaitUntil([&] { return !WindowShown("Enter New Data"); }));
   ClickClient(473, 400);  // "Exit" of the select-date view
-  ASSERT_TRUE(WaitUntil([&] { return !WindowShown("Enter New or Change Old Data - Select Date"); }));
+  ASSERT_TRUE(
+      WaitUntil([&] { return !WindowShown("Enter New or Change Old Data - Select Date"); }));
   EXPECT_TRUE(WaitUntil([&] { return FindMainClient(Screenshot()).has_value(); }));
+}
+
+TEST_F(DesktopTest, ADrawEnteredIsStillThereAfterARestartAndTheChartReachesIt) {
+  QProcess* program = nullptr;
+  StartAndFindMain(program);
+
+  ClickClient(453, 382);  // "Enter New or Change Old Data"
+  ASSERT_TRUE(WaitUntil([&] { return WindowShown("Enter New or Change Old Data - Select Date"); }));
+  ClickClient(235, 330);  // "1 Draw Ahead": the drawing after the last one
+  ClickClient(473, 340);  // "Enter/Change Data"
+  ASSERT_TRUE(WaitUntil([&] { return WindowShown("Enter New Data"); }));
+  for (int n : {3, 8, 15, 27, 30}) {
+    const int column = (n - 1) / 7, row = (n - 1) % 7;
+    ClickClient(41 * column + 92, 39 * row + 158);
+    ASSERT_TRUE(WaitUntil([&] { return ScreenPixel(41 * column + 80, 39 * row + 160) == Red; }))
+        << "number " << n << " was not selected";
+  }
+  ClickClient(492, 180);  // "Save New Data and Exit"
+  ASSERT_TRUE(WaitUntil([&] { return !WindowShown("Enter New Data"); }))
+      << "the draw was not saved";
+  ClickClient(473, 400);  // "Exit" of the select-date view
+  ASSERT_TRUE(
+      WaitUntil([&] { return !WindowShown("Enter New or Change Old Data - Select Date"); }));
+  ClickClient(319, 295);  // "Exit Program"
+  ASSERT_TRUE(program->waitForFinished(10000));
+  ASSERT_EQ(program->exitCode(), 0);
+
+  QByteArray exported;
+  ASSERT_EQ(Run(DRAWLENS_BINARY, {"export"}, &exported), 0);
+  EXPECT_TRUE(exported.endsWith("1997-02-28,3,8,15,27,30\n")) << exported.right(80).constData();
+
+  StartAndFindMain(program);
+  ClickClient(204, 417);  // "Frequency Chart"
+  ASSERT_TRUE(WaitUntil([&] { return WindowShown("Frequency Chart - Select Date"); }));
+  ClickClient(473, 340);  // "View Chart", on the newest draw
+  ASSERT_TRUE(WaitUntil([&] { return WindowShown("Frequency Chart"); }));
+  EXPECT_TRUE(ScreenShows(Rendered({"button 1004", "button 1020"}), 0, 0, 640, 394))
+      << "the chart does not end with the saved draw";
 }
 
 TEST_F(DesktopTest, ASecondCopyEndsAtOnceAndExitProgramEndsTheFirst) {
