@@ -174,7 +174,9 @@ int RunImport(int argc, char** argv) {
   if (!load.history) return Fail(Sentence(load.error) + " Nothing was imported.");
   const std::string target = args.history ? *args.history : DefaultStorePath();
   std::string backup;
-  const std::optional<std::string> error = IsCsvHistoryPath(target)
+  // The user's own store is always a database, whatever a damaged file looks like.
+  const bool csvTarget = args.history && IsCsvHistoryPath(target);
+  const std::optional<std::string> error = csvTarget
                                                ? ImportIntoCsv(target, *load.history, backup)
                                                : ImportIntoStore(target, *load.history, backup);
   if (error) return Fail(Sentence(*error) + " Nothing was imported.");

@@ -193,6 +193,16 @@ TEST_F(StoreCommandsTest, BadStoreOrFileExitsWithItsMessage) {
   EXPECT_NE(missing.err.find("missing.csv"), std::string::npos) << missing.err;
   EXPECT_EQ(Drawlens({"import"}).exitCode, 2);
   EXPECT_FALSE(fs::exists(userStore_));
+
+  // The user's own store damaged into plain text is still refused as a store, never read as CSV.
+  fs::create_directories(userStore_.parent_path());
+  std::ofstream(userStore_) << "garbage\n";
+  Finished importDamaged = Drawlens({"import", csv.string()});
+  EXPECT_EQ(importDamaged.exitCode, 1);
+  EXPECT_NE(importDamaged.err.find(userStore_.string() + " is not a Drawlens draw store"),
+            std::string::npos)
+      << importDamaged.err;
+  EXPECT_EQ(Bytes(userStore_), "garbage\n");
 }
 
 }  // namespace
