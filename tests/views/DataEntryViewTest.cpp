@@ -17,22 +17,6 @@ using namespace date_views;
 
 namespace {
 
-// A QApplication made before the first test and never destroyed: the shared
-// one, a static, is torn down at exit after Qt's font cache and crashes the run.
-class LastingQtApplication : public ::testing::Environment {
- public:
-  void SetUp() override {
-    if (QCoreApplication::instance() != nullptr) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "views_test";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-  }
-};
-::testing::Environment* const QtEnvironment =
-    ::testing::AddGlobalTestEnvironment(new LastingQtApplication);
-
 constexpr Color Blue{0, 0, 255};
 constexpr std::array<std::uint8_t, 5> MostRecent{1, 7, 10, 27, 30};
 
