@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchSupport.h"
+
 #include <memory>
 
 #include <QApplication>
@@ -11,18 +13,6 @@
 #include "views/ViewRegistry.h"
 
 namespace {
-
-void EnsureQtApplication() {
-  if (QCoreApplication::instance() != nullptr) return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "drawlens_bench";
-  static char* argv[] = {name, nullptr};
-  // Never destroyed: Qt's font cache is gone by the time static objects are, and a
-  // QApplication torn down after it crashes on the way out.
-  static QApplication* const app = new QApplication(argc, argv);
-  (void)app;
-}
 
 // The full paint of the view that a main-window button opens, on the embedded history.
 void BM_AnalysisViewPaint(benchmark::State& bench, int button) {

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
+
 #include <unistd.h>
+#include "bench/BenchSupport.h"
 
 #include <filesystem>
 #include <memory>
@@ -15,15 +17,6 @@
 #include "views/DataEntryView.h"
 
 namespace {
-
-void EnsureQtApplication() {
-  if (QCoreApplication::instance() != nullptr) return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "drawlens_bench";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);
-}
 
 // The data-entry path open on the most recent draw of the embedded history.
 struct EntryPath {

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchSupport.h"
+
 #include <memory>
 #include <string>
 
@@ -16,15 +18,6 @@
 #include "views/TrendGraphView.h"
 
 namespace {
-
-void EnsureQtApplication() {
-  if (QCoreApplication::instance() != nullptr) return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "drawlens_bench";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-}
 
 // The embedded history with the main window, a select-date view and
 // optionally its second-level view open.

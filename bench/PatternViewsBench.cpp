@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchSupport.h"
+
 #include <memory>
 #include <string>
 
@@ -13,18 +15,6 @@
 #include "views/SkippingHabitView.h"
 
 namespace {
-
-// One Qt application for the whole benchmark program, whichever benchmark asks
-// first, never destroyed: torn down by the exit handlers it crashes in the font
-// cache, which has gone before it.
-void EnsureQtApplication() {
-  if (QCoreApplication::instance() != nullptr) return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "drawlens_bench";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);
-}
 
 // The embedded history with the main window and one view open over it.
 template <typename View>

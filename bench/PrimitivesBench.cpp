@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchSupport.h"
+
 #include <memory>
 #include <string>
 
@@ -15,19 +17,9 @@
 // the patterns grid, the dotted axes of the charts and a screenful of texts.
 namespace {
 
-void EnsureQt() {
-  if (QCoreApplication::instance() != nullptr) return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "drawlens_bench";
-  static char* argv[] = {name, nullptr};
-  static QApplication* const app = new QApplication(argc, argv);
-  (void)app;
-}
-
 template <typename Draw>
 void OnWindow(benchmark::State& bench, Draw draw) {
-  EnsureQt();
+  EnsureQtApplication();
   AppState state;
   Application app(state, Application::Mode::Headless);
   Window& window = app.Open(std::make_unique<Window>(app, nullptr, "bench"));
