@@ -11,14 +11,6 @@
 #include "views/ViewParts.h"
 
 namespace {
-constexpr std::array<ButtonSpec, 6> ViewButtons{{
-    {717, "200 Draws", 7, 395, 104, 40},
-    {718, "100 Draws", 111, 395, 104, 40},
-    {719, "50 Draws", 215, 395, 104, 40},
-    {720, "25 Draws", 319, 395, 104, 40},
-    {721, "10 Draws", 423, 395, 104, 40},
-    {Command::ExitView, "Exit", 527, 395, 105, 40},
-}};
 
 constexpr std::int16_t NoClick = 1000;
 constexpr int Baseline = 355;
@@ -33,7 +25,7 @@ constexpr bool InChart(Point p) {
 ConjunctionAnalyzerView::ConjunctionAnalyzerView(AnalyzerWindow& parent, const std::string& title)
     : AnalyzerWindow(parent, title) {
   State().ViewState = 3;
-  AddButtons(ViewButtons);
+  AddButtons(WindowChoiceButtons);
   State().WindowChoice = 1;
   State().LastClickX = NoClick;
   SetMenu("menu3");

@@ -1,23 +1,13 @@
 #include "views/FrequencyAnalyzerView.h"
 
 #include <algorithm>
-#include <array>
 
 #include "analysis/FrequencyCounts.h"
-#include "shell/Commands.h"
 #include "shell/Palette.h"
 #include "shell/Primitives.h"
 #include "views/ViewParts.h"
 
 namespace {
-constexpr std::array<ButtonSpec, 6> ViewButtons{{
-    {717, "200 Draws", 7, 395, 104, 40},
-    {718, "100 Draws", 111, 395, 104, 40},
-    {719, "50 Draws", 215, 395, 104, 40},
-    {720, "25 Draws", 319, 395, 104, 40},
-    {721, "10 Draws", 423, 395, 104, 40},
-    {Command::ExitView, "Exit", 527, 395, 105, 40},
-}};
 
 constexpr int Baseline = 355;
 constexpr int ChartHeight = 331;
@@ -27,7 +17,7 @@ constexpr int HighestTick = 334;
 FrequencyAnalyzerView::FrequencyAnalyzerView(AnalyzerWindow& parent, const std::string& title)
     : AnalyzerWindow(parent, title) {
   State().ViewState = 1;
-  AddButtons(ViewButtons);
+  AddButtons(WindowChoiceButtons);
   State().WindowChoice = 1;
   SetMenu("menu1");
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "shell/Commands.h"
 #include "shell/Primitives.h"
 #include "shell/Window.h"
 
@@ -16,6 +17,15 @@ constexpr std::array<CountedText, 5> PastDrawsHeadings{{
     {"Past 10 Draws", 13},
 }};
 }  // namespace
+
+const std::array<ButtonSpec, 6> WindowChoiceButtons{{
+    {717, "200 Draws", 7, 395, 104, 40},
+    {718, "100 Draws", 111, 395, 104, 40},
+    {719, "50 Draws", 215, 395, 104, 40},
+    {720, "25 Draws", 319, 395, 104, 40},
+    {721, "10 Draws", 423, 395, 104, 40},
+    {Command::ExitView, "Exit", 527, 395, 105, 40},
+}};
 
 const CountedText& PastDrawsHeading(int window) {
   return PastDrawsHeadings[static_cast<std::size_t>(std::clamp(window, 1, 5) - 1)];

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <string_view>
 
 #include "shell/DeviceContext.h"
+#include "shell/Window.h"
 
 class Window;
+
+// "200 Draws" .. "10 Draws" (commands 717..721) and "Exit", under the charts
+// whose window of past draws the user chooses.
+extern const std::array<ButtonSpec, 6> WindowChoiceButtons;
 
 // A text with the count of characters that is output.
 struct CountedText {
