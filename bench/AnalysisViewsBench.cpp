@@ -6,11 +6,11 @@
 
 #include <QApplication>
 
-#include "history/EmbeddedHistory.h"
-#include "shell/AnalyzerWindow.h"
-#include "shell/Application.h"
-#include "shell/HandlerTable.h"
-#include "views/ViewRegistry.h"
+#include "store/EmbeddedHistory.h"
+#include "app/AnalyzerWindow.h"
+#include "window/Application.h"
+#include "window/HandlerTable.h"
+#include "main/InstalledViews.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ void BM_AnalysisViewPaint(benchmark::State& bench, int button) {
   state.History = EmbeddedHistory();
   state.TestedNumber = 1;
   state.Clock = [] { return TimeOfDay{12, 34, 56, 78}; };
-  Application app(state, Application::Mode::Headless);
-  InstallViews(app);
+  AnalyzerApp app(state, Application::Mode::Headless);
+  for (const ViewEntry& view : InstalledViews()) app.SetViewFactory(view.viewState, view.make);
   Window& main = app.Open(std::make_unique<AnalyzerWindow>(app));
   app.ProcessPaints();
   main.Dispatch(Message{ButtonMessage(button), {}});

@@ -4,8 +4,8 @@
 #include <numeric>
 #include <random>
 
-#include "history/EmbeddedHistory.h"
-#include "history/HistoryFile.h"
+#include "store/EmbeddedHistory.h"
+#include "store/HistoryFile.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <QApplication>
 
 #include "bench/BenchHistories.h"
-#include "history/SqliteDrawStore.h"
-#include "shell/AnalyzerWindow.h"
-#include "shell/Application.h"
+#include "store/SqliteDrawStore.h"
+#include "app/AnalyzerWindow.h"
+#include "window/Application.h"
 #include "views/DataEntrySelectView.h"
 #include "views/DataEntryView.h"
 
@@ -21,13 +21,13 @@ namespace {
 // The data-entry path open on the most recent draw of the embedded history.
 struct EntryPath {
   AppState state;
-  std::unique_ptr<Application> app;
+  std::unique_ptr<AnalyzerApp> app;
   DataEntryView* entry = nullptr;
 
   EntryPath() {
     EnsureQtApplication();
     state.History = EmbeddedBenchHistory();
-    app = std::make_unique<Application>(state);
+    app = std::make_unique<AnalyzerApp>(state);
     auto& main = static_cast<AnalyzerWindow&>(app->Open(std::make_unique<AnalyzerWindow>(*app)));
     auto& select = static_cast<AnalyzerWindow&>(app->Open(
         std::make_unique<DataEntrySelectView>(main, "Enter New or Change Old Data - Select Date")));

@@ -7,10 +7,10 @@
 
 #include <QApplication>
 
-#include "history/EmbeddedHistory.h"
-#include "shell/AnalyzerWindow.h"
-#include "shell/Application.h"
-#include "shell/HandlerTable.h"
+#include "store/EmbeddedHistory.h"
+#include "app/AnalyzerWindow.h"
+#include "window/Application.h"
+#include "window/HandlerTable.h"
 #include "views/DataEntrySelectView.h"
 #include "views/FrequencyChartSelectView.h"
 #include "views/FrequencyChartView.h"
@@ -23,7 +23,7 @@ namespace {
 // optionally its second-level view open.
 struct DatePath {
   AppState state;
-  std::unique_ptr<Application> app;
+  std::unique_ptr<AnalyzerApp> app;
   AnalyzerWindow* select = nullptr;
   AnalyzerWindow* second = nullptr;
 
@@ -33,7 +33,7 @@ struct DatePath {
     auto path = std::make_unique<DatePath>();
     path->state.History = EmbeddedHistory();
     path->state.TestedNumber = 7;
-    path->app = std::make_unique<Application>(path->state);
+    path->app = std::make_unique<AnalyzerApp>(path->state);
     auto& main =
         static_cast<AnalyzerWindow&>(path->app->Open(std::make_unique<AnalyzerWindow>(*path->app)));
     path->select =

@@ -2,8 +2,8 @@
 
 #include "bench/BenchHistories.h"
 #include "history/DrawCalendar.h"
-#include "history/EmbeddedHistory.h"
-#include "history/HistoryFile.h"
+#include "store/EmbeddedHistory.h"
+#include "store/HistoryFile.h"
 
 namespace {
 

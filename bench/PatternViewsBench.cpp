@@ -7,9 +7,9 @@
 
 #include <QApplication>
 
-#include "history/EmbeddedHistory.h"
-#include "shell/AnalyzerWindow.h"
-#include "shell/Application.h"
+#include "store/EmbeddedHistory.h"
+#include "app/AnalyzerWindow.h"
+#include "window/Application.h"
 #include "views/PatternsView.h"
 #include "views/RandomNumbersView.h"
 #include "views/SkippingHabitView.h"
@@ -20,7 +20,7 @@ namespace {
 template <typename View>
 struct OpenView {
   AppState state;
-  std::unique_ptr<Application> app;
+  std::unique_ptr<AnalyzerApp> app;
   View* view = nullptr;
 
   explicit OpenView(const std::string& title) {
@@ -28,7 +28,7 @@ struct OpenView {
     state.History = EmbeddedHistory();
     state.TestedNumber = 7;
     state.RandomSet = {27, 3, 15, 30, 8};
-    app = std::make_unique<Application>(state);
+    app = std::make_unique<AnalyzerApp>(state);
     auto& main = static_cast<AnalyzerWindow&>(app->Open(std::make_unique<AnalyzerWindow>(*app)));
     view = &static_cast<View&>(app->Open(std::make_unique<View>(main, title)));
     app->ProcessPaints();

@@ -7,11 +7,10 @@
 
 #include <QApplication>
 
-#include "shell/AppState.h"
-#include "shell/Application.h"
-#include "shell/Palette.h"
-#include "shell/Primitives.h"
-#include "shell/Window.h"
+#include "window/Application.h"
+#include "window/Palette.h"
+#include "window/Primitives.h"
+#include "window/Window.h"
 
 // What the views' paints are made of, on a window's own context: the marks of
 // the patterns grid, the dotted axes of the charts and a screenful of texts.
@@ -20,8 +19,7 @@ namespace {
 template <typename Draw>
 void OnWindow(benchmark::State& bench, Draw draw) {
   EnsureQtApplication();
-  AppState state;
-  Application app(state, Application::Mode::Headless);
+  Application app(Resources{}, Application::Mode::Headless);
   Window& window = app.Open(std::make_unique<Window>(app, nullptr, "bench"));
   app.ProcessPaints();
   for (auto _ : bench) {

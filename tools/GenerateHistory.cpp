@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "history/HistoryFile.h"
+#include "store/HistoryFile.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "history/DrawCalendar.h"
-#include "shell/AnalyzerWindow.h"
-#include "shell/Palette.h"
-#include "shell/Primitives.h"
+#include "app/AnalyzerWindow.h"
+#include "window/Palette.h"
+#include "window/Primitives.h"
 
 namespace {
 

@@ -5,9 +5,10 @@
 #include <cstdint>
 
 #include "analysis/Conjunctions.h"
-#include "shell/Commands.h"
-#include "shell/Palette.h"
-#include "shell/Primitives.h"
+#include "app/ChartArea.h"
+#include "app/Commands.h"
+#include "window/Palette.h"
+#include "window/Primitives.h"
 #include "views/ViewParts.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/AnalyzerWindow.h"
+#include "app/AnalyzerWindow.h"
 
 // Bars of how often each other number was drawn together with the tested
 // number; a click over a number's column makes it the tested number.

@@ -9,11 +9,11 @@
 #include <QMessageBox>
 #include <QString>
 
-#include "history/DrawStore.h"
-#include "shell/Commands.h"
-#include "shell/Palette.h"
-#include "shell/Primitives.h"
-#include "shell/WindowFrame.h"
+#include "store/DrawStore.h"
+#include "app/Commands.h"
+#include "window/Palette.h"
+#include "window/Primitives.h"
+#include "window/WindowFrame.h"
 #include "views/ViewParts.h"
 
 namespace {
@@ -77,12 +77,13 @@ bool AllFilled(const std::array<std::uint8_t, 5>& entry) {
 }
 
 void OnLeftButtonDown(Window& window, const Message& message) {
-  AppState& state = window.App().State();
+  auto& view = static_cast<DataEntryView&>(window);
+  AppState& state = view.State();
   state.EntryClickX = static_cast<std::int16_t>(message.point.x);
   state.EntryClickY = static_cast<std::int16_t>(message.point.y);
   if (message.point.x > GridLeft && message.point.x < GridRight && message.point.y > GridTop &&
       message.point.y < GridBottom)
-    window.App().SendCommand(Command::RedrawEntry);
+    view.App().SendCommand(Command::RedrawEntry);
 }
 
 void OnSave(Window& window, const Message&) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/AnalyzerWindow.h"
+#include "app/AnalyzerWindow.h"
 
 // "Enter New Data": the numbers 1..30 in a grid and five slots filled from the
 // selected draw; clicks select and deselect numbers, and a valid entry can be

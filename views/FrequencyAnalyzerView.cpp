@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "analysis/FrequencyCounts.h"
-#include "shell/Palette.h"
-#include "shell/Primitives.h"
+#include "window/Palette.h"
+#include "window/Primitives.h"
 #include "views/ViewParts.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/AnalyzerWindow.h"
+#include "app/AnalyzerWindow.h"
 
 // Bars of how often each number 1..30 was drawn in the chosen window of past draws.
 class FrequencyAnalyzerView : public AnalyzerWindow {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/AnalyzerWindow.h"
+#include "app/AnalyzerWindow.h"
 
 // "Frequency Chart": how often each number was drawn from the first draw
 // through the draw picked in the select-date view below it.

@@ -4,9 +4,9 @@
 #include <array>
 
 #include "analysis/OverdueRating.h"
-#include "shell/Commands.h"
-#include "shell/Palette.h"
-#include "shell/Primitives.h"
+#include "app/Commands.h"
+#include "window/Palette.h"
+#include "window/Primitives.h"
 #include "views/ViewParts.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/AnalyzerWindow.h"
+#include "app/AnalyzerWindow.h"
 
 // Every number rated from 0 ('HOT') to 10 ('COLD') over the last 200 draws.
 class OverdueChartView : public AnalyzerWindow {

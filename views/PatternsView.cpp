@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "shell/Commands.h"
-#include "shell/Palette.h"
-#include "shell/Primitives.h"
+#include "app/Commands.h"
+#include "window/Palette.h"
+#include "window/Primitives.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/AnalyzerWindow.h"
+#include "app/AnalyzerWindow.h"
 
 // The hits of every number over the 200 most recent draws, one row of marks
 // per number; a click on a row makes its number the indicated one.

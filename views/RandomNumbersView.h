@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/AnalyzerWindow.h"
+#include "app/AnalyzerWindow.h"
 
 // The five numbers of the random set in ascending order, each in its own
 // coloured box as large dot-matrix digits.

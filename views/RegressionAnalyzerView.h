@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/AnalyzerWindow.h"
+#include "app/AnalyzerWindow.h"
 
 // The hits of the tested number over the last 200 draws, with the regression
 // line and the row of figures of each of the five windows of past draws.

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/AnalyzerWindow.h"
+#include "app/AnalyzerWindow.h"
 
 // What the three select-date views share: their construction steps and the
 // calendar panel as their paint. The selection lives in the shared state.

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "analysis/SkipCounts.h"
-#include "shell/Commands.h"
-#include "shell/Palette.h"
-#include "shell/Primitives.h"
+#include "app/Commands.h"
+#include "window/Palette.h"
+#include "window/Primitives.h"
 
 namespace {
 

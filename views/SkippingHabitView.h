@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/AnalyzerWindow.h"
+#include "app/AnalyzerWindow.h"
 
 // How many draws the tested number skipped between its drawings, as ten rows
 // by ten columns of counts; a change of number or span redraws only the cells

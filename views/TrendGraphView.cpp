@@ -8,9 +8,9 @@
 
 #include "analysis/Trend.h"
 #include "history/DrawCalendar.h"
-#include "shell/Commands.h"
-#include "shell/Palette.h"
-#include "shell/Primitives.h"
+#include "app/Commands.h"
+#include "window/Palette.h"
+#include "window/Primitives.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/AnalyzerWindow.h"
+#include "app/AnalyzerWindow.h"
 
 // "Trend Graph": the running trend of the tested number from the start draw
 // picked in the select-date view below it.

@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
-#include "shell/Commands.h"
-#include "shell/Primitives.h"
-#include "shell/Window.h"
+#include "app/Commands.h"
+#include "window/Primitives.h"
+#include "window/Window.h"
 
 namespace {
 constexpr std::array<CountedText, 5> PastDrawsHeadings{{

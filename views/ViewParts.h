@@ -4,8 +4,8 @@
 #include <span>
 #include <string_view>
 
-#include "shell/DeviceContext.h"
-#include "shell/Window.h"
+#include "window/DeviceContext.h"
+#include "window/Window.h"
 
 class Window;
 

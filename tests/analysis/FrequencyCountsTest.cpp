@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "history/EmbeddedHistory.h"
+#include "store/EmbeddedHistory.h"
 #include "tests/analysis/HistoryFixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/DeviceContext.h"
-#include "shell/Window.h"
+#include "window/DeviceContext.h"
+#include "window/Window.h"
 
 // The texts drawn with their top-left corner at (x, y), in drawing order.
 inline std::vector<TextRecord> TextsAt(const std::vector<TextRecord>& texts, int x, int y) {

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "history/EmbeddedHistory.h"
-#include "shell/AnalyzerWindow.h"
+#include "store/EmbeddedHistory.h"
+#include "app/AnalyzerWindow.h"
 #include "tests/support/Pixels.h"
-#include "views/ViewRegistry.h"
+#include "main/InstalledViews.h"
 
 QApplication& GuiApplication() {
   if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) return *existing;
@@ -31,7 +31,7 @@ AppState FreshState() {
 GuiTestEnvironment::GuiTestEnvironment(Start start)
     : qt(GuiApplication()), state(FreshState()), app(state, Application::Mode::Headless) {
   if (start == Start::Empty) return;
-  InstallViews(app);
+  for (const ViewEntry& view : InstalledViews()) app.SetViewFactory(view.viewState, view.make);
   app.Open(std::make_unique<AnalyzerWindow>(app));
   app.ProcessPaints();
 }

@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QRgb>
 
-#include "shell/AppState.h"
-#include "shell/Application.h"
-#include "shell/Window.h"
+#include "app/AppState.h"
+#include "app/AnalyzerApp.h"
+#include "window/Window.h"
 
 // The process's one QApplication, made on the offscreen platform when none exists yet.
 QApplication& GuiApplication();
@@ -38,5 +38,5 @@ struct GuiTestEnvironment {
 
   QApplication& qt;
   AppState state;
-  Application app;
+  AnalyzerApp app;
 };

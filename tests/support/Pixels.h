@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QRgb>
 
-#include "shell/Geometry.h"
-#include "shell/Window.h"
+#include "window/Geometry.h"
+#include "window/Window.h"
 
 inline Color ColorOf(QRgb rgb) {
   return Color{static_cast<std::uint8_t>(qRed(rgb)), static_cast<std::uint8_t>(qGreen(rgb)),

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "shell/Geometry.h"
+#include "window/Geometry.h"
 
 // Readable failure messages for the geometry types, found by GoogleTest through ADL.
 inline void PrintTo(const Color& c, std::ostream* os) {

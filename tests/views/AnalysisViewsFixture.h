@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "history/DrawHistory.h"
-#include "shell/Geometry.h"
-#include "shell/HandlerTable.h"
-#include "shell/Palette.h"
-#include "shell/Window.h"
+#include "window/Geometry.h"
+#include "window/HandlerTable.h"
+#include "window/Palette.h"
+#include "window/Window.h"
 #include "tests/support/DrawnTexts.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/Pixels.h"

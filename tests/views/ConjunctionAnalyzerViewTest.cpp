@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "history/EmbeddedHistory.h"
+#include "store/EmbeddedHistory.h"
 #include "tests/views/AnalysisViewsFixture.h"
 #include "views/ConjunctionAnalyzerView.h"
 

@@ -8,8 +8,8 @@
 
 #include "history/Draw.h"
 #include "history/DrawHistory.h"
-#include "shell/AnalyzerWindow.h"
-#include "shell/Geometry.h"
+#include "app/AnalyzerWindow.h"
+#include "window/Geometry.h"
 #include "tests/support/DrawnTexts.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/PrintTo.h"

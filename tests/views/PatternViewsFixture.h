@@ -10,10 +10,10 @@
 #include <QImage>
 
 #include "history/DrawHistory.h"
-#include "history/EmbeddedHistory.h"
-#include "shell/AnalyzerWindow.h"
-#include "shell/Application.h"
-#include "shell/Geometry.h"
+#include "store/EmbeddedHistory.h"
+#include "app/AnalyzerWindow.h"
+#include "window/Application.h"
+#include "window/Geometry.h"
 #include "tests/support/DrawnTexts.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/Pixels.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/Commands.h"
-#include "shell/Palette.h"
+#include "app/Commands.h"
+#include "window/Palette.h"
 #include "tests/views/PatternViewsFixture.h"
 
 using namespace pattern_views;

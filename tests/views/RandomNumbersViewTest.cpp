@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "analysis/RandomSet.h"
-#include "shell/Commands.h"
-#include "shell/Palette.h"
+#include "app/Commands.h"
+#include "window/Palette.h"
 #include "tests/views/PatternViewsFixture.h"
 
 using namespace pattern_views;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "history/EmbeddedHistory.h"
+#include "store/EmbeddedHistory.h"
 #include "tests/views/AnalysisViewsFixture.h"
 #include "views/RegressionAnalyzerView.h"
 

@@ -1,0 +1,327 @@
+#include "app/AnalyzerWindow.h"
+
+#include <array>
+#include <string_view>
+
+#include <QtCore/qglobal.h>
+
+#include "analysis/RandomSet.h"
+#include "app/ChartArea.h"
+#include "app/Commands.h"
+#include "history/DateNavigation.h"
+#include "window/Primitives.h"
+
+namespace {
+
+// In creation order: the two columns slant towards each other under the picture.
+constexpr ButtonSpec kMainButtons[] = {
+    {1000, "Frequency Analyses", 10, 260, 229, 35},
+    {1001, "Regression Analyses", 30, 295, 229, 35},
+    {1002, "Conjunction Analyses", 50, 330, 229, 35},
+    {1003, "'OVERDUE' Chart", 70, 365, 229, 35},
+    {1004, "Frequency Chart", 90, 400, 229, 35},
+    {1005, "Patterns", 399, 260, 229, 35},
+    {1008, "Skipping Habit Table", 379, 295, 229, 35},
+    {1007, "Archives and Trend Analyses", 359, 330, 229, 35},
+    {1006, "Enter New or Change Old Data", 339, 365, 229, 35},
+    {1009, "Random Generator", 319, 400, 229, 35},
+    {Command::ExitProgram, "Exit Program", 259, 260, 120, 70},
+};
+
+constexpr Point kPictureOrigin{246, 55};
+
+// Titles of the first-level views by ViewState 1..10 (index 0 unused).
+constexpr std::array<std::string_view, 11> kViewTitles{
+    "",
+    "Frequency Analyzer",
+    "Regression Analyzer",
+    "Conjunction Analyzer",
+    "'OVERDUE' Chart",
+    "Frequency Chart - Select Date",
+    "Patterns",
+    "Enter New or Change Old Data - Select Date",
+    "Archives - Trend Graph Select Date",
+    "Skipping Habit Table",
+    "Random Numbers Generator",
+};
+
+// The main window's items that stay greyed while a first-level view is open.
+constexpr int kMainLockedItems[] = {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118};
+constexpr int kStepItems[] = {301, 302, 303, 304, 401, 402, 403, 404};
+
+// A select-date view and the second-level view its button 1020 opens.
+struct SecondLevel {
+  int selectState;
+  int viewState;
+  std::string_view title;
+  int helpItem;
+  bool hasStepMenus;
+};
+constexpr SecondLevel kSecondLevels[] = {
+    {5, 11, "Frequency Chart", 1131, true},
+    {7, 13, "Enter New Data", 1151, false},
+    {8, 12, "Trend Graph", 1161, true},
+};
+
+struct HelpDialog {
+  int command;
+  std::string_view dialog;
+};
+constexpr HelpDialog kHelpDialogs[] = {
+    {109, "DIALOG_1"},   {110, "DIALOG_2"},   {111, "DIALOG_3"},   {112, "DIALOG_4"},
+    {113, "DIALOG_5"},   {1131, "DIALOG_5a"}, {1132, "DIALOG_5b"}, {114, "DIALOG_6"},
+    {115, "DIALOG_7"},   {1151, "DIALOG_7a"}, {1152, "DIALOG_7b"}, {116, "DIALOG_8"},
+    {1161, "DIALOG_8a"}, {1162, "DIALOG_8b"}, {117, "DIALOG_9"},   {118, "DIALOG_0"},
+};
+
+constexpr int kSkippingTable = 9;
+constexpr int kLastFirstLevel = 10;
+
+AnalyzerWindow& Analyzer(Window& window) {
+  return static_cast<AnalyzerWindow&>(window);
+}
+AppState& StateOf(Window& window) {
+  return Analyzer(window).State();
+}
+AnalyzerApp& AppOf(Window& window) {
+  return Analyzer(window).App();
+}
+
+// Button clicks, menu commands and internal commands share one command number
+// space; the message number says how the command arrived.
+int ButtonId(const Message& m) {
+  return m.number - ButtonMessage(0);
+}
+int CommandId(const Message& m) {
+  return m.number - CommandMessage(0);
+}
+
+void SetMainItemsEnabled(Window& window, bool enabled) {
+  Window* main = AppOf(window).MainWindow();
+  if (main == nullptr) return;
+  for (int item : kMainLockedItems) main->EnableMenuItem(item, enabled);
+}
+
+void Refresh(Window& window) {
+  if (StateOf(window).ViewState == kSkippingTable)
+    AppOf(window).SendCommand(Command::RedrawSkipping);
+  else
+    window.Invalidate(ChartArea);
+}
+
+void OpenFirstLevel(Window& window, const Message& m) {
+  if (StateOf(window).ViewState != 0) return;
+  const int viewState = ButtonId(m) - Command::FirstViewButton + 1;
+  const ViewFactory factory = AppOf(window).FactoryFor(viewState);
+  if (factory == nullptr) return;
+  SetMainItemsEnabled(window, false);
+  AppOf(window).Open(factory(Analyzer(window), std::string(kViewTitles[viewState])));
+}
+
+void ExitProgram(Window& window, const Message&) {
+  if (StateOf(window).ViewState != 0) return;
+  if (Window* main = AppOf(window).MainWindow()) AppOf(window).Close(*main);
+}
+
+void ExitFirstLevel(Window& window, const Message&) {
+  // Only a view can leave; the main window has no Exit of its own.
+  if (StateOf(window).ViewState > kLastFirstLevel || &window == AppOf(window).MainWindow()) return;
+  SetMainItemsEnabled(window, true);
+  StateOf(window).ViewState = 0;
+  AppOf(window).Close(window);
+}
+
+void NumberDown(Window& window, const Message&) {
+  std::int16_t& number = StateOf(window).TestedNumber;
+  number = number <= 1 ? std::int16_t{30} : static_cast<std::int16_t>(number - 1);
+  Refresh(window);
+}
+
+void NumberUp(Window& window, const Message&) {
+  std::int16_t& number = StateOf(window).TestedNumber;
+  number = number >= 30 ? std::int16_t{1} : static_cast<std::int16_t>(number + 1);
+  Refresh(window);
+}
+
+void ChooseNumber(Window& window, const Message& m) {
+  StateOf(window).TestedNumber = static_cast<std::int16_t>(CommandId(m) - 600);
+  Refresh(window);
+}
+
+void ChooseDrawsToTest(Window& window, const Message& m) {
+  StateOf(window).WindowChoice = static_cast<std::int16_t>(CommandId(m) - 100);
+  Refresh(window);
+}
+
+void ChooseDrawWindow(Window& window, const Message& m) {
+  StateOf(window).WindowChoice = static_cast<std::int16_t>(ButtonId(m) - 716);
+  window.Invalidate(ChartArea);
+}
+
+void GenerateRandom(Window& window, const Message&) {
+  // The invalidation only marks the area, so the paint that follows shows the new set.
+  window.Invalidate(ChartArea);
+  StateOf(window).RandomSet = MakeRandomSet(AppOf(window).Now());
+}
+
+void ShowAbout(Window& window, const Message&) {
+  AppOf(window).ShowDialog("ABOUT", window);
+}
+
+void ShowHelp(Window& window, const Message& m) {
+  const int command = CommandId(m);
+  for (const HelpDialog& help : kHelpDialogs)
+    if (help.command == command) AppOf(window).ShowDialog(help.dialog, window);
+}
+
+bool IsSelectDateView(int viewState) {
+  for (const SecondLevel& level : kSecondLevels)
+    if (level.selectState == viewState) return true;
+  return false;
+}
+
+void Navigate(Window& window, int command) {
+  AppState& state = StateOf(window);
+  if (!IsSelectDateView(state.ViewState)) return;
+  if (NavigateSelection(state.Selection, command, state.ViewState))
+    AppOf(window).SendCommand(Command::PaintDatePanel);
+}
+
+void NavigateButton(Window& window, const Message& m) {
+  Navigate(window, ButtonId(m));
+}
+void NavigateMenu(Window& window, const Message& m) {
+  Navigate(window, CommandId(m));
+}
+
+void OpenSecondLevel(Window& window, const Message&) {
+  const int viewState = StateOf(window).ViewState;
+  for (const SecondLevel& level : kSecondLevels) {
+    if (level.selectState != viewState) continue;
+    const ViewFactory factory = AppOf(window).FactoryFor(level.viewState);
+    if (factory == nullptr) return;
+    window.EnableMenuItem(level.helpItem, false);
+    if (level.hasStepMenus)
+      for (int item : kStepItems) window.EnableMenuItem(item, false);
+    AppOf(window).Open(factory(Analyzer(window), std::string(level.title)));
+    return;
+  }
+}
+
+void ExitSecondLevel(Window& window, const Message&) {
+  Window* parent = window.Parent();
+  // Only a view opened from a select-date view returns to one.
+  if (parent == nullptr || parent == AppOf(window).MainWindow()) return;
+  for (int item : kStepItems) parent->EnableMenuItem(item, true);
+  AppState& state = StateOf(window);
+  for (const SecondLevel& level : kSecondLevels) {
+    if (level.viewState != state.ViewState) continue;
+    state.ViewState = static_cast<std::int16_t>(level.selectState);
+    parent->EnableMenuItem(level.helpItem, true);
+    break;
+  }
+  AppOf(window).Close(window);
+}
+
+void PaintDatePanel(Window& window, const Message&) {
+  Analyzer(window).PaintDatePanel();
+}
+void RedrawPatterns(Window& window, const Message&) {
+  Analyzer(window).RedrawPatterns();
+}
+void RedrawSkipping(Window& window, const Message&) {
+  Analyzer(window).RedrawSkipping();
+}
+void RedrawEntry(Window& window, const Message&) {
+  Analyzer(window).RedrawEntry();
+}
+
+constexpr HandlerRow kFixedRows[] = {
+    {ButtonMessage(1000), &OpenFirstLevel},
+    {ButtonMessage(1001), &OpenFirstLevel},
+    {ButtonMessage(1002), &OpenFirstLevel},
+    {ButtonMessage(1003), &OpenFirstLevel},
+    {ButtonMessage(1004), &OpenFirstLevel},
+    {ButtonMessage(1005), &OpenFirstLevel},
+    {ButtonMessage(1006), &OpenFirstLevel},
+    {ButtonMessage(1007), &OpenFirstLevel},
+    {ButtonMessage(1008), &OpenFirstLevel},
+    {ButtonMessage(1009), &OpenFirstLevel},
+    {ButtonMessage(Command::ExitProgram), &ExitProgram},
+    {ButtonMessage(Command::ExitView), &ExitFirstLevel},
+    {ButtonMessage(Command::NumberDown), &NumberDown},
+    {ButtonMessage(Command::NumberUp), &NumberUp},
+    {ButtonMessage(Command::ExitSecondLevel), &ExitSecondLevel},
+    {ButtonMessage(Command::GenerateRandom), &GenerateRandom},
+    {ButtonMessage(Command::OpenSecondLevel), &OpenSecondLevel},
+    {ButtonMessage(1021), &NavigateButton},
+    {ButtonMessage(1022), &NavigateButton},
+    {ButtonMessage(1023), &NavigateButton},
+    {ButtonMessage(1024), &NavigateButton},
+    {ButtonMessage(1025), &NavigateButton},
+    {ButtonMessage(1026), &NavigateButton},
+    {ButtonMessage(717), &ChooseDrawWindow},
+    {ButtonMessage(718), &ChooseDrawWindow},
+    {ButtonMessage(719), &ChooseDrawWindow},
+    {ButtonMessage(720), &ChooseDrawWindow},
+    {ButtonMessage(721), &ChooseDrawWindow},
+    {CommandMessage(Command::About), &ShowAbout},
+    {CommandMessage(101), &ChooseDrawsToTest},
+    {CommandMessage(102), &ChooseDrawsToTest},
+    {CommandMessage(103), &ChooseDrawsToTest},
+    {CommandMessage(104), &ChooseDrawsToTest},
+    {CommandMessage(105), &ChooseDrawsToTest},
+    {CommandMessage(106), &ChooseDrawsToTest},
+    {CommandMessage(301), &NavigateMenu},
+    {CommandMessage(302), &NavigateMenu},
+    {CommandMessage(303), &NavigateMenu},
+    {CommandMessage(304), &NavigateMenu},
+    {CommandMessage(401), &NavigateMenu},
+    {CommandMessage(402), &NavigateMenu},
+    {CommandMessage(403), &NavigateMenu},
+    {CommandMessage(404), &NavigateMenu},
+    {CommandMessage(Command::PaintDatePanel), &PaintDatePanel},
+    {CommandMessage(Command::RedrawPatterns), &RedrawPatterns},
+    {CommandMessage(Command::RedrawSkipping), &RedrawSkipping},
+    {CommandMessage(Command::RedrawEntry), &RedrawEntry},
+};
+
+constexpr int kNumberItems = 30;
+constexpr std::size_t kRowCount = std::size(kFixedRows) + kNumberItems + std::size(kHelpDialogs);
+
+// The thirty "Number to Test" items and the help items follow the fixed rows.
+constexpr std::array<HandlerRow, kRowCount> MakeRows() {
+  std::array<HandlerRow, kRowCount> rows{};
+  std::size_t n = 0;
+  for (const HandlerRow& row : kFixedRows) rows[n++] = row;
+  for (int number = 1; number <= kNumberItems; ++number)
+    rows[n++] = {CommandMessage(600 + number), &ChooseNumber};
+  for (const HelpDialog& help : kHelpDialogs) rows[n++] = {CommandMessage(help.command), &ShowHelp};
+  return rows;
+}
+
+constexpr std::array<HandlerRow, kRowCount> kRows = MakeRows();
+constexpr HandlerTable kTable{kRows};
+
+}  // namespace
+
+AnalyzerWindow::AnalyzerWindow(AnalyzerApp& app) : Window(app, nullptr, "Drawlens"), app_(app) {
+  AddButtons(kMainButtons);
+  SetMenu("menum");
+  State().ViewState = 0;
+}
+
+AnalyzerWindow::AnalyzerWindow(AnalyzerWindow& parent, const std::string& title)
+    : Window(parent.App(), &parent, title), app_(parent.App()) {}
+
+const HandlerTable& AnalyzerWindow::Handlers() const {
+  return kTable;
+}
+
+const HandlerTable& AnalyzerWindow::SharedHandlers() {
+  return kTable;
+}
+
+void AnalyzerWindow::Paint(DeviceContext& dc) {
+  DrawBitmap(dc, kPictureOrigin.x, kPictureOrigin.y, App().Picture());
+}

@@ -1,0 +1,111 @@
+#include "app/GuiMain.h"
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "app/AnalyzerApp.h"
+#include "app/AnalyzerWindow.h"
+#include "app/HistorySource.h"
+#include "app/SingleInstanceLock.h"
+#include "app/StartUp.h"
+#include "store/EmbeddedHistory.h"
+
+namespace {
+
+// Asks whether to go on without the user's history; true for the sample history.
+bool OfferSampleHistory(const std::string& error) {
+  QMessageBox box(QMessageBox::Warning, "Drawlens",
+                  "The draw history cannot be opened.\n\n" + QString::fromStdString(error));
+  box.setInformativeText(
+      "You can start with the sample history that Drawlens carries. It is not saved, and the "
+      "file above is left as it is.");
+  QPushButton* sample = box.addButton("Start with the sample history", QMessageBox::AcceptRole);
+  box.addButton("Quit", QMessageBox::RejectRole);
+  box.setDefaultButton(sample);
+  box.exec();
+  return box.clickedButton() == sample;
+}
+
+}  // namespace
+
+int RunGui(int argc, char** argv, std::span<const ViewEntry> views) {
+  // The command line is read before any window system is touched, so --help
+  // and --version work without a display.
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      "Studies the results of the Illinois 'Little Lotto' game.\n"
+      "Other commands: drawlens render|report|import|export --help");
+  const QCommandLineOption helpOption({"h", "help"}, "Show this help.");
+  const QCommandLineOption versionOption({"v", "version"}, "Show the version.");
+  const QCommandLineOption historyOption(
+      "history", "Use the history FILE (a Drawlens store or a CSV history) instead of your own.",
+      "FILE");
+  parser.addOptions({helpOption, versionOption, historyOption});
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  if (!parser.parse(arguments)) {
+    std::fprintf(stderr, "drawlens: %s\n", qPrintable(parser.errorText()));
+    return 1;
+  }
+  if (parser.isSet(helpOption)) {
+    // Without an application object the parser cannot name the program itself.
+    const QString help = parser.helpText().replace("<executable_name>", "drawlens");
+    std::fputs(qPrintable(help), stdout);
+    return 0;
+  }
+  if (parser.isSet(versionOption)) {
+    std::printf("drawlens %s\n", DRAWLENS_VERSION);
+    return 0;
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    std::fprintf(stderr, "drawlens: unexpected argument \"%s\"\n",
+                 qPrintable(parser.positionalArguments().first()));
+    return 1;
+  }
+
+  QApplication qt(argc, argv);
+  QApplication::setApplicationName("drawlens");
+  QApplication::setApplicationDisplayName("Drawlens");
+  QApplication::setApplicationVersion(DRAWLENS_VERSION);
+
+  // Held until the program ends; a second copy leaves without a word.
+  SingleInstanceLock lock;
+  switch (lock.Acquire()) {
+    case SingleInstanceLock::Result::HeldByAnother:
+      return 0;
+    case SingleInstanceLock::Result::Unavailable:
+      std::fprintf(stderr,
+                   "drawlens: cannot make the lock %s; not guarding against a second copy\n",
+                   qPrintable(SingleInstanceLock::DefaultPath()));
+      break;
+    case SingleInstanceLock::Result::Acquired:
+      break;
+  }
+
+  std::optional<std::string> historyPath;
+  if (parser.isSet(historyOption)) historyPath = parser.value(historyOption).toStdString();
+  OpenedHistory opened = OpenHistory(historyPath, HistoryUse::Save);
+  if (!opened.history) {
+    if (!OfferSampleHistory(opened.error)) return 1;
+    // In memory only: the file that failed stays untouched and nothing is saved.
+    opened.history = EmbeddedHistory();
+    opened.store.reset();
+  } else if (!opened.error.empty()) {
+    std::fprintf(stderr, "drawlens: %s\n", opened.error.c_str());
+  }
+
+  AppState state;
+  StartUp(state, std::move(*opened.history), opened.store.get(), &SystemTimeOfDay);
+  AnalyzerApp app(state, Application::Mode::Interactive, views);
+  QApplication::setWindowIcon(app.Icon());
+  app.Open(std::make_unique<AnalyzerWindow>(app));
+  QApplication::exec();
+  return 0;
+}

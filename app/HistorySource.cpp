@@ -1,0 +1,62 @@
+#include "app/HistorySource.h"
+
+#include <filesystem>
+
+#include <QDir>
+#include <QString>
+
+#include "store/CsvDrawStore.h"
+#include "store/EmbeddedHistory.h"
+#include "store/HistoryFile.h"
+#include "store/SqliteDrawStore.h"
+#include "app/StoreLocation.h"
+
+namespace {
+
+OpenedHistory Failed(std::string error) {
+  OpenedHistory opened;
+  opened.error = std::move(error);
+  return opened;
+}
+
+OpenedHistory OpenCsv(const std::string& path, HistoryUse use) {
+  HistoryLoad load = LoadHistoryFile(path);
+  if (!load.history) return Failed(std::move(load.error));
+  OpenedHistory opened;
+  if (use == HistoryUse::Save) opened.store = std::make_unique<CsvDrawStore>(path, *load.history);
+  opened.history = std::move(load.history);
+  return opened;
+}
+
+OpenedHistory FromStore(SqliteDrawStore::Opened store, HistoryUse use) {
+  if (!store.store) return Failed(std::move(store.error));
+  OpenedHistory opened;
+  opened.history = std::move(store.history);
+  // A read-only use lets the connection go at once.
+  if (use == HistoryUse::Save) opened.store = std::move(store.store);
+  return opened;
+}
+
+}  // namespace
+
+OpenedHistory OpenHistory(const std::optional<std::string>& historyPath, HistoryUse use) {
+  if (historyPath && IsCsvHistoryPath(*historyPath)) return OpenCsv(*historyPath, use);
+  const std::string path = historyPath ? *historyPath : DefaultStorePath();
+  const auto access = use == HistoryUse::Save ? SqliteDrawStore::Access::ReadWrite
+                                              : SqliteDrawStore::Access::ReadOnly;
+  std::error_code ec;
+  if (historyPath || std::filesystem::exists(path, ec))
+    return FromStore(SqliteDrawStore::Open(path, access), use);
+
+  // No store of the user's yet: reading needs none; saving makes it from the
+  // embedded history.
+  if (use == HistoryUse::ReadOnly) {
+    OpenedHistory opened;
+    opened.history = EmbeddedHistory();
+    return opened;
+  }
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  if (!QDir().mkpath(QString::fromStdString(folder)))
+    return Failed("The folder " + folder + " for the draw store " + path + " could not be made.");
+  return FromStore(SqliteDrawStore::Create(path, EmbeddedHistory()), use);
+}

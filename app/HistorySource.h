@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "history/DrawHistory.h"
+#include "store/DrawStore.h"
+
+enum class HistoryUse {
+  ReadOnly,  // report, export, render without --history: never writes anything
+  Save,      // the program, render with --history: saved draws go to the store
+};
+
+struct OpenedHistory {
+  std::optional<DrawHistory> history;  // empty when it could not be opened
+  std::unique_ptr<DrawStore> store;    // null when saving is not possible
+  std::string error;                   // what is wrong and where the file is
+};
+
+// The history given by --history (a Drawlens store or a CSV history file), or
+// without one the user's own store, made from the embedded history on first use.
+OpenedHistory OpenHistory(const std::optional<std::string>& historyPath, HistoryUse use);

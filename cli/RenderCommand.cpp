@@ -1,0 +1,153 @@
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QCommandLineParser>
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include "app/AnalyzerApp.h"
+#include "app/AnalyzerWindow.h"
+#include "app/HistorySource.h"
+#include "app/StartUp.h"
+#include "cli/EntryPoints.h"
+#include "cli/RenderScript.h"
+#include "cli/StateJson.h"
+
+namespace {
+
+constexpr int kStepFailed = 2;
+
+int Fail(const std::string& message, int status = kStepFailed) {
+  std::fprintf(stderr, "drawlens render: %s\n", message.c_str());
+  return status;
+}
+
+std::optional<TimeOfDay> ParseClock(const QString& text) {
+  static const QRegularExpression pattern(R"(^(\d\d):(\d\d):(\d\d)\.(\d\d)$)");
+  const QRegularExpressionMatch m = pattern.match(text);
+  if (!m.hasMatch()) return std::nullopt;
+  const TimeOfDay t{m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
+                    m.captured(4).toInt()};
+  if (t.hours > 23 || t.minutes > 59 || t.seconds > 59) return std::nullopt;
+  return t;
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+  if (path == "-")
+    return std::fwrite(bytes.constData(), 1, bytes.size(), stdout) == std::size_t(bytes.size());
+  QSaveFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+constexpr const char* kDescription =
+    "Runs Drawlens without showing a window, follows a script of user actions and writes what\n"
+    "the user would see. Steps (each runs after all painting of the one before):\n"
+    "  button N     click push button N of the topmost window\n"
+    "  button N@K   click push button N of window K (0 main, 1 first-level, 2 second-level view)\n"
+    "  menu N       choose item N of the topmost window's menu (a greyed item does nothing)\n"
+    "  click X Y    press and release the left button at client point (X,Y) of the topmost window\n"
+    "  ok           press \"OK\" of the open dialog\n"
+    "  expose       cover and uncover the topmost window, which repaints it whole\n"
+    "A step that cannot be carried out stops the run with exit status 2; nothing is written then.\n"
+    "Without --history the program's own store is read and never written.";
+
+// The offscreen platform reports that it ignores size hints, on every window;
+// that says nothing to the user, so it is left out of what render prints.
+QtMessageHandler defaultMessages = nullptr;
+void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.contains(QLatin1String("propagateSizeHints"))) return;
+  if (defaultMessages != nullptr) defaultMessages(type, context, message);
+}
+
+}  // namespace
+
+int RunRender(int argc, char** argv, std::span<const ViewEntry> views) {
+  // Never on screen, whatever the environment says.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  defaultMessages = qInstallMessageHandler(&QuietMessages);
+  QApplication qt(argc, argv);
+  QApplication::setApplicationName("drawlens render");
+  QApplication::setApplicationVersion(DRAWLENS_VERSION);
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription(kDescription);
+  const QCommandLineOption helpOption({"h", "help"}, "Show this help.");
+  const QCommandLineOption historyOption(
+      "history", "Use the history FILE (a Drawlens store or a CSV history); saved draws go there.",
+      "FILE");
+  const QCommandLineOption clockOption(
+      "clock", "The time of day HH:MM:SS.CC that seeds random sets.", "TIME");
+  const QCommandLineOption doOption("do", "Carry out STEP (repeatable).", "STEP");
+  const QCommandLineOption outOption("out", "Write the topmost window or the open dialog as PNG.",
+                                     "FILE.png");
+  const QCommandLineOption stateOption("state", "Write the program's state as JSON (- for stdout).",
+                                       "FILE.json");
+  parser.addOptions({helpOption, historyOption, clockOption, doOption, outOption, stateOption});
+  parser.addPositionalArgument("render", "The command.");
+  if (!parser.parse(QApplication::arguments())) return Fail(parser.errorText().toStdString());
+  if (parser.isSet(helpOption)) {
+    std::fputs(qPrintable(parser.helpText()), stdout);
+    return 0;
+  }
+  const QStringList positional = parser.positionalArguments();
+  if (positional.size() > 1)
+    return Fail("unexpected argument \"" + positional[1].toStdString() + "\"");
+
+  RenderScript script;
+  for (const QString& step : parser.values(doOption)) {
+    std::string error;
+    if (!script.Add(step.toStdString(), error)) return Fail(error);
+  }
+
+  std::function<TimeOfDay()> clock = &SystemTimeOfDay;
+  if (parser.isSet(clockOption)) {
+    const std::optional<TimeOfDay> fixed = ParseClock(parser.value(clockOption));
+    if (!fixed)
+      return Fail("--clock wants HH:MM:SS.CC, not \"" + parser.value(clockOption).toStdString() +
+                  "\"");
+    clock = [time = *fixed] { return time; };
+  }
+
+  // Only a history named on the command line is ever written to.
+  OpenedHistory opened =
+      parser.isSet(historyOption)
+          ? OpenHistory(parser.value(historyOption).toStdString(), HistoryUse::Save)
+          : OpenHistory(std::nullopt, HistoryUse::ReadOnly);
+  if (!opened.history) return Fail(opened.error, 1);
+
+  AppState state;
+  StartUp(state, std::move(*opened.history), opened.store.get(), std::move(clock));
+  AnalyzerApp app(state, Application::Mode::Headless, views);
+  app.Open(std::make_unique<AnalyzerWindow>(app));
+
+  if (std::optional<std::string> failure = script.Run(app)) return Fail(*failure);
+
+  // Both outputs are made before either is written, so a failure leaves nothing behind.
+  QByteArray png;
+  if (parser.isSet(outOption)) {
+    QImage shown;
+    if (app.Dialog())
+      shown = app.GrabDialog();
+    else if (app.Top() != nullptr)
+      shown = app.Top()->GrabClient();
+    else
+      return Fail("--out: the program has ended, no window is left");
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!shown.save(&buffer, "PNG")) return Fail("--out: the picture cannot be encoded", 1);
+  }
+  const QByteArray json = QJsonDocument(StateJson(app)).toJson(QJsonDocument::Indented);
+  if (parser.isSet(outOption) && !WriteFile(parser.value(outOption), png))
+    return Fail("cannot write " + parser.value(outOption).toStdString(), 1);
+  if (parser.isSet(stateOption) && !WriteFile(parser.value(stateOption), json))
+    return Fail("cannot write " + parser.value(stateOption).toStdString(), 1);
+  return 0;
+}

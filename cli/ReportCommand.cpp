@@ -1,0 +1,277 @@
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <optional>
+
+#include "store/HistoryFile.h"
+#include "cli/EntryPoints.h"
+#include "app/HistorySource.h"
+#include "cli/ReportJson.h"
+
+namespace {
+
+constexpr int UsageError = 2;
+constexpr int HistoryError = 1;
+
+struct OptionRow {
+  const char* name;
+  const char* valueName;
+  const char* description;
+};
+
+constexpr std::array<OptionRow, 7> OptionRows{{
+    {"history", "FILE",
+     "Read the draws from FILE (a CSV history file or a Drawlens store) instead of the program's "
+     "own history."},
+    {"number", "N", "The tested number, 1..30."},
+    {"window", "W",
+     "The window of past draws: 1..5 = the past 200, 100, 50, 25, 10 draws; skips also takes 6 = "
+     "every draw."},
+    {"index", "I", "Archive index of a draw, 0 = the first drawing, up to the next drawing."},
+    {"to", "D", "Archive index of the last draw counted, 0 up to the most recent draw."},
+    {"from", "S", "Archive index of the trend's start draw, 0 up to the most recent draw."},
+    {"clock", "HH:MM:SS.CC", "The time of day, to the hundredth, that seeds the random pick."},
+}};
+
+// The largest value an option allows, for options that depend on the history.
+enum class Limit { Fixed, LastDraw, NextDraw };
+
+struct NumberOption {
+  const char* name;
+  const char* valueName;
+  int ReportInput::*field;
+  int low;
+  int high;  // with Limit::Fixed
+  Limit limit;
+  const char* allowed;  // the range in words, before the history is known
+};
+
+using ReportBuilder = QJsonObject (*)(const ReportInput&);
+
+struct AnalysisRow {
+  const char* name;
+  const char* summary;
+  std::array<const NumberOption*, 2> options;
+  bool takesClock;
+  ReportBuilder build;
+};
+
+// clang-format off
+constexpr NumberOption Number{"number", "N", &ReportInput::number, 1, 30, Limit::Fixed, "1..30"};
+constexpr NumberOption Window{"window", "W", &ReportInput::window, 1, 5, Limit::Fixed, "1..5"};
+constexpr NumberOption SkipWindow{"window", "W", &ReportInput::window, 1, 6, Limit::Fixed, "1..6"};
+constexpr NumberOption Index{"index", "I", &ReportInput::index, 0, 0, Limit::NextDraw, "0..DrawCount"};
+constexpr NumberOption To{"to", "D", &ReportInput::to, 0, 0, Limit::LastDraw, "0..DrawCount - 1"};
+constexpr NumberOption From{"from", "S", &ReportInput::from, 0, 0, Limit::LastDraw, "0..DrawCount - 1"};
+
+constexpr std::array<AnalysisRow, 10> AnalysisRows{{
+    {"history", "DrawCount, LastSlot, WrapCount, DrawArchive and RecentDraws",
+     {}, false, &HistoryReport},
+    {"date", "--index I: the date of draw I, its texts, MonthGrid and HighlightedCell",
+     {&Index}, false, &DateReport},
+    {"frequency", "--window W: NumberCounts, LargestCount, SmallestCount",
+     {&Window}, false, &FrequencyReport},
+    {"archive-frequency", "--to D: NumberCounts of draws 0..D, LargestCount, SmallestCount",
+     {&To}, false, &ArchiveFrequencyReport},
+    {"regression", "--number N: the regression of each of the five windows",
+     {&Number}, false, &RegressionReport},
+    {"conjunction", "--number N --window W: ConjunctionCounts, DrawnCount and extremes",
+     {&Number, &Window}, false, &ConjunctionReport},
+    {"overdue", "OverdueScores of the numbers 1..30 and OverdueRange",
+     {}, false, &OverdueReport},
+    {"skips", "--number N --window W (1..6, 6 = every draw): SkipCounts",
+     {&Number, &SkipWindow}, false, &SkipsReport},
+    {"trend", "--number N --from S: TrendDrawCount, TrendLast, TrendSeries to the last draw",
+     {&Number, &From}, false, &TrendReport},
+    {"random", "--clock HH:MM:SS.CC: RandomSet in drawn order",
+     {}, true, &RandomReport},
+}};
+// clang-format on
+
+struct Failure {
+  int status;
+  QString message;
+};
+
+QString AnalysisNames() {
+  QStringList names;
+  for (const auto& row : AnalysisRows) names << row.name;
+  return names.join(", ");
+}
+
+QString AllOptions() {
+  QStringList names{"--help"};
+  for (const auto& row : OptionRows) names << QString("--%1").arg(row.name);
+  return names.join(", ");
+}
+
+QString OptionsOf(const AnalysisRow& analysis) {
+  QStringList names{"--history"};
+  for (const NumberOption* option : analysis.options)
+    if (option) names << QString("--%1").arg(option->name);
+  if (analysis.takesClock) names << "--clock";
+  return names.join(", ");
+}
+
+bool Takes(const AnalysisRow& analysis, const QString& name) {
+  if (name == "history") return true;
+  if (name == "clock") return analysis.takesClock;
+  return std::any_of(analysis.options.begin(), analysis.options.end(),
+                     [&](const NumberOption* option) { return option && name == option->name; });
+}
+
+QString HelpText(const QCommandLineParser& parser) {
+  QString text =
+      "Usage: drawlens report <analysis> [options]\n\n"
+      "Prints the figures of one analysis of the draw history as one JSON object.\n\n"
+      "Analyses:\n";
+  for (const auto& row : AnalysisRows)
+    text += QString("  %1%2\n").arg(QString(row.name).leftJustified(19), row.summary);
+  const QString options = parser.helpText();
+  text += "\n" + options.mid(options.indexOf("Options:"));
+  text += "\nExit status: 0 done, 1 the history could not be read, 2 a wrong analysis or option.\n";
+  return text;
+}
+
+std::optional<Failure> ReadNumber(const QCommandLineParser& parser, const AnalysisRow& analysis,
+                                  const NumberOption& option, ReportInput& input) {
+  const QString name = option.name;
+  if (!parser.isSet(name))
+    return Failure{UsageError, QString("report %1 needs --%2 %3 (allowed: %4)")
+                                   .arg(analysis.name, name, option.valueName, option.allowed)};
+  const QString text = parser.value(name);
+  bool ok = false;
+  const int value = text.toInt(&ok);
+  if (!ok || !QRegularExpression("^[+-]?[0-9]+$").match(text).hasMatch())
+    return Failure{UsageError, QString("report %1: --%2 must be a whole number %3, not '%4'")
+                                   .arg(analysis.name, name, option.allowed, text)};
+  input.*option.field = value;
+  return std::nullopt;
+}
+
+// Fixed ranges are checked before the history is read (history null), the
+// others after.
+std::optional<Failure> CheckRange(const AnalysisRow& analysis, const NumberOption& option,
+                                  const DrawHistory* history, const ReportInput& input) {
+  if ((option.limit == Limit::Fixed) != (history == nullptr)) return std::nullopt;
+  int high = option.high;
+  QString note;
+  if (option.limit == Limit::LastDraw) {
+    high = history->DrawCount - 1;
+    note = ", the most recent draw";
+  } else if (option.limit == Limit::NextDraw) {
+    // The next drawing has a date too, unless it would fall after the calendar's last day.
+    high = std::min<int>(history->DrawCount, MaximumDrawCount - 1);
+    note = high == history->DrawCount ? ", the next drawing" : ", the calendar's last drawing";
+  }
+  const int value = input.*option.field;
+  if (value >= option.low && value <= high) return std::nullopt;
+  return Failure{UsageError, QString("report %1: --%2 %3 is out of range (allowed: %4..%5%6)")
+                                 .arg(analysis.name, option.name)
+                                 .arg(value)
+                                 .arg(option.low)
+                                 .arg(high)
+                                 .arg(note)};
+}
+
+std::optional<Failure> ReadClock(const QCommandLineParser& parser, ReportInput& input) {
+  const QString allowed = "HH:MM:SS.CC, 00:00:00.00 to 23:59:59.99";
+  if (!parser.isSet("clock")) return Failure{UsageError, "report random needs --clock " + allowed};
+  const QString text = parser.value("clock");
+  const auto match =
+      QRegularExpression("^([0-9]{2}):([0-9]{2}):([0-9]{2})\\.([0-9]{2})$").match(text);
+  if (match.hasMatch()) {
+    input.clock = {match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(),
+                   match.captured(4).toInt()};
+    if (input.clock.hours < 24 && input.clock.minutes < 60 && input.clock.seconds < 60)
+      return std::nullopt;
+  }
+  return Failure{
+      UsageError,
+      QString("report random: --clock must be a time of day %1, not '%2'").arg(allowed, text)};
+}
+
+// Everything but the history: the analysis, its options and their syntax.
+std::optional<Failure> ReadCommandLine(const QCommandLineParser& parser,
+                                       const AnalysisRow*& analysis, ReportInput& input) {
+  const QStringList words = parser.positionalArguments();
+  if (words.isEmpty())
+    return Failure{UsageError, "report: no analysis given (allowed: " + AnalysisNames() + ")"};
+  const auto found = std::find_if(AnalysisRows.begin(), AnalysisRows.end(),
+                                  [&](const AnalysisRow& row) { return words[0] == row.name; });
+  if (found == AnalysisRows.end())
+    return Failure{
+        UsageError,
+        QString("report: unknown analysis '%1' (allowed: %2)").arg(words[0], AnalysisNames())};
+  analysis = &*found;
+  if (words.size() > 1)
+    return Failure{UsageError,
+                   QString("report %1: unexpected argument '%2'").arg(analysis->name, words[1])};
+  for (const QString& name : parser.optionNames())
+    if (!Takes(*analysis, name))
+      return Failure{UsageError, QString("report %1 takes no --%2 (allowed: %3)")
+                                     .arg(analysis->name, name, OptionsOf(*analysis))};
+  for (const NumberOption* option : analysis->options)
+    if (option)
+      if (auto failure = ReadNumber(parser, *analysis, *option, input)) return failure;
+  for (const NumberOption* option : analysis->options)
+    if (option)
+      if (auto failure = CheckRange(*analysis, *option, nullptr, input)) return failure;
+  if (analysis->takesClock) return ReadClock(parser, input);
+  return std::nullopt;
+}
+
+int Fail(const Failure& failure) {
+  const QString prefix = failure.status == UsageError ? "drawlens " : "";
+  std::fprintf(stderr, "%s\n", qPrintable(prefix + failure.message));
+  return failure.status;
+}
+
+}  // namespace
+
+int RunReport(int argc, char** argv) {
+  QCoreApplication application(argc, argv);
+  QCoreApplication::setApplicationName("drawlens");
+
+  QCommandLineParser parser;
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  const QCommandLineOption help(QStringList{"h", "help"}, "Show this help.");
+  parser.addOption(help);
+  for (const auto& row : OptionRows)
+    parser.addOption(QCommandLineOption(row.name, row.description, row.valueName));
+
+  // The word "report" itself is not an argument of the parser.
+  QStringList arguments = QCoreApplication::arguments();
+  if (arguments.size() > 1) arguments.removeAt(1);
+  if (!parser.parse(arguments))
+    return Fail({UsageError, "report: " + parser.errorText() + " Options: " + AllOptions() +
+                                 " (see drawlens report --help)"});
+  if (parser.isSet(help)) {
+    std::fputs(qPrintable(HelpText(parser)), stdout);
+    return 0;
+  }
+
+  const AnalysisRow* analysis = nullptr;
+  ReportInput input;
+  if (auto failure = ReadCommandLine(parser, analysis, input)) return Fail(*failure);
+
+  const std::optional<std::string> path =
+      parser.isSet("history") ? std::optional(parser.value("history").toStdString()) : std::nullopt;
+  const OpenedHistory opened = OpenHistory(path, HistoryUse::ReadOnly);
+  if (!opened.history) return Fail({HistoryError, QString::fromStdString(opened.error)});
+  input.history = &*opened.history;
+  for (const NumberOption* option : analysis->options)
+    if (option)
+      if (auto failure = CheckRange(*analysis, *option, input.history, input))
+        return Fail(*failure);
+
+  const QByteArray json = QJsonDocument(analysis->build(input)).toJson(QJsonDocument::Indented);
+  std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
+  return 0;
+}

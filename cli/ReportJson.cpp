@@ -1,0 +1,137 @@
+#include "cli/ReportJson.h"
+
+#include <QJsonArray>
+#include <QString>
+
+#include "analysis/Conjunctions.h"
+#include "analysis/FrequencyCounts.h"
+#include "analysis/OverdueRating.h"
+#include "analysis/Regression.h"
+#include "analysis/SkipCounts.h"
+#include "analysis/Trend.h"
+#include "history/DrawCalendar.h"
+
+namespace {
+
+template <typename Container>
+QJsonArray ArrayOf(const Container& values, std::size_t first = 0) {
+  QJsonArray array;
+  // Small integer types promote to int, so counts print as whole numbers.
+  for (std::size_t i = first; i < values.size(); ++i) array.append(QJsonValue(values[i]));
+  return array;
+}
+
+QJsonArray DrawArray(const Draw& draw) {
+  return ArrayOf(draw.numbers);
+}
+
+QString Text(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+QJsonObject CountsReport(const NumberCounts& counts) {
+  const CountRange range = CountExtremes(counts);
+  return {{"NumberCounts", ArrayOf(counts)},
+          {"LargestCount", range.LargestCount},
+          {"SmallestCount", range.SmallestCount}};
+}
+
+QJsonValue OptionalNumber(bool given, double value) {
+  return given ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
+}
+
+}  // namespace
+
+QJsonObject HistoryReport(const ReportInput& input) {
+  const DrawHistory& history = *input.history;
+  QJsonArray archive;
+  for (const Draw& draw : history.DrawArchive) archive.append(DrawArray(draw));
+  QJsonArray recent;
+  for (int row = 1; row <= NextDrawRow; ++row) recent.append(DrawArray(history.RecentDraws[row]));
+  return {{"DrawCount", history.DrawCount},
+          {"LastSlot", history.LastSlot},
+          {"WrapCount", history.WrapCount},
+          {"DrawArchive", archive},
+          {"RecentDraws", recent}};
+}
+
+QJsonObject DateReport(const ReportInput& input) {
+  const DrawDate date = DateOfDraw(input.index);
+  const std::string dateText = DateTextOf(date);
+  const MonthGrid grid = MonthGridOf(date);
+  QJsonArray rows;
+  for (const auto& cells : grid.cells) {
+    QJsonArray row;
+    for (const auto& cell : cells) row.append(Text(cell));
+    rows.append(row);
+  }
+  return {{"weekday", Text(std::string(date.weekday))},
+          {"day", date.day},
+          {"month", date.month},
+          {"year", date.year},
+          {"DateText", Text(dateText)},
+          {"PaddedText", Text(PaddedText(dateText))},
+          {"CentredText", Text(CentredText(dateText))},
+          {"ChartEndText", Text(ChartEndText(input.index))},
+          {"MonthGrid", rows},
+          {"HighlightedCell", QJsonArray{grid.highlightRow, grid.highlightColumn}}};
+}
+
+QJsonObject FrequencyReport(const ReportInput& input) {
+  return CountsReport(CountNumbers(*input.history, input.window));
+}
+
+QJsonObject ArchiveFrequencyReport(const ReportInput& input) {
+  return CountsReport(CountArchiveSpan(*input.history, input.to));
+}
+
+QJsonObject RegressionReport(const ReportInput& input) {
+  const HitSeries hits = BuildHitSeries(*input.history, input.number);
+  QJsonArray windows;
+  for (int window = 1; window <= 5; ++window) {
+    const WindowRegression r = ComputeRegression(hits, window);
+    windows.append(QJsonObject{
+        {"window", window},
+        {"MeanPosition", r.MeanPosition},
+        {"HitRate", r.HitRate},
+        {"Slope", r.Slope},
+        {"Intercept", r.Intercept},
+        {"EndValue", r.EndValue},
+        {"HasCorrelation", r.HasCorrelation},
+        {"Correlation", OptionalNumber(r.HasCorrelation, r.Correlation)},
+        {"RegressionFactor", OptionalNumber(r.HasRegressionFactor, r.RegressionFactor)}});
+  }
+  return {{"windows", windows}};
+}
+
+QJsonObject ConjunctionReport(const ReportInput& input) {
+  const Conjunctions result = CountConjunctions(*input.history, input.number, input.window);
+  const ConjunctionRange range = ConjunctionExtremes(result.ConjunctionCounts, input.number);
+  return {{"ConjunctionCounts", ArrayOf(result.ConjunctionCounts)},
+          {"DrawnCount", result.DrawnCount},
+          {"LargestConjunction", range.LargestConjunction},
+          {"SmallestConjunction", range.SmallestConjunction}};
+}
+
+QJsonObject OverdueReport(const ReportInput& input) {
+  const OverdueRating rating = RateOverdue(*input.history);
+  return {{"OverdueScores", ArrayOf(rating.OverdueScores, 1)},
+          {"OverdueRange", rating.OverdueRange}};
+}
+
+QJsonObject SkipsReport(const ReportInput& input) {
+  const int span = SkipSpan(*input.history, input.window);
+  return {{"SkipCounts", ArrayOf(CountSkips(*input.history, input.number, span))}};
+}
+
+QJsonObject TrendReport(const ReportInput& input) {
+  const TrendResult trend =
+      ComputeTrend(*input.history, input.number, input.from, input.history->DrawCount);
+  return {{"TrendDrawCount", trend.TrendDrawCount},
+          {"TrendLast", trend.TrendLast},
+          {"TrendSeries", ArrayOf(trend.TrendSeries)}};
+}
+
+QJsonObject RandomReport(const ReportInput& input) {
+  return {{"RandomSet", ArrayOf(MakeRandomSet(input.clock))}};
+}

@@ -1,0 +1,81 @@
+#include "cli/StateJson.h"
+
+#include <QJsonArray>
+#include <QJsonValue>
+
+#include "app/AnalyzerApp.h"
+#include "window/Window.h"
+
+namespace {
+
+QJsonArray ColorJson(const Color& c) {
+  return {c.r, c.g, c.b};
+}
+
+QJsonArray TextsJson(const std::vector<TextRecord>& texts) {
+  QJsonArray out;
+  for (const TextRecord& t : texts)
+    out.append(QJsonObject{{"x", t.x},
+                           {"y", t.y},
+                           {"text", QString::fromStdString(t.text)},
+                           {"color", ColorJson(t.color)}});
+  return out;
+}
+
+QJsonArray MenuJson(const std::vector<MenuItem>& items) {
+  QJsonArray out;
+  for (const MenuItem& item : items)
+    out.append(QJsonObject{
+        {"text", QString::fromStdString(item.text)},
+        {"command", item.command == 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(item.command)},
+        {"enabled", item.enabled},
+        {"items", MenuJson(item.items)}});
+  return out;
+}
+
+QJsonObject WindowJson(const Window& window) {
+  QJsonArray controls;
+  for (const ButtonInfo& b : window.Buttons())
+    controls.append(QJsonObject{{"id", b.id},
+                                {"text", QString::fromStdString(b.text)},
+                                {"x", b.x},
+                                {"y", b.y},
+                                {"width", b.width},
+                                {"height", b.height}});
+  return QJsonObject{{"title", QString::fromStdString(window.Title())},
+                     {"controls", controls},
+                     {"menu", MenuJson(window.GetMenu().Popups())}};
+}
+
+template <typename Array>
+QJsonArray NumbersJson(const Array& numbers) {
+  QJsonArray out;
+  for (auto n : numbers) out.append(static_cast<int>(n));
+  return out;
+}
+
+}  // namespace
+
+QJsonObject StateJson(const AnalyzerApp& app) {
+  const AppState& s = app.State();
+  QJsonArray windows;
+  for (const Window* window : app.Stack()) windows.append(WindowJson(*window));
+  QJsonValue dialog(QJsonValue::Null);
+  if (const std::optional<OpenDialog>& open = app.Dialog())
+    dialog = QJsonObject{{"caption", QString::fromStdString(open->caption)},
+                         {"texts", TextsJson(open->texts)}};
+  return QJsonObject{
+      {"ViewState", s.ViewState},
+      {"TestedNumber", s.TestedNumber},
+      {"WindowChoice", s.WindowChoice},
+      {"SelectedDraw", s.Selection.SelectedDraw},
+      {"SelectedRow", s.Selection.SelectedRow},
+      {"EntryDrawCount", s.Selection.EntryDrawCount},
+      {"EntrySlots", NumbersJson(s.EntrySlots)},
+      {"RandomSet", NumbersJson(s.RandomSet)},
+      {"DrawCount", s.History.DrawCount},
+      {"windows", windows},
+      {"texts", app.Top() ? TextsJson(app.Top()->Texts()) : QJsonArray()},
+      {"dialog", dialog},
+  };
+}

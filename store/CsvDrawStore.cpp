@@ -1,0 +1,94 @@
+#include "store/CsvDrawStore.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "store/HistoryFile.h"
+#include "store/StoreRules.h"
+
+namespace {
+
+bool WriteAll(int fd, const std::string& text) {
+  std::size_t written = 0;
+  while (written < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    written += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+CsvDrawStore::CsvDrawStore(std::string path, const DrawHistory& history)
+    : path_(std::move(path)), archive_(history.DrawArchive) {}
+
+std::optional<std::string> CsvDrawStore::SaveDraw(int index, const Draw& draw) {
+  const std::string failed = "The draw could not be saved to " + path_ + ": ";
+  if (!IsValidDraw(draw))
+    return failed + "the numbers are not five different numbers 1..30 in ascending order.";
+  const int drawCount = static_cast<int>(archive_.size());
+  if (index < 0 || index > drawCount)
+    return failed + "index " + std::to_string(index) + " is neither a draw of the history (0.." +
+           std::to_string(drawCount - 1) + ") nor the next one.";
+  if (index == drawCount && drawCount >= MaximumDrawCount)
+    return failed + "the history already holds the most draws it may have (" +
+           std::to_string(MaximumDrawCount) + ").";
+  std::vector<Draw> changed = archive_;
+  if (index == drawCount)
+    changed.push_back(draw);
+  else
+    changed[index] = draw;
+  if (std::optional<std::string> error = Write(changed)) return failed + *error;
+  archive_ = std::move(changed);
+  return std::nullopt;
+}
+
+std::optional<std::string> CsvDrawStore::ReplaceAll(const DrawHistory& history) {
+  const std::string failed = "The history could not be written to " + path_ + ": ";
+  if (std::optional<std::string> error = CheckArchive(history.DrawArchive)) return failed + *error;
+  if (std::optional<std::string> error = Write(history.DrawArchive)) return failed + *error;
+  archive_ = history.DrawArchive;
+  return std::nullopt;
+}
+
+std::optional<std::string> CsvDrawStore::Write(const std::vector<Draw>& archive) {
+  struct stat info {};
+  mode_t mode = 0644;
+  if (::stat(path_.c_str(), &info) == 0) {
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path_.c_str(), W_OK) != 0)
+      return "the file is read-only.";
+    mode = info.st_mode & 07777;
+  }
+  const std::string text = WriteHistoryCsv(HistoryFromArchive(archive));
+  const std::string draft = path_ + ".new";
+  const int fd = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+  if (fd < 0) return std::string(std::strerror(errno)) + " (" + draft + ").";
+  bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+  const int writeError = errno;
+  written = ::close(fd) == 0 && written;
+  std::error_code ec;
+  if (!written) {
+    std::filesystem::remove(draft, ec);
+    return std::string(std::strerror(writeError)) + " (" + draft + ").";
+  }
+  if (::rename(draft.c_str(), path_.c_str()) != 0) {
+    const int renameError = errno;
+    std::filesystem::remove(draft, ec);
+    return std::string(std::strerror(renameError)) + ".";
+  }
+  std::string directory = std::filesystem::path(path_).parent_path().string();
+  if (directory.empty()) directory = ".";
+  const int dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+  return std::nullopt;
+}

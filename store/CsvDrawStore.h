@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "history/DrawHistory.h"
+#include "store/DrawStore.h"
+
+// A history kept as a CSV history file. Every save writes the whole history to
+// a new file beside it and renames that over the old one, so the file is
+// always either the old history or the new one.
+class CsvDrawStore : public DrawStore {
+ public:
+  // `history` is the file's history as loaded.
+  CsvDrawStore(std::string path, const DrawHistory& history);
+
+  std::optional<std::string> SaveDraw(int index, const Draw& draw) override;
+  std::optional<std::string> ReplaceAll(const DrawHistory& history);
+  std::string Location() const override { return path_; }
+
+ private:
+  std::optional<std::string> Write(const std::vector<Draw>& archive);
+
+  std::string path_;
+  std::vector<Draw> archive_;
+};

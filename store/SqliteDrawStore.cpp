@@ -1,0 +1,251 @@
+#include "store/SqliteDrawStore.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <utility>
+
+#include "store/SqliteStatement.h"
+#include "store/SqliteStoreCheck.h"
+#include "store/StoreFormat.h"
+#include "store/StoreRules.h"
+
+namespace {
+
+constexpr const char* Schema =
+    "CREATE TABLE draws ("
+    " idx INTEGER PRIMARY KEY CHECK (idx BETWEEN 0 AND 16437),"
+    " n1 INTEGER NOT NULL CHECK (n1 BETWEEN 1 AND 30),"
+    " n2 INTEGER NOT NULL CHECK (n2 BETWEEN 1 AND 30),"
+    " n3 INTEGER NOT NULL CHECK (n3 BETWEEN 1 AND 30),"
+    " n4 INTEGER NOT NULL CHECK (n4 BETWEEN 1 AND 30),"
+    " n5 INTEGER NOT NULL CHECK (n5 BETWEEN 1 AND 30),"
+    " CHECK (n1 < n2 AND n2 < n3 AND n3 < n4 AND n4 < n5)"
+    ") STRICT";
+
+constexpr const char* InsertDraw =
+    "INSERT INTO draws (idx, n1, n2, n3, n4, n5) VALUES (?1, ?2, ?3, ?4, ?5, ?6)"
+    " ON CONFLICT (idx) DO UPDATE SET n1 = excluded.n1, n2 = excluded.n2,"
+    " n3 = excluded.n3, n4 = excluded.n4, n5 = excluded.n5";
+
+using Connection = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
+
+bool Exec(sqlite3* db, const char* sql, int& rc) {
+  rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+  return rc == SQLITE_OK;
+}
+
+std::string ParentDirectory(const std::string& path) {
+  std::string parent = std::filesystem::path(path).parent_path().string();
+  return parent.empty() ? std::string(".") : parent;
+}
+
+bool SyncDirectory(const std::string& directory) {
+  int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return false;
+  bool synced = ::fsync(fd) == 0;
+  ::close(fd);
+  return synced;
+}
+
+bool MarkedReadOnly(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return true;
+  // Root may write anyway; a file without write permission is still meant to stay as it is.
+  return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
+std::optional<std::string> WriteConnectionSettings(sqlite3* db, const std::string& path) {
+  int rc = SQLITE_OK;
+  sqlite3_busy_timeout(db, StoreFormat::BusyTimeoutMs);
+  // A rollback journal keeps the store one file; EXTRA also syncs the
+  // directory when the journal goes, so a reported save survives power loss.
+  if (!Exec(db, "PRAGMA journal_mode = DELETE", rc) || !Exec(db, "PRAGMA synchronous = EXTRA", rc))
+    return DescribeStoreFailure(rc, db, path);
+  return std::nullopt;
+}
+
+}  // namespace
+
+SqliteDrawStore::Opened SqliteDrawStore::Open(const std::string& path, Access access) {
+  Opened opened;
+  HistoryLoad load = CheckStoreFile(path);
+  if (!load.history) {
+    opened.error = std::move(load.error);
+    return opened;
+  }
+  const int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+  if (access == Access::ReadWrite) {
+    if (MarkedReadOnly(path)) {
+      opened.error = StoreName(path) + " is read-only, so draws cannot be saved to it.";
+      return opened;
+    }
+    const std::string directory = ParentDirectory(path);
+    if (::access(directory.c_str(), W_OK | X_OK) != 0) {
+      opened.error =
+          StoreName(path) + " cannot be saved to: its folder " + directory + " is read-only.";
+      return opened;
+    }
+  }
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+  Connection db(raw, &sqlite3_close);
+  if (rc != SQLITE_OK) {
+    opened.error = DescribeStoreFailure(rc, db.get(), path);
+    return opened;
+  }
+  if (access == Access::ReadWrite && sqlite3_db_readonly(db.get(), "main") == 1) {
+    opened.error = StoreName(path) + " is read-only, so draws cannot be saved to it.";
+    return opened;
+  }
+  if (std::optional<std::string> error = WriteConnectionSettings(db.get(), path)) {
+    opened.error = std::move(*error);
+    return opened;
+  }
+  opened.store.reset(new SqliteDrawStore(path, db.release()));
+  opened.history = std::move(load.history);
+  return opened;
+}
+
+SqliteDrawStore::Opened SqliteDrawStore::Create(const std::string& path, const DrawHistory& from) {
+  Opened opened;
+  if (std::optional<std::string> error = CheckArchive(from.DrawArchive)) {
+    opened.error = "The draw store " + path + " was not made: " + *error;
+    return opened;
+  }
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec)) {
+    opened.error = StoreName(path) + " already exists.";
+    return opened;
+  }
+  // A leftover of an interrupted creation is never a store; start it afresh.
+  const std::string draft = path + ".new";
+  std::filesystem::remove(draft, ec);
+  std::filesystem::remove(draft + "-journal", ec);
+
+  sqlite3* raw = nullptr;
+  int rc =
+      sqlite3_open_v2(draft.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  Connection db(raw, &sqlite3_close);
+  const std::string setId = "PRAGMA application_id = " + std::to_string(StoreFormat::ApplicationId);
+  const std::string setVersion = "PRAGMA user_version = " + std::to_string(StoreFormat::SchemaVersion);
+  bool made = rc == SQLITE_OK && !WriteConnectionSettings(db.get(), draft) &&
+              Exec(db.get(), "BEGIN IMMEDIATE", rc) && Exec(db.get(), Schema, rc) &&
+              Exec(db.get(), setId.c_str(), rc) && Exec(db.get(), setVersion.c_str(), rc);
+  if (made) {
+    SqliteStatement insert(db.get(), InsertDraw);
+    for (std::size_t index = 0; made && index < from.DrawArchive.size(); ++index) {
+      insert.Bind(1, static_cast<std::int64_t>(index));
+      for (int k = 0; k < 5; ++k) insert.Bind(k + 2, from.DrawArchive[index].numbers[k]);
+      rc = insert.Step();
+      made = rc == SQLITE_DONE;
+      insert.Reset();
+    }
+  }
+  made = made && Exec(db.get(), "COMMIT", rc);
+  if (!made) {
+    opened.error = "The draw store " + path +
+                   " could not be made: " + (db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(rc)) +
+                   ".";
+    db.reset();
+    std::filesystem::remove(draft, ec);
+    return opened;
+  }
+  db.reset();
+  if (::rename(draft.c_str(), path.c_str()) != 0 || !SyncDirectory(ParentDirectory(path))) {
+    opened.error = "The draw store " + path + " could not be made: " + std::strerror(errno) + ".";
+    std::filesystem::remove(draft, ec);
+    return opened;
+  }
+  return Open(path, Access::ReadWrite);
+}
+
+SqliteDrawStore::~SqliteDrawStore() {
+  sqlite3_close(db_);
+}
+
+HistoryLoad SqliteDrawStore::LoadHistory() const {
+  return ReadStoredDraws(db_, path_);
+}
+
+std::optional<std::string> SqliteDrawStore::SaveDraw(int index, const Draw& draw) {
+  const std::string failed = "The draw could not be saved to " + path_ + ": ";
+  if (!IsValidDraw(draw))
+    return failed + "the numbers are not five different numbers 1..30 in ascending order.";
+  int rc = SQLITE_OK;
+  if (!Exec(db_, "BEGIN IMMEDIATE", rc)) return failed + StoreFailureReason(rc, db_) + ".";
+  auto abandon = [&](std::string why) {
+    int ignored = SQLITE_OK;
+    Exec(db_, "ROLLBACK", ignored);
+    return failed + why;
+  };
+  SqliteStatement count(db_, "SELECT coalesce(max(idx) + 1, 0) FROM draws");
+  rc = count.Step();
+  if (rc != SQLITE_ROW) return abandon(StoreFailureReason(rc, db_) + ".");
+  const std::int64_t drawCount = count.Int(0);
+  count.Reset();
+  if (index < 0 || index > drawCount)
+    return abandon("index " + std::to_string(index) + " is neither a draw of the store (0.." +
+                   std::to_string(drawCount - 1) + ") nor the next one.");
+  if (index == drawCount && drawCount >= MaximumDrawCount)
+    return abandon("the store already holds the most draws a history may have (" +
+                   std::to_string(MaximumDrawCount) + ").");
+  SqliteStatement insert(db_, InsertDraw);
+  insert.Bind(1, index);
+  for (int k = 0; k < 5; ++k) insert.Bind(k + 2, draw.numbers[k]);
+  rc = insert.Step();
+  if (rc != SQLITE_DONE) return abandon(StoreFailureReason(rc, db_) + ".");
+  if (!Exec(db_, "COMMIT", rc)) return abandon(StoreFailureReason(rc, db_) + ".");
+  return std::nullopt;
+}
+
+std::optional<std::string> SqliteDrawStore::ReplaceAll(const DrawHistory& history) {
+  const std::string failed = "The history could not be written to " + path_ + ": ";
+  if (std::optional<std::string> error = CheckArchive(history.DrawArchive)) return failed + *error;
+  int rc = SQLITE_OK;
+  if (!Exec(db_, "BEGIN IMMEDIATE", rc)) return failed + StoreFailureReason(rc, db_) + ".";
+  bool written = Exec(db_, "DELETE FROM draws", rc);
+  if (written) {
+    SqliteStatement insert(db_, InsertDraw);
+    for (std::size_t index = 0; written && index < history.DrawArchive.size(); ++index) {
+      insert.Bind(1, static_cast<std::int64_t>(index));
+      for (int k = 0; k < 5; ++k) insert.Bind(k + 2, history.DrawArchive[index].numbers[k]);
+      rc = insert.Step();
+      written = rc == SQLITE_DONE;
+      insert.Reset();
+    }
+  }
+  if (written && Exec(db_, "COMMIT", rc)) return std::nullopt;
+  const std::string why = StoreFailureReason(rc, db_) + ".";
+  Exec(db_, "ROLLBACK", rc);
+  return failed + why;
+}
+
+std::optional<std::string> SqliteDrawStore::BackupTo(const std::string& copyPath) const {
+  const std::string failed = "The copy " + copyPath + " of " + path_ + " could not be made: ";
+  std::error_code ec;
+  if (std::filesystem::exists(copyPath, ec)) return failed + "the file already exists.";
+  sqlite3* raw = nullptr;
+  int rc =
+      sqlite3_open_v2(copyPath.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  Connection copy(raw, &sqlite3_close);
+  if (rc == SQLITE_OK) {
+    sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", db_, "main");
+    if (backup == nullptr) {
+      rc = sqlite3_errcode(copy.get());
+    } else {
+      sqlite3_backup_step(backup, -1);
+      rc = sqlite3_backup_finish(backup);
+    }
+  }
+  if (rc == SQLITE_OK) return std::nullopt;
+  const std::string why = copy ? sqlite3_errmsg(copy.get()) : sqlite3_errstr(rc);
+  copy.reset();
+  std::filesystem::remove(copyPath, ec);
+  return failed + why + ".";
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "history/DrawHistory.h"
+#include "store/DrawStore.h"
+#include "store/HistoryFile.h"
+
+struct sqlite3;
+
+// The user's draws in an SQLite database: one row per archive index, checked
+// by the schema and again on every load. A store that fails any check is
+// only ever read, never written.
+class SqliteDrawStore : public DrawStore {
+ public:
+  enum class Access { ReadOnly, ReadWrite };
+
+  struct Opened {
+    std::unique_ptr<SqliteDrawStore> store;  // null when it could not be opened
+    std::optional<DrawHistory> history;      // the history as read while checking
+    std::string error;                       // what is wrong and where the file is
+  };
+
+  // Checks an existing store on a read-only connection (a Drawlens store of a
+  // known version, SQLite's integrity check, every draw) and only then, for
+  // ReadWrite, opens it for writing.
+  static Opened Open(const std::string& path, Access access = Access::ReadWrite);
+  // A new store holding `from`, written beside `path` in one transaction and
+  // then renamed to it, so an interrupted creation leaves no store behind.
+  static Opened Create(const std::string& path, const DrawHistory& from);
+
+  ~SqliteDrawStore() override;
+  SqliteDrawStore(const SqliteDrawStore&) = delete;
+  SqliteDrawStore& operator=(const SqliteDrawStore&) = delete;
+
+  // Reads every draw with the checks of Open.
+  HistoryLoad LoadHistory() const;
+  // Replaces an existing draw or appends the one after the last, in one transaction.
+  std::optional<std::string> SaveDraw(int index, const Draw& draw) override;
+  // Replaces the whole history in one transaction.
+  std::optional<std::string> ReplaceAll(const DrawHistory& history);
+  // A consistent copy of the store as a new file.
+  std::optional<std::string> BackupTo(const std::string& copyPath) const;
+  std::string Location() const override { return path_; }
+
+ private:
+  SqliteDrawStore(std::string path, sqlite3* db) : path_(std::move(path)), db_(db) {}
+
+  std::string path_;
+  sqlite3* db_;
+};

@@ -1,0 +1,80 @@
+#include "app/HistorySource.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "store/EmbeddedHistory.h"
+#include "store/HistoryFile.h"
+#include "app/StoreLocation.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class HistorySourceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "drawlens-source-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    ::setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  fs::path dir_;
+};
+
+TEST_F(HistorySourceTest, UserStoreIsMadeFromTheEmbeddedHistoryOnlyWhenSaving) {
+  const fs::path store = dir_ / "data" / "drawlens" / "history.sqlite";
+  EXPECT_EQ(DefaultStorePath(), store.string());
+
+  OpenedHistory reading = OpenHistory(std::nullopt, HistoryUse::ReadOnly);
+  ASSERT_TRUE(reading.history) << reading.error;
+  EXPECT_EQ(reading.history->DrawCount, 364);
+  EXPECT_FALSE(reading.store);
+  EXPECT_FALSE(fs::exists(dir_ / "data"));
+
+  OpenedHistory saving = OpenHistory(std::nullopt, HistoryUse::Save);
+  ASSERT_TRUE(saving.store) << saving.error;
+  EXPECT_EQ(saving.store->Location(), store.string());
+  EXPECT_TRUE(saving.history->DrawArchive == EmbeddedHistory().DrawArchive);
+  ASSERT_EQ(saving.store->SaveDraw(364, Draw{{1, 2, 3, 4, 5}}), std::nullopt);
+  saving.store.reset();
+
+  OpenedHistory again = OpenHistory(std::nullopt, HistoryUse::ReadOnly);
+  ASSERT_TRUE(again.history) << again.error;
+  EXPECT_EQ(again.history->DrawCount, 365);
+}
+
+TEST_F(HistorySourceTest, CsvHistoryIsSavedToItsOwnFile) {
+  const fs::path csv = dir_ / "results.txt";  // a text file, whatever its name
+  std::ofstream(csv) << WriteHistoryCsv(EmbeddedHistory());
+  OpenedHistory opened = OpenHistory(csv.string(), HistoryUse::Save);
+  ASSERT_TRUE(opened.store) << opened.error;
+  EXPECT_EQ(opened.store->Location(), csv.string());
+  ASSERT_EQ(opened.store->SaveDraw(0, Draw{{1, 2, 3, 4, 5}}), std::nullopt);
+  HistoryLoad reread = LoadHistoryFile(csv.string());
+  ASSERT_TRUE(reread.history) << reread.error;
+  EXPECT_EQ(reread.history->DrawArchive[0], (Draw{{1, 2, 3, 4, 5}}));
+
+  EXPECT_FALSE(OpenHistory(csv.string(), HistoryUse::ReadOnly).store);
+}
+
+TEST_F(HistorySourceTest, ErrorsNameTheFile) {
+  const fs::path missing = dir_ / "missing.sqlite";
+  OpenedHistory opened = OpenHistory(missing.string(), HistoryUse::Save);
+  EXPECT_FALSE(opened.history);
+  EXPECT_NE(opened.error.find(missing.string()), std::string::npos) << opened.error;
+  EXPECT_FALSE(fs::exists(missing));
+
+  const fs::path shortCsv = dir_ / "short.csv";
+  std::ofstream(shortCsv) << "date,n1,n2,n3,n4,n5\n1994-10-28,6,9,19,24,26\n";
+  OpenedHistory tooShort = OpenHistory(shortCsv.string(), HistoryUse::Save);
+  EXPECT_FALSE(tooShort.history);
+  EXPECT_NE(tooShort.error.find(shortCsv.string()), std::string::npos) << tooShort.error;
+}
+
+}  // namespace

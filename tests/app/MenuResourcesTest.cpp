@@ -1,0 +1,221 @@
+#include "app/MenuResources.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/DialogTemplates.h"
+
+namespace {
+
+struct Entry {
+  std::string text;
+  int command;
+};
+
+std::vector<Entry> Items(const MenuItemResource& popup) {
+  std::vector<Entry> out;
+  for (const MenuItemResource& item : popup.items)
+    out.push_back({std::string(item.text), item.command});
+  return out;
+}
+
+bool operator==(const Entry& a, const Entry& b) {
+  return a.text == b.text && a.command == b.command;
+}
+
+void PrintTo(const Entry& e, std::ostream* os) {
+  *os << '"' << e.text << "\" (" << e.command << ')';
+}
+
+const MenuResource& Menu(const char* name) {
+  const MenuResource* menu = FindMenuResource(name);
+  EXPECT_NE(menu, nullptr) << name;
+  static const MenuResource empty{};
+  return menu ? *menu : empty;
+}
+
+TEST(MenuResourcesTest, EveryMenuEndsWithItsHelpPopup) {
+  struct Case {
+    const char* menu;
+    std::vector<std::string> popups;
+    Entry lastHelpItem;
+  };
+  const Case cases[] = {
+      {"menum", {"About", "Help"}, {"Random Generator Help", 118}},
+      {"menu0", {"Help"}, {"Random Number Generator Help", 118}},
+      {"menu1", {"Help"}, {"Frequency Analyzer Help", 109}},
+      {"menu2", {"Number to Test", "Help"}, {"Regression Analyzer Help", 110}},
+      {"menu3", {"Help"}, {"Conjunction Analyzer Help", 111}},
+      {"menu4", {"Help"}, {"'OVERDUE' Chart Help", 112}},
+      {"menu5", {"Go Back", "Go Forward", "Help"}, {"Frequency Chart - Select Date Help", 1131}},
+      {"menu6", {"Help"}, {"Patterns Help", 114}},
+      {"menu7", {"Help"}, {"Entering New or Changing Old Data Help", 1151}},
+      {"menu8",
+       {"Go Back", "Go Forward", "Help"},
+       {"Archives and Trend Graph - Select Date Help", 1161}},
+      {"menu9", {"Number to Test", "Draws to Test", "Help"}, {"Skipping Habit Table Help", 117}},
+      {"menu_1", {"Help"}, {"Frequency Chart Help", 1132}},
+      {"menu_2", {"Number to Test", "Help"}, {"Trend Graph Help", 1162}},
+      {"menu_3", {"Help"}, {"Enter New or Change Old Data Help", 1152}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.menu);
+    const MenuResource& menu = Menu(c.menu);
+    EXPECT_EQ(menu.name, c.menu);
+    std::vector<std::string> popups;
+    for (const MenuItemResource& popup : menu.popups) {
+      popups.emplace_back(popup.text);
+      EXPECT_EQ(popup.command, 0);
+    }
+    EXPECT_EQ(popups, c.popups);
+    ASSERT_FALSE(menu.popups.empty());
+    ASSERT_FALSE(menu.popups.back().items.empty());
+    EXPECT_EQ(Items(menu.popups.back()).back(), c.lastHelpItem);
+  }
+  EXPECT_EQ(FindMenuResource("menu10"), nullptr);
+  EXPECT_EQ(FindMenuResource("MENUM"), nullptr);
+}
+
+TEST(MenuResourcesTest, MainMenuListsTheTenHelpItemsInItsOwnOrder) {
+  const MenuResource& menu = Menu("menum");
+  ASSERT_EQ(menu.popups.size(), 2u);
+  EXPECT_EQ(Items(menu.popups[0]), (std::vector<Entry>{{"About Drawlens", 12}}));
+  const std::vector<Entry> help{{"Frequency Analyzer Help", 109},
+                                {"Regression Analyzer Help", 110},
+                                {"Conjunction Analyzer Help", 111},
+                                {"'OVERDUE' Chart Help", 112},
+                                {"Frequency Chart Help", 113},
+                                {"'Patterns' Help", 114},
+                                {"Skipping Habit Table Help", 117},
+                                {"Archives and Trend Graph Help", 116},
+                                {"Enter New or Change Old Data Help", 115},
+                                {"Random Generator Help", 118}};
+  EXPECT_EQ(Items(menu.popups[1]), help);
+}
+
+TEST(MenuResourcesTest, GoBackAndGoForwardKeepTheBlanksThatAlignTheirNumbers) {
+  for (const char* name : {"menu5", "menu8"}) {
+    SCOPED_TRACE(name);
+    const MenuResource& menu = Menu(name);
+    ASSERT_EQ(menu.popups.size(), 3u);
+    EXPECT_EQ(Items(menu.popups[0]), (std::vector<Entry>{{"  100 Draws", 301},
+                                                         {"  200 Draws", 302},
+                                                         {"  500 Draws", 303},
+                                                         {"1000 Draws", 304}}));
+    EXPECT_EQ(Items(menu.popups[1]), (std::vector<Entry>{{"  100 Draws", 401},
+                                                         {"  200 Draws", 402},
+                                                         {"  500 Draws", 403},
+                                                         {"1000 Draws", 404}}));
+  }
+}
+
+TEST(MenuResourcesTest, DrawsToTestOffersTheSixWindows) {
+  const MenuResource& menu = Menu("menu9");
+  ASSERT_EQ(menu.popups.size(), 3u);
+  EXPECT_EQ(Items(menu.popups[1]), (std::vector<Entry>{{"Past 200 Draws", 101},
+                                                       {"Past 100 Draws", 102},
+                                                       {"Past   50 Draws", 103},
+                                                       {"Past   25 Draws", 104},
+                                                       {"Past   10 Draws", 105},
+                                                       {"Since October 28, 1994", 106}}));
+}
+
+TEST(MenuResourcesTest, NumberToTestHoldsTheThirtyNumbersInRowsOfSeven) {
+  const std::vector<std::string> rows{
+      "   1    2    3    4    5    6    7", "   8    9  10  11  12  13  14",
+      " 15  16  17  18  19  20  21", " 22  23  24  25  26  27  28", " 29  30"};
+  for (const char* name : {"menu2", "menu9", "menu_2"}) {
+    SCOPED_TRACE(name);
+    const MenuItemResource& popup = Menu(name).popups[0];
+    ASSERT_EQ(popup.text, "Number to Test");
+    ASSERT_EQ(popup.items.size(), rows.size());
+    int number = 1;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      EXPECT_EQ(popup.items[r].text, rows[r]);
+      EXPECT_EQ(popup.items[r].command, 0);
+      for (const MenuItemResource& item : popup.items[r].items) {
+        const std::string text =
+            number < 10 && number > 7 ? "  " + std::to_string(number) : std::to_string(number);
+        EXPECT_EQ(item.text, text);
+        EXPECT_EQ(item.command, 600 + number);
+        ++number;
+      }
+    }
+    EXPECT_EQ(number, 31);
+  }
+}
+
+TEST(DialogTemplatesTest, HelpDialogsCarryTheirCaptionsAndOkAtTheBottom) {
+  struct Case {
+    const char* name;
+    const char* caption;
+    int x, y, width, height;
+    int texts;
+    int okX, okY;
+  };
+  const Case cases[] = {
+      {"DIALOG_1", "Frequency Analyses Help", 74, 14, 164, 43, 1, 62, 22},
+      {"DIALOG_2", "Regression Analyses Help", 22, 14, 274, 151, 7, 117, 132},
+      {"DIALOG_5", "Frequency Chart Help", 67, 14, 187, 52, 2, 73, 34},
+      {"DIALOG_5a", "Frequency Chart - Select Date Help", 65, 14, 191, 149, 6, 75, 131},
+      {"DIALOG_7b", "Enter New or Change Old Data Help", 19, 14, 280, 121, 5, 120, 103},
+      {"DIALOG_9", "Skipping Habit Table Help", 54, 14, 217, 117, 10, 88, 96},
+      {"DIALOG_0", "Random Number Generator Help", 79, 14, 163, 61, 2, 61, 38},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DialogTemplate* d = FindDialogTemplate(c.name);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->caption, c.caption);
+    EXPECT_EQ((std::vector<int>{d->x, d->y, d->width, d->height}),
+              (std::vector<int>{c.x, c.y, c.width, c.height}));
+    int texts = 0;
+    for (const DialogControl& control : d->controls) {
+      if (control.kind == DialogControlKind::Text) ++texts;
+      if (control.kind != DialogControlKind::OkButton) continue;
+      EXPECT_EQ((std::vector<int>{control.x, control.y, control.width, control.height}),
+                (std::vector<int>{c.okX, c.okY, 40, 18}));
+      EXPECT_EQ(control.text, "OK");
+    }
+    EXPECT_EQ(texts, c.texts);
+  }
+  EXPECT_EQ(FindDialogTemplate("DIALOG_10"), nullptr);
+}
+
+TEST(DialogTemplatesTest, HelpTextsKeepTheirWordsAndPlaces) {
+  const DialogTemplate* d = FindDialogTemplate("DIALOG_9");
+  ASSERT_NE(d, nullptr);
+  const DialogControl& selection = d->controls[5];
+  EXPECT_EQ(selection.text, "3. Past 50 Draws");
+  EXPECT_EQ((std::vector<int>{selection.x, selection.y, selection.width, selection.height}),
+            (std::vector<int>{15, 52, 59, 9}));
+  const DialogTemplate* chart = FindDialogTemplate("DIALOG_5a");
+  ASSERT_NE(chart, nullptr);
+  EXPECT_EQ(chart->controls[4].text,
+            "Click Left Mouse Button over Buttons Indicating to go: 1 Draw Back, 8 Draws Back, 1 "
+            "Draw Ahead,8 Draws Ahead, to First Entered Draw (Friday October 28, 1994), or to Last "
+            "Entered Draw.");
+}
+
+TEST(DialogTemplatesTest, AboutShowsTheNameTheIconAndOk) {
+  const DialogTemplate* about = FindDialogTemplate("ABOUT");
+  ASSERT_NE(about, nullptr);
+  EXPECT_EQ(about->caption, "About ");
+  EXPECT_EQ((std::vector<int>{about->x, about->y, about->width, about->height}),
+            (std::vector<int>{89, 14, 141, 145}));
+  ASSERT_EQ(about->controls.size(), 5u);
+  EXPECT_EQ(about->controls[0].kind, DialogControlKind::BlackFrame);
+  EXPECT_EQ(about->controls[1].kind, DialogControlKind::CentredText);
+  EXPECT_EQ(about->controls[1].text, "Drawlens");
+  EXPECT_EQ(about->controls[2].kind, DialogControlKind::Icon);
+  EXPECT_EQ((std::vector<int>{about->controls[2].x, about->controls[2].y}),
+            (std::vector<int>{62, 40}));
+  EXPECT_EQ(about->controls[3].text, "for MS-Windows 3.0 and Up");
+  EXPECT_EQ(about->controls[4].kind, DialogControlKind::OkButton);
+  EXPECT_EQ((std::vector<int>{about->controls[4].x, about->controls[4].y}),
+            (std::vector<int>{50, 121}));
+}
+
+}  // namespace

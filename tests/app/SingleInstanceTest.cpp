@@ -1,0 +1,127 @@
+// Only one copy of the program runs; a lock left by a crashed copy does not
+// keep the next one from starting.
+#include "app/SingleInstanceLock.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <memory>
+
+namespace {
+
+class SingleInstanceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(home_.isValid());
+    for (const char* dir : {"runtime", "data", "config"}) QDir(home_.path()).mkpath(dir);
+    QFile::setPermissions(home_.filePath("runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+
+  void TearDown() override {
+    for (auto& p : programs_) {
+      if (p->state() == QProcess::NotRunning) continue;
+      p->kill();
+      p->waitForFinished(5000);
+    }
+  }
+
+  QString LockPath() const { return home_.filePath("runtime/drawlens.lock"); }
+
+  // The program itself, on the offscreen platform with a home of the test's own.
+  QProcess& Start() {
+    auto p = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("HOME", home_.path());
+    env.insert("XDG_RUNTIME_DIR", home_.filePath("runtime"));
+    env.insert("XDG_DATA_HOME", home_.filePath("data"));
+    env.insert("XDG_CONFIG_HOME", home_.filePath("config"));
+    p->setProcessEnvironment(env);
+    p->start(DRAWLENS_BINARY, {});
+    EXPECT_TRUE(p->waitForStarted(5000));
+    programs_.push_back(std::move(p));
+    return *programs_.back();
+  }
+
+  bool WaitForLock() {
+    for (int i = 0; i < 200; ++i) {
+      QLockFile probe(LockPath());
+      probe.setStaleLockTime(0);
+      if (QFile::exists(LockPath()) && !probe.tryLock(0)) return true;
+      if (probe.isLocked()) probe.unlock();
+      QThread::msleep(50);
+    }
+    return false;
+  }
+
+  QTemporaryDir home_;
+  std::vector<std::unique_ptr<QProcess>> programs_;
+};
+
+TEST_F(SingleInstanceTest, ALockHeldByALiveCopyIsNotTaken) {
+  SingleInstanceLock first(LockPath());
+  ASSERT_EQ(first.Acquire(), SingleInstanceLock::Result::Acquired);
+  SingleInstanceLock second(LockPath());
+  EXPECT_EQ(second.Acquire(), SingleInstanceLock::Result::HeldByAnother);
+}
+
+TEST_F(SingleInstanceTest, ALockWhoseOwnerHasEndedIsTakenOver) {
+  // A lock file naming a process that no longer runs, as a crash leaves it.
+  QProcess gone;
+  gone.start("sh", {"-c", "echo $$"});
+  ASSERT_TRUE(gone.waitForFinished(5000));
+  const QByteArray pid = gone.readAllStandardOutput().trimmed();
+  ASSERT_FALSE(pid.isEmpty());
+  QFile file(LockPath());
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(pid + "\ndrawlens\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+  file.close();
+  SingleInstanceLock lock(LockPath());
+  EXPECT_EQ(lock.Acquire(), SingleInstanceLock::Result::Acquired);
+}
+
+TEST_F(SingleInstanceTest, AnUnreadableLockIsTakenOverOnlyOnceItIsOld) {
+  QFile file(LockPath());
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  EXPECT_EQ(SingleInstanceLock(LockPath()).Acquire(), SingleInstanceLock::Result::HeldByAnother);
+
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                               QFileDevice::FileModificationTime));
+  file.close();
+  EXPECT_EQ(SingleInstanceLock(LockPath()).Acquire(), SingleInstanceLock::Result::Acquired);
+}
+
+TEST_F(SingleInstanceTest, ASecondCopyEndsAtOnceWithStatusZero) {
+  QProcess& first = Start();
+  ASSERT_TRUE(WaitForLock()) << "the first copy took no lock";
+  QProcess& second = Start();
+  ASSERT_TRUE(second.waitForFinished(10000)) << "the second copy kept running";
+  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second.exitCode(), 0);
+  EXPECT_TRUE(second.readAllStandardOutput().isEmpty());
+  EXPECT_EQ(first.state(), QProcess::Running);
+}
+
+TEST_F(SingleInstanceTest, ACrashedCopyDoesNotBlockTheNextStart) {
+  QProcess& crashed = Start();
+  ASSERT_TRUE(WaitForLock());
+  crashed.kill();  // SIGKILL: no chance to remove its lock
+  ASSERT_TRUE(crashed.waitForFinished(5000));
+  ASSERT_TRUE(QFile::exists(LockPath()));
+
+  QProcess& next = Start();
+  EXPECT_FALSE(next.waitForFinished(2000)) << "the next copy ended: " << next.exitCode();
+  EXPECT_EQ(next.state(), QProcess::Running);
+}
+
+}  // namespace

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QLockFile>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "store/EmbeddedHistory.h"
+#include "store/HistoryFile.h"
+#include "store/SqliteDrawStore.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Bytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<Draw> Archive(int count) {
+  std::vector<Draw> archive;
+  for (int i = 0; i < count; ++i) {
+    const auto s = static_cast<std::uint8_t>((i * 11) % 26 + 1);
+    archive.push_back(Draw{{s, static_cast<std::uint8_t>(s + 1), static_cast<std::uint8_t>(s + 2),
+                            static_cast<std::uint8_t>(s + 3), static_cast<std::uint8_t>(s + 4)}});
+  }
+  return archive;
+}
+
+struct Finished {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+// The drawlens program with its data and runtime folders in the test's own folder.
+class StoreCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "drawlens-commands-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    fs::create_directories(dir_ / "data");
+    fs::create_directories(dir_ / "run");
+    fs::permissions(dir_ / "run", fs::perms::owner_all, fs::perm_options::replace);
+    userStore_ = dir_ / "data" / "drawlens" / "history.sqlite";
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  Finished Drawlens(const std::vector<std::string>& args) {
+    const fs::path out = dir_ / "stdout", err = dir_ / "stderr";
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);
+      ::setenv("XDG_RUNTIME_DIR", (dir_ / "run").c_str(), 1);
+      if (!std::freopen(out.c_str(), "w", stdout) || !std::freopen(err.c_str(), "w", stderr))
+        ::_exit(126);
+      std::vector<char*> argv{const_cast<char*>(DRAWLENS_BINARY)};
+      for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+      argv.push_back(nullptr);
+      ::execv(DRAWLENS_BINARY, argv.data());
+      ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return Finished{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Bytes(out), Bytes(err)};
+  }
+
+  std::set<std::string> StoreFolder() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(userStore_.parent_path()))
+      names.insert(entry.path().filename());
+    return names;
+  }
+
+  fs::path dir_;
+  fs::path userStore_;
+};
+
+TEST_F(StoreCommandsTest, ExportThenImportGivesBackTheSameHistory) {
+  const fs::path source = dir_ / "source.sqlite";
+  const DrawHistory original = HistoryFromArchive(Archive(401));
+  ASSERT_TRUE(SqliteDrawStore::Create(source.string(), original).store);
+
+  const fs::path csv = dir_ / "exported.csv";
+  Finished exported = Drawlens({"export", csv.string(), "--history", source.string()});
+  ASSERT_EQ(exported.exitCode, 0) << exported.err;
+  EXPECT_NE(exported.out.find("401 draws"), std::string::npos) << exported.out;
+  Finished toStdout = Drawlens({"export", "--history", source.string()});
+  ASSERT_EQ(toStdout.exitCode, 0) << toStdout.err;
+  EXPECT_EQ(toStdout.out, Bytes(csv));
+  EXPECT_EQ(Bytes(csv), WriteHistoryCsv(original));
+
+  // The user's store does not exist yet: the first import makes it.
+  Finished first = Drawlens({"import", csv.string()});
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  EXPECT_NE(first.out.find("Imported 401 draws"), std::string::npos) << first.out;
+  EXPECT_NE(first.out.find(IsoDateOfDraw(400)), std::string::npos) << first.out;
+  auto imported = SqliteDrawStore::Open(userStore_.string(), SqliteDrawStore::Access::ReadOnly);
+  ASSERT_TRUE(imported.store) << imported.error;
+  EXPECT_TRUE(imported.history->DrawArchive == original.DrawArchive);
+  imported.store.reset();
+
+  // Importing over it keeps the previous store beside it.
+  const fs::path embeddedCsv = dir_ / "embedded.csv";
+  std::ofstream(embeddedCsv) << WriteHistoryCsv(EmbeddedHistory());
+  Finished second = Drawlens({"import", embeddedCsv.string()});
+  ASSERT_EQ(second.exitCode, 0) << second.err;
+  EXPECT_NE(second.out.find("Imported 364 draws"), std::string::npos) << second.out;
+  EXPECT_NE(second.out.find("Wednesday February 26, 1997"), std::string::npos) << second.out;
+  const std::set<std::string> folder = StoreFolder();
+  ASSERT_EQ(folder.size(), 2u);
+  const std::string backup = *std::next(folder.begin());
+  EXPECT_TRUE(backup.starts_with("history.sqlite.bak-")) << backup;
+  auto kept = SqliteDrawStore::Open((userStore_.parent_path() / backup).string(),
+                                    SqliteDrawStore::Access::ReadOnly);
+  ASSERT_TRUE(kept.store) << kept.error;
+  EXPECT_TRUE(kept.history->DrawArchive == original.DrawArchive);
+  Finished back = Drawlens({"export"});
+  EXPECT_EQ(back.out, WriteHistoryCsv(EmbeddedHistory()));
+}
+
+TEST_F(StoreCommandsTest, ImportWithOneBadLineChangesNothing) {
+  fs::create_directories(userStore_.parent_path());
+  ASSERT_TRUE(SqliteDrawStore::Create(userStore_.string(), EmbeddedHistory()).store);
+  const std::string before = Bytes(userStore_);
+
+  std::string text = WriteHistoryCsv(HistoryFromArchive(Archive(380)));
+  // Line 101 (after the header) is draw 99; give it a number twice.
+  std::size_t at = 0;
+  for (int line = 1; line < 101; ++line) at = text.find('\n', at) + 1;
+  const std::size_t end = text.find('\n', at);
+  text.replace(at, end - at, IsoDateOfDraw(99) + ",3,3,9,12,20");
+  const fs::path csv = dir_ / "bad.csv";
+  std::ofstream(csv) << text;
+
+  Finished run = Drawlens({"import", csv.string()});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find(csv.string() + ":101"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("Nothing was imported."), std::string::npos) << run.err;
+  EXPECT_EQ(Bytes(userStore_), before);
+  EXPECT_EQ(StoreFolder(), std::set<std::string>{"history.sqlite"});
+}
+
+TEST_F(StoreCommandsTest, BothRefuseWhileARunningDrawlensHoldsTheLock) {
+  fs::create_directories(userStore_.parent_path());
+  ASSERT_TRUE(SqliteDrawStore::Create(userStore_.string(), EmbeddedHistory()).store);
+  const std::string before = Bytes(userStore_);
+  const fs::path csv = dir_ / "history.csv";
+  std::ofstream(csv) << WriteHistoryCsv(HistoryFromArchive(Archive(300)));
+
+  QLockFile lock(QString::fromStdString((dir_ / "run" / "drawlens.lock").string()));
+  ASSERT_TRUE(lock.tryLock(0));
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"import", csv.string()},
+        std::vector<std::string>{"export", (dir_ / "out.csv").string()}}) {
+    SCOPED_TRACE(args[0]);
+    Finished run = Drawlens(args);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("Drawlens is running"), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty()) << run.out;
+  }
+  EXPECT_EQ(Bytes(userStore_), before);
+  EXPECT_FALSE(fs::exists(dir_ / "out.csv"));
+
+  lock.unlock();
+  EXPECT_EQ(Drawlens({"import", csv.string()}).exitCode, 0);
+}
+
+TEST_F(StoreCommandsTest, BadStoreOrFileExitsWithItsMessage) {
+  const fs::path junk = dir_ / "junk.sqlite";
+  std::ofstream(junk, std::ios::binary) << std::string("\x01\x00\x03 not a database", 19);
+  Finished exportBad = Drawlens({"export", "--history", junk.string()});
+  EXPECT_EQ(exportBad.exitCode, 1);
+  EXPECT_NE(exportBad.err.find(junk.string() + " is not a Drawlens draw store"), std::string::npos)
+      << exportBad.err;
+
+  const fs::path csv = dir_ / "good.csv";
+  std::ofstream(csv) << WriteHistoryCsv(EmbeddedHistory());
+  Finished importBad = Drawlens({"import", csv.string(), "--history", junk.string()});
+  EXPECT_EQ(importBad.exitCode, 1);
+  EXPECT_NE(importBad.err.find("Nothing was imported."), std::string::npos) << importBad.err;
+  EXPECT_EQ(Bytes(junk), std::string("\x01\x00\x03 not a database", 19));
+
+  Finished missing = Drawlens({"import", (dir_ / "missing.csv").string()});
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_NE(missing.err.find("missing.csv"), std::string::npos) << missing.err;
+  EXPECT_EQ(Drawlens({"import"}).exitCode, 2);
+  EXPECT_FALSE(fs::exists(userStore_));
+
+  // The user's own store damaged into plain text is still refused as a store, never read as CSV.
+  fs::create_directories(userStore_.parent_path());
+  std::ofstream(userStore_) << "garbage\n";
+  Finished importDamaged = Drawlens({"import", csv.string()});
+  EXPECT_EQ(importDamaged.exitCode, 1);
+  EXPECT_NE(importDamaged.err.find(userStore_.string() + " is not a Drawlens draw store"),
+            std::string::npos)
+      << importDamaged.err;
+  EXPECT_EQ(Bytes(userStore_), "garbage\n");
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+#include "window/Application.h"
+
+#include <algorithm>
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QWindow>
+
+#include "window/DialogWidget.h"
+#include "window/SystemFont.h"
+#include "window/WindowFrame.h"
+
+namespace {
+// Paints that cause paints are run again, but never without end.
+constexpr int PaintRounds = 8;
+}  // namespace
+
+Application::Application(Resources resources, Mode mode)
+    : resources_(std::move(resources)), mode_(mode), context_(std::make_unique<QObject>()) {}
+
+Application::~Application() {
+  dialog_.reset();
+  dialogWidget_.reset();
+  stack_.clear();
+  focus_ = nullptr;
+  closed_.clear();
+  while (!owned_.empty()) owned_.pop_back();
+}
+
+Window& Application::Open(std::unique_ptr<Window> window) {
+  Window& opened = *window;
+  const bool interactive = mode_ == Mode::Interactive;
+  opened.MakeFrame(interactive);
+  owned_.push_back(std::move(window));
+  stack_.push_back(&opened);
+  WindowFrame* frame = opened.Frame();
+  if (interactive && opened.Parent() != nullptr && opened.Parent()->Frame() != nullptr) {
+    // A view stays above the window it was opened from.
+    frame->winId();
+    opened.Parent()->Frame()->winId();
+    frame->windowHandle()->setTransientParent(opened.Parent()->Frame()->windowHandle());
+  }
+  frame->show();
+  if (interactive) {
+    frame->raise();
+    frame->activateWindow();
+  }
+  focus_ = &opened;
+  opened.InvalidateAll();
+  return opened;
+}
+
+void Application::Close(Window& window) {
+  const auto found = std::find(stack_.begin(), stack_.end(), &window);
+  if (found == stack_.end()) return;
+  const bool closingMain = found == stack_.begin();
+  // The windows above it go with it, top first. Each leaves the stack before its
+  // destroy handling runs, so a handler that closes it again finds nothing to do.
+  while (!stack_.empty()) {
+    Window* closing = stack_.back();
+    stack_.pop_back();
+    closing->Dispatch(Message{WmDestroy, {}});
+    if (closing->Frame() != nullptr) closing->Frame()->hide();
+    const auto owner = std::find_if(owned_.begin(), owned_.end(),
+                                    [closing](const auto& w) { return w.get() == closing; });
+    if (owner != owned_.end()) {
+      closed_.push_back(std::move(*owner));
+      owned_.erase(owner);
+    }
+    if (closing == &window) break;
+  }
+  focus_ = Top();
+  if (focus_ != nullptr && focus_->Frame() != nullptr && mode_ == Mode::Interactive)
+    focus_->Frame()->activateWindow();
+  if (mode_ == Mode::Interactive)
+    QMetaObject::invokeMethod(
+        context_.get(), [this] { DestroyClosed(); }, Qt::QueuedConnection);
+  if (closingMain) {
+    quitRequested_ = true;
+    if (mode_ == Mode::Interactive) QCoreApplication::exit(0);
+  }
+}
+
+Window* Application::MainWindow() const {
+  return stack_.empty() ? nullptr : stack_.front();
+}
+
+void Application::SendCommand(int command) {
+  Window* start = focus_ != nullptr ? focus_ : Top();
+  for (Window* window = start; window != nullptr; window = window->Parent())
+    if (window->Dispatch(Message{CommandMessage(command), {}})) return;
+}
+
+void Application::ProcessPaints() {
+  DestroyClosed();
+  for (int round = 0; round < PaintRounds; ++round) {
+    bool painted = false;
+    // By index: a paint may open or close windows.
+    for (std::size_t i = 0; i < stack_.size(); ++i) {
+      if (!stack_[i]->NeedsPaint()) continue;
+      stack_[i]->PaintPending();
+      painted = true;
+    }
+    if (!painted) break;
+  }
+}
+
+void Application::ShowDialog(std::string_view templateName, Window& parent) {
+  const DialogTemplate* dialog =
+      resources_.dialogs != nullptr ? resources_.dialogs(templateName) : nullptr;
+  if (dialog == nullptr) return;
+  dialogWidget_.reset();
+  const bool interactive = mode_ == Mode::Interactive;
+  auto widget = std::make_unique<DialogWidget>(
+      *dialog, interactive ? static_cast<QWidget*>(parent.Frame()) : nullptr, Icon());
+  dialog_ = OpenDialog{std::string(templateName), std::string(dialog->caption), widget->Texts()};
+  if (!interactive) {
+    dialogWidget_ = std::move(widget);
+    return;
+  }
+  if (parent.Frame() != nullptr) {
+    const Rect& at = widget->Placement();
+    widget->move(parent.Frame()->Client()->mapToGlobal(QPoint(at.left, at.top)));
+  }
+  widget->exec();
+  dialog_.reset();
+}
+
+bool Application::PressOk() {
+  if (!dialog_.has_value()) return false;
+  dialog_.reset();
+  dialogWidget_.reset();
+  return true;
+}
+
+QImage Application::GrabDialog() const {
+  auto* widget = dynamic_cast<DialogWidget*>(dialogWidget_.get());
+  return widget != nullptr ? widget->Grab() : QImage();
+}
+
+const QFont& Application::SystemFont() const {
+  return ::SystemFont::Font();
+}
+int Application::SystemFontHeight() const {
+  return ::SystemFont::Height();
+}
+
+const MenuResource* Application::FindMenu(std::string_view name) const {
+  return resources_.menus != nullptr ? resources_.menus(name) : nullptr;
+}
+
+void Application::DestroyClosed() {
+  closed_.clear();
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QFont>
+#include <QIcon>
+#include <QImage>
+
+#include "window/DialogTemplate.h"
+#include "window/MenuResource.h"
+#include "window/TextRecord.h"
+#include "window/Window.h"
+#include "window/WindowHost.h"
+
+class QDialog;
+class QObject;
+
+// What the program gives the window layer: its menus, dialogs and icon.
+struct Resources {
+  MenuLookup menus = nullptr;
+  DialogLookup dialogs = nullptr;
+  QIcon icon;
+};
+
+// A modal dialog as open: its caption and the texts it shows.
+struct OpenDialog {
+  std::string name;
+  std::string caption;
+  std::vector<TextRecord> texts;
+};
+
+// Owns the windows. Interactive mode shows real windows and runs modal
+// dialogs; headless mode (render, tests) keeps every window off screen, paints
+// on demand and leaves a dialog open until PressOk.
+class Application : public WindowHost {
+ public:
+  enum class Mode { Interactive, Headless };
+
+  explicit Application(Resources resources, Mode mode = Mode::Headless);
+  virtual ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  Mode GetMode() const { return mode_; }
+
+  // Creates the window's frame, shows it over the windows below, gives it the
+  // focus and invalidates it whole. The first window opened is the main window.
+  Window& Open(std::unique_ptr<Window> window);
+  // Runs the window's destroy handling and takes it off the screen; the object
+  // goes once the handler that closed it has returned. Closing the main window
+  // ends the program.
+  void Close(Window& window) override;
+
+  Window* MainWindow() const;
+  // Bottom to top: 0 the main window, 1 the first-level view, 2 the second-level view.
+  const std::vector<Window*>& Stack() const { return stack_; }
+  Window* Top() const { return stack_.empty() ? nullptr : stack_.back(); }
+  Window* Focus() const { return focus_; }
+  void SetFocus(Window* window) override { focus_ = window; }
+
+  // A command sent to the main window: handled by the window with the focus,
+  // or the nearest parent whose table has it, before this returns.
+  void SendCommand(int command);
+
+  // Runs every pending paint now, bottom to top.
+  void ProcessPaints();
+
+  // A modal dialog from a dialog template, parented to `parent`. Interactive:
+  // returns when "OK" is pressed. Headless: returns at once, the dialog stays
+  // open until PressOk.
+  void ShowDialog(std::string_view templateName, Window& parent);
+  const std::optional<OpenDialog>& Dialog() const { return dialog_; }
+  bool PressOk();
+  // The open dialog as shown (headless).
+  QImage GrabDialog() const;
+
+  bool QuitRequested() const { return quitRequested_; }
+
+  // The system font: 16 pixels high, loaded from a file so every machine draws the same.
+  const QFont& SystemFont() const;
+  int SystemFontHeight() const;
+  const QIcon& Icon() const override { return resources_.icon; }
+  const MenuResource* FindMenu(std::string_view name) const override;
+
+  // Windows closed but not yet destroyed go here; freed by ProcessPaints and the event loop.
+  void DestroyClosed();
+
+ private:
+  Resources resources_;
+  Mode mode_;
+  std::vector<std::unique_ptr<Window>> owned_;
+  std::vector<Window*> stack_;
+  std::vector<std::unique_ptr<Window>> closed_;
+  Window* focus_ = nullptr;
+  std::optional<OpenDialog> dialog_;
+  std::unique_ptr<QDialog> dialogWidget_;
+  bool quitRequested_ = false;
+  // Receives the queued calls of the event loop; they die with it.
+  std::unique_ptr<QObject> context_;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "window/HandlerTable.h"
+
+class QImage;
+
+// What a frame shows and where its input goes: the window behind it.
+class FrameClient {
+ public:
+  virtual const QImage& Backing() const = 0;
+  // A click, a press of a button or a menu command, as the window's message.
+  virtual void Deliver(const Message& message) = 0;
+  // The user closed the frame.
+  virtual void CloseRequested() = 0;
+
+ protected:
+  ~FrameClient() = default;
+};

@@ -1,0 +1,197 @@
+#include "window/WindowFrame.h"
+
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include "window/Canvas.h"
+#include "window/SystemFont.h"
+
+namespace {
+// Shows the backing image and turns a left press into the window's message.
+class ClientArea : public QWidget {
+ public:
+  ClientArea(FrameClient& client, QWidget* parent) : QWidget(parent), client_(client) {
+    setFixedSize(Canvas::Width, Canvas::Height);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter painter(this);
+    const QImage& image = client_.Backing();
+    const QRect area = event->rect();
+    const qreal ratio = image.devicePixelRatio();
+    const QRectF source(area.x() * ratio, area.y() * ratio, area.width() * ratio,
+                        area.height() * ratio);
+    painter.drawImage(QRectF(area), image, source);
+  }
+
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() != Qt::LeftButton) return;
+    const QPoint point = event->position().toPoint();
+    client_.Deliver(Message{WmLButtonDown, Point{point.x(), point.y()}});
+  }
+
+ private:
+  FrameClient& client_;
+};
+
+bool IsHelp(const std::string& text) {
+  QString plain = QString::fromStdString(text);
+  plain.remove(QLatin1Char('&'));
+  return plain.trimmed().compare(QLatin1String("Help"), Qt::CaseInsensitive) == 0;
+}
+}  // namespace
+
+WindowFrame::WindowFrame(FrameClient& client, const Setup& setup, const Menu& menu,
+                         std::span<const ButtonInfo> buttons)
+    : QWidget(nullptr),
+      client_(client),
+      onScreen_(setup.onScreen),
+      bar_(new QMenuBar(this)),
+      clientArea_(new ClientArea(client, this)) {
+  const bool onScreen = setup.onScreen;
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (setup.isMain)
+    flags |= Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+  setWindowFlags(flags);
+  if (!onScreen) setAttribute(Qt::WA_DontShowOnScreen);
+  setWindowTitle(QString::fromStdString(setup.title));
+  setWindowIcon(setup.icon);
+  setFont(SystemFont::Font());
+
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, QColor(192, 192, 192));
+  setPalette(palette);
+
+  bar_->setNativeMenuBar(false);
+  bar_->setFont(SystemFont::Font());
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  // Off screen the size is never constrained: there is no one to resize it, and
+  // the offscreen platform warns about size hints.
+  layout->setSizeConstraint(onScreen ? QLayout::SetFixedSize : QLayout::SetNoConstraint);
+  layout->setMenuBar(bar_);
+  layout->addWidget(clientArea_);
+
+  RebuildMenu(menu);
+  for (const ButtonInfo& button : buttons) AddButton(button);
+  adjustSize();
+  move(0, 0);
+}
+
+WindowFrame::~WindowFrame() = default;
+
+void WindowFrame::AddButton(const ButtonInfo& info) {
+  auto* button = new QPushButton(QString::fromStdString(info.text), clientArea_);
+  button->setObjectName(QString::number(info.id));
+  button->setGeometry(info.x, info.y, info.width, info.height);
+  button->setFont(SystemFont::Font());
+  button->setAutoDefault(false);
+  button->setDefault(false);
+  const int id = info.id;
+  FrameClient* client = &client_;
+  connect(button, &QPushButton::clicked, button,
+          [client, id] { client->Deliver(Message{ButtonMessage(id), {}}); });
+  button->show();
+}
+
+QPushButton* WindowFrame::Button(int id) const {
+  return clientArea_->findChild<QPushButton*>(QString::number(id), Qt::FindDirectChildrenOnly);
+}
+
+void WindowFrame::RebuildMenu(const Menu& source) {
+  actions_.clear();
+  if (QWidget* corner = bar_->cornerWidget(Qt::TopRightCorner)) {
+    bar_->setCornerWidget(nullptr, Qt::TopRightCorner);
+    corner->deleteLater();
+  }
+  bar_->clear();
+  const std::vector<MenuItem>& popups = source.Popups();
+  bar_->setVisible(!popups.empty());
+  for (std::size_t i = 0; i < popups.size(); ++i) {
+    const MenuItem& popup = popups[i];
+    QMenuBar* owner = bar_;
+    // The last popup, "Help", stands apart at the right-hand end of the bar.
+    if (i + 1 == popups.size() && IsHelp(popup.text)) {
+      owner = new QMenuBar(bar_);
+      owner->setNativeMenuBar(false);
+      owner->setFont(SystemFont::Font());
+      bar_->setCornerWidget(owner, Qt::TopRightCorner);
+    }
+    if (popup.command != 0) {
+      QAction* action = owner->addAction(QString::fromStdString(popup.text));
+      action->setEnabled(popup.enabled);
+      const int command = popup.command;
+      connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
+      actions_.push_back({command, action});
+      continue;
+    }
+    QMenu* menu = owner->addMenu(QString::fromStdString(popup.text));
+    menu->setFont(SystemFont::Font());
+    AddItems(*menu, popup.items);
+  }
+}
+
+void WindowFrame::AddItems(QMenu& menu, const std::vector<MenuItem>& items) {
+  for (const MenuItem& item : items) {
+    if (item.command != 0) {
+      AddCommand(menu, item);
+    } else if (item.items.empty()) {
+      menu.addSeparator();
+    } else {
+      QMenu* inner = menu.addMenu(QString::fromStdString(item.text));
+      inner->setFont(SystemFont::Font());
+      AddItems(*inner, item.items);
+    }
+  }
+}
+
+void WindowFrame::AddCommand(QMenu& menu, const MenuItem& item) {
+  QAction* action = menu.addAction(QString::fromStdString(item.text));
+  action->setEnabled(item.enabled);
+  const int command = item.command;
+  connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
+  actions_.push_back({command, action});
+}
+
+void WindowFrame::RunCommand(int command) {
+  client_.Deliver(Message{CommandMessage(command), {}});
+}
+
+void WindowFrame::SetCommandEnabled(int command, bool enabled) {
+  for (const CommandAction& entry : actions_)
+    if (entry.command == command) entry.action->setEnabled(enabled);
+}
+
+QAction* WindowFrame::Action(int command) const {
+  for (const CommandAction& entry : actions_)
+    if (entry.command == command) return entry.action;
+  return nullptr;
+}
+
+void WindowFrame::UpdateClient(const Rect& rect) {
+  clientArea_->update(rect.left, rect.top, rect.Width(), rect.Height());
+}
+
+QImage WindowFrame::GrabClient() {
+  const qreal ratio = client_.Backing().devicePixelRatio();
+  QImage image(QSize(Canvas::Width, Canvas::Height) * ratio, QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  image.fill(QColor(192, 192, 192));
+  clientArea_->render(&image);
+  return image;
+}
+
+void WindowFrame::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  client_.CloseRequested();
+}
