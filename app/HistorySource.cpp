@@ -5,11 +5,11 @@
 #include <QDir>
 #include <QString>
 
+#include "app/StoreLocation.h"
 #include "store/CsvDrawStore.h"
 #include "store/EmbeddedHistory.h"
 #include "store/HistoryFile.h"
 #include "store/SqliteDrawStore.h"
-#include "app/StoreLocation.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 #include <QApplication>
 
-#include "store/EmbeddedHistory.h"
 #include "app/AnalyzerWindow.h"
+#include "main/InstalledViews.h"
+#include "store/EmbeddedHistory.h"
 #include "window/Application.h"
 #include "window/HandlerTable.h"
-#include "main/InstalledViews.h"
 
 namespace {
 

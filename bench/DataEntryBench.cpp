@@ -9,12 +9,12 @@
 
 #include <QApplication>
 
+#include "app/AnalyzerWindow.h"
 #include "bench/BenchHistories.h"
 #include "store/SqliteDrawStore.h"
-#include "app/AnalyzerWindow.h"
-#include "window/Application.h"
 #include "views/DataEntrySelectView.h"
 #include "views/DataEntryView.h"
+#include "window/Application.h"
 
 namespace {
 

@@ -7,15 +7,15 @@
 
 #include <QApplication>
 
-#include "store/EmbeddedHistory.h"
 #include "app/AnalyzerWindow.h"
-#include "window/Application.h"
-#include "window/HandlerTable.h"
+#include "store/EmbeddedHistory.h"
 #include "views/DataEntrySelectView.h"
 #include "views/FrequencyChartSelectView.h"
 #include "views/FrequencyChartView.h"
 #include "views/TrendGraphSelectView.h"
 #include "views/TrendGraphView.h"
+#include "window/Application.h"
+#include "window/HandlerTable.h"
 
 namespace {
 

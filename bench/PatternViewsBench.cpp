@@ -7,12 +7,12 @@
 
 #include <QApplication>
 
-#include "store/EmbeddedHistory.h"
 #include "app/AnalyzerWindow.h"
-#include "window/Application.h"
+#include "store/EmbeddedHistory.h"
 #include "views/PatternsView.h"
 #include "views/RandomNumbersView.h"
 #include "views/SkippingHabitView.h"
+#include "window/Application.h"
 
 namespace {
 

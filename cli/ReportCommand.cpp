@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <optional>
 
-#include "store/HistoryFile.h"
-#include "cli/EntryPoints.h"
 #include "app/HistorySource.h"
+#include "cli/EntryPoints.h"
 #include "cli/ReportJson.h"
+#include "store/HistoryFile.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include <QCoreApplication>
 #include <QDir>
 
-#include "store/CsvDrawStore.h"
-#include "history/DrawCalendar.h"
-#include "store/HistoryFile.h"
-#include "store/SqliteDrawStore.h"
-#include "cli/EntryPoints.h"
 #include "app/HistorySource.h"
 #include "app/SingleInstanceLock.h"
 #include "app/StoreLocation.h"
+#include "cli/EntryPoints.h"
+#include "history/DrawCalendar.h"
+#include "store/CsvDrawStore.h"
+#include "store/HistoryFile.h"
+#include "store/SqliteDrawStore.h"
 
 namespace {
 

@@ -14,7 +14,7 @@ struct DrawDate {
   int day = 0;               // 1..31
   int month = 0;             // 1..12
   int year = 0;
-  int weekdayIndex = 0;      // 0 = Sunday .. 6 = Saturday
+  int weekdayIndex = 0;  // 0 = Sunday .. 6 = Saturday
 };
 
 std::string_view WeekdayName(int index);  // 0 = "Sunday" .. 6 = "Saturday"

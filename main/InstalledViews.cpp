@@ -24,12 +24,12 @@ std::unique_ptr<AnalyzerWindow> Make(AnalyzerWindow& parent, const std::string& 
 
 // A new view adds its line here.
 constexpr ViewEntry kViews[] = {
-    {1, &Make<FrequencyAnalyzerView>},     {2, &Make<RegressionAnalyzerView>},
-    {3, &Make<ConjunctionAnalyzerView>},   {4, &Make<OverdueChartView>},
-    {5, &Make<FrequencyChartSelectView>},  {6, &Make<PatternsView>},
-    {7, &Make<DataEntrySelectView>},       {8, &Make<TrendGraphSelectView>},
-    {9, &Make<SkippingHabitView>},         {10, &Make<RandomNumbersView>},
-    {11, &Make<FrequencyChartView>},       {12, &Make<TrendGraphView>},
+    {1, &Make<FrequencyAnalyzerView>},    {2, &Make<RegressionAnalyzerView>},
+    {3, &Make<ConjunctionAnalyzerView>},  {4, &Make<OverdueChartView>},
+    {5, &Make<FrequencyChartSelectView>}, {6, &Make<PatternsView>},
+    {7, &Make<DataEntrySelectView>},      {8, &Make<TrendGraphSelectView>},
+    {9, &Make<SkippingHabitView>},        {10, &Make<RandomNumbersView>},
+    {11, &Make<FrequencyChartView>},      {12, &Make<TrendGraphView>},
     {13, &Make<DataEntryView>},
 };
 }  // namespace

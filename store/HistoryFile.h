@@ -11,7 +11,7 @@ inline constexpr int MaximumDrawCount = 16438;
 
 struct HistoryLoad {
   std::optional<DrawHistory> history;  // empty when the text was rejected
-  std::string error;                   // names the file, the line, what is wrong and what was expected
+  std::string error;  // names the file, the line, what is wrong and what was expected
 };
 
 // Parses a history in the CSV format "date,n1,n2,n3,n4,n5" (one draw a line in

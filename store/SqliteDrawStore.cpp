@@ -133,7 +133,8 @@ SqliteDrawStore::Opened SqliteDrawStore::Create(const std::string& path, const D
       sqlite3_open_v2(draft.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   Connection db(raw, &sqlite3_close);
   const std::string setId = "PRAGMA application_id = " + std::to_string(StoreFormat::ApplicationId);
-  const std::string setVersion = "PRAGMA user_version = " + std::to_string(StoreFormat::SchemaVersion);
+  const std::string setVersion =
+      "PRAGMA user_version = " + std::to_string(StoreFormat::SchemaVersion);
   bool made = rc == SQLITE_OK && !WriteConnectionSettings(db.get(), draft) &&
               Exec(db.get(), "BEGIN IMMEDIATE", rc) && Exec(db.get(), Schema, rc) &&
               Exec(db.get(), setId.c_str(), rc) && Exec(db.get(), setVersion.c_str(), rc);

@@ -1,6 +1,7 @@
 // Draws the program's own picture "BITMAP_1" (the game's emblem, a drawn ball
 // between two more, with the game's name beneath), once more at twice the
-// density, and the program icon from the same emblem. Run once; its output files are kept in resources/.
+// density, and the program icon from the same emblem. Run once; its output files are kept in
+// resources/.
 //
 //   MakePicture [RESOURCES_DIR]   (default: resources)
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "history/DrawCalendar.h"
 #include "app/AnalyzerWindow.h"
+#include "history/DrawCalendar.h"
 #include "window/Palette.h"
 #include "window/Primitives.h"
 

@@ -7,9 +7,9 @@
 #include "analysis/Conjunctions.h"
 #include "app/ChartArea.h"
 #include "app/Commands.h"
+#include "views/ViewParts.h"
 #include "window/Palette.h"
 #include "window/Primitives.h"
-#include "views/ViewParts.h"
 
 namespace {
 

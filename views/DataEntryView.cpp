@@ -9,12 +9,12 @@
 #include <QMessageBox>
 #include <QString>
 
-#include "store/DrawStore.h"
 #include "app/Commands.h"
+#include "store/DrawStore.h"
+#include "views/ViewParts.h"
 #include "window/Palette.h"
 #include "window/Primitives.h"
 #include "window/WindowFrame.h"
-#include "views/ViewParts.h"
 
 namespace {
 

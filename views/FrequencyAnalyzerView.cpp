@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "analysis/FrequencyCounts.h"
+#include "views/ViewParts.h"
 #include "window/Palette.h"
 #include "window/Primitives.h"
-#include "views/ViewParts.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "analysis/OverdueRating.h"
 #include "app/Commands.h"
+#include "views/ViewParts.h"
 #include "window/Palette.h"
 #include "window/Primitives.h"
-#include "views/ViewParts.h"
 
 namespace {
 constexpr std::array<ButtonSpec, 1> ViewButtons{{

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "app/Commands.h"
+#include "views/DigitFont.h"
 #include "window/Palette.h"
 #include "window/Primitives.h"
-#include "views/DigitFont.h"
 
 namespace {
 

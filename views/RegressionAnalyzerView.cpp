@@ -6,9 +6,9 @@
 
 #include "analysis/Regression.h"
 #include "app/Commands.h"
+#include "views/ViewParts.h"
 #include "window/Palette.h"
 #include "window/Primitives.h"
-#include "views/ViewParts.h"
 
 namespace {
 constexpr std::array<ButtonSpec, 3> ViewButtons{{

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "analysis/Trend.h"
-#include "history/DrawCalendar.h"
 #include "app/Commands.h"
+#include "history/DrawCalendar.h"
 #include "window/Palette.h"
 #include "window/Primitives.h"
 

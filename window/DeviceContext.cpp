@@ -37,8 +37,7 @@ int DirectRatio(const QImage& image) {
   if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
       format != QImage::Format_ARGB32_Premultiplied)
     return 0;
-  if (image.width() < Canvas::Width * whole || image.height() < Canvas::Height * whole)
-    return 0;
+  if (image.width() < Canvas::Width * whole || image.height() < Canvas::Height * whole) return 0;
   return whole;
 }
 

@@ -9,8 +9,12 @@ class Window;
 // Message numbers of the handler tables.
 inline constexpr int WmDestroy = 0x0002;
 inline constexpr int WmLButtonDown = 0x0201;
-constexpr int ButtonMessage(int controlId) { return 0x8000 + controlId; }
-constexpr int CommandMessage(int commandId) { return 0xA000 + commandId; }
+constexpr int ButtonMessage(int controlId) {
+  return 0x8000 + controlId;
+}
+constexpr int CommandMessage(int commandId) {
+  return 0xA000 + commandId;
+}
 
 struct Message {
   int number = 0;

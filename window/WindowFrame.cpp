@@ -99,8 +99,9 @@ void WindowFrame::AddButton(const ButtonInfo& info) {
   button->setDefault(false);
   const int id = info.id;
   FrameClient* client = &client_;
-  connect(button, &QPushButton::clicked, button,
-          [client, id] { client->Deliver(Message{ButtonMessage(id), {}}); });
+  connect(button, &QPushButton::clicked, button, [client, id] {
+    client->Deliver(Message{ButtonMessage(id), {}});
+  });
   button->show();
 }
 

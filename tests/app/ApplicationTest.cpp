@@ -6,8 +6,8 @@
 
 #include "app/AnalyzerWindow.h"
 #include "app/Commands.h"
-#include "window/WindowFrame.h"
 #include "tests/window/LayerTestWindow.h"
+#include "window/WindowFrame.h"
 
 namespace {
 using namespace Palette;

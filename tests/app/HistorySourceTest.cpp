@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/StoreLocation.h"
 #include "store/EmbeddedHistory.h"
 #include "store/HistoryFile.h"
-#include "app/StoreLocation.h"
 
 namespace fs = std::filesystem;
 

@@ -22,7 +22,8 @@ TEST(InstallTest, PutsTheProgramADesktopEntryAndTheIconsIntoThePrefix) {
   QTemporaryDir prefix;
   ASSERT_TRUE(prefix.isValid());
   QByteArray output;
-  ASSERT_EQ(RunTool("cmake", {"--install", DRAWLENS_BUILD_DIR, "--prefix", prefix.path()}, &output), 0)
+  ASSERT_EQ(RunTool("cmake", {"--install", DRAWLENS_BUILD_DIR, "--prefix", prefix.path()}, &output),
+            0)
       << output.constData();
 
   EXPECT_TRUE(QFileInfo(prefix.filePath("bin/drawlens")).isExecutable());
@@ -33,8 +34,8 @@ TEST(InstallTest, PutsTheProgramADesktopEntryAndTheIconsIntoThePrefix) {
   EXPECT_EQ(RunTool("desktop-file-validate", {entry}, &output), 0) << output.constData();
 
   for (int size : {16, 32, 48, 64, 128, 256}) {
-    const QString icon = prefix.filePath(
-        QString("share/icons/hicolor/%1x%1/apps/drawlens.png").arg(size));
+    const QString icon =
+        prefix.filePath(QString("share/icons/hicolor/%1x%1/apps/drawlens.png").arg(size));
     const QImage image(icon);
     ASSERT_FALSE(image.isNull()) << icon.toStdString();
     EXPECT_EQ(image.size(), QSize(size, size)) << icon.toStdString();

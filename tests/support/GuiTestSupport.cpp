@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "store/EmbeddedHistory.h"
 #include "app/AnalyzerWindow.h"
-#include "tests/support/Pixels.h"
 #include "main/InstalledViews.h"
+#include "store/EmbeddedHistory.h"
+#include "tests/support/Pixels.h"
 
 QApplication& GuiApplication() {
   if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) return *existing;

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QRgb>
 
-#include "app/AppState.h"
 #include "app/AnalyzerApp.h"
+#include "app/AppState.h"
 #include "window/Window.h"
 
 // The process's one QApplication, made on the offscreen platform when none exists yet.

@@ -11,15 +11,15 @@
 #include <vector>
 
 #include "history/DrawHistory.h"
-#include "window/Geometry.h"
-#include "window/HandlerTable.h"
-#include "window/Palette.h"
-#include "window/Window.h"
 #include "tests/support/DrawnTexts.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/PrintTo.h"
 #include "tests/support/TestDraws.h"
+#include "window/Geometry.h"
+#include "window/HandlerTable.h"
+#include "window/Palette.h"
+#include "window/Window.h"
 
 namespace analysis_views {
 

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/Commands.h"
 #include "store/DrawStore.h"
 #include "store/EmbeddedHistory.h"
-#include "app/Commands.h"
 #include "tests/views/DateViewsFixture.h"
 
 using namespace date_views;

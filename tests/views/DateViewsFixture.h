@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "app/AnalyzerWindow.h"
 #include "history/Draw.h"
 #include "history/DrawHistory.h"
-#include "app/AnalyzerWindow.h"
-#include "window/Geometry.h"
 #include "tests/support/DrawnTexts.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/PrintTo.h"
 #include "tests/support/TestDraws.h"
+#include "window/Geometry.h"
 
 namespace date_views {
 

@@ -9,16 +9,16 @@
 
 #include <QImage>
 
+#include "app/AnalyzerWindow.h"
 #include "history/DrawHistory.h"
 #include "store/EmbeddedHistory.h"
-#include "app/AnalyzerWindow.h"
-#include "window/Application.h"
-#include "window/Geometry.h"
 #include "tests/support/DrawnTexts.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/PrintTo.h"
 #include "tests/support/TestDraws.h"
+#include "window/Application.h"
+#include "window/Geometry.h"
 
 namespace pattern_views {
 

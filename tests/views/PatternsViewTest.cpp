@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/Commands.h"
-#include "window/Palette.h"
 #include "tests/views/PatternViewsFixture.h"
+#include "window/Palette.h"
 
 using namespace pattern_views;
 

@@ -6,8 +6,8 @@
 
 #include "analysis/RandomSet.h"
 #include "app/Commands.h"
-#include "window/Palette.h"
 #include "tests/views/PatternViewsFixture.h"
+#include "window/Palette.h"
 
 using namespace pattern_views;
 

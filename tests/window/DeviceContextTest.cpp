@@ -4,9 +4,9 @@
 
 #include <QPainter>
 
+#include "tests/window/LayerTestWindow.h"
 #include "window/Primitives.h"
 #include "window/SystemFont.h"
-#include "tests/window/LayerTestWindow.h"
 
 namespace {
 using namespace Palette;

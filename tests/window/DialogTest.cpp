@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "tests/window/LayerTestWindow.h"
 #include "window/DialogTemplate.h"
 #include "window/SystemFont.h"
-#include "tests/window/LayerTestWindow.h"
 
 namespace {
 constexpr DialogControl Controls[] = {

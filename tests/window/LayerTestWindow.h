@@ -10,10 +10,10 @@
 #include <gtest/gtest.h>
 #include <QImage>
 
-#include "window/Palette.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/PrintTo.h"
+#include "window/Palette.h"
 
 // A window whose paint is whatever the test gives it, and which notes each paint's clip.
 class PaintWindow : public Window {

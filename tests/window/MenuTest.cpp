@@ -4,8 +4,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "window/WindowFrame.h"
 #include "tests/window/LayerTestWindow.h"
+#include "window/WindowFrame.h"
 
 namespace {
 constexpr MenuItemResource Numbers[] = {{"1", 601}, {"2", 602}};

@@ -7,8 +7,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "window/Primitives.h"
 #include "tests/window/LayerTestWindow.h"
+#include "window/Primitives.h"
 
 namespace {
 using namespace Palette;

@@ -7,9 +7,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "tests/window/LayerTestWindow.h"
 #include "window/Primitives.h"
 #include "window/WindowFrame.h"
-#include "tests/window/LayerTestWindow.h"
 
 namespace {
 using namespace Palette;
