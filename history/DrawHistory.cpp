@@ -5,22 +5,8 @@
 
 namespace {
 
-bool IsProperDraw(const Draw& draw) {
-  int previous = 0;
-  for (auto n : draw.numbers) {
-    if (n <= previous || n > 30) return false;
-    previous = n;
-  }
-  return true;
-}
-
 std::string DrawText(const Draw& draw) {
-  std::string text = "(";
-  for (std::size_t k = 0; k < draw.numbers.size(); ++k) {
-    if (k > 0) text += ", ";
-    text += std::to_string(draw.numbers[k]);
-  }
-  return text + ")";
+  return "(" + NumbersText(draw) + ")";
 }
 
 int RingSlotOf(int archiveIndex) {
@@ -72,9 +58,9 @@ std::optional<std::string> CheckInvariant(const DrawHistory& history) {
     return "DrawCount is " + std::to_string(history.DrawCount) + ", expected " +
            std::to_string(count);
   for (int b = 0; b < count; ++b)
-    if (!IsProperDraw(history.DrawArchive[b]))
+    if (!IsValidDraw(history.DrawArchive[b]))
       return "archive draw " + std::to_string(b) + " is " + DrawText(history.DrawArchive[b]) +
-             ", expected five different numbers 1..30 in ascending order";
+             ", expected " + std::string(DrawRule);
   for (int s = 1; s <= RingSlots; ++s) {
     const int b =
         s <= lastSlot ? RingSlots * wrapCount + s - 1 : RingSlots * (wrapCount - 1) + s - 1;

@@ -113,7 +113,7 @@ std::optional<Failure> ParseDrawLine(std::string_view line, int index, Draw& dra
                    ExpectedDraw(index)};
   if (fields[0] != IsoDateOfDraw(index)) return Failure{DateMismatch(fields[0], index)};
 
-  for (std::size_t k = 0; k < 5; ++k) {
+  for (std::size_t k = 0; k < draw.numbers.size(); ++k) {
     const std::string_view field = fields[k + 1];
     auto position = [k] { return "number " + std::to_string(k + 1); };
     const bool digits =
@@ -124,16 +124,19 @@ std::optional<Failure> ParseDrawLine(std::string_view line, int index, Draw& dra
                      ", expected a whole number from 1 to 30"};
     int value = 0;
     for (char c : field) value = value * 10 + (c - '0');
-    if (value < 1 || value > 30)
+    if (!IsDrawNumber(value))
       return Failure{position() + " is " + std::to_string(value) +
                      ", expected a whole number from 1 to 30"};
     draw.numbers[k] = static_cast<std::uint8_t>(value);
   }
+  // The file may list the numbers in any order; sorted, numbers 1..30 break the
+  // rule of a draw only by a repeat.
   std::sort(draw.numbers.begin(), draw.numbers.end());
-  for (std::size_t k = 1; k < 5; ++k)
-    if (draw.numbers[k] == draw.numbers[k - 1])
-      return Failure{"the number " + std::to_string(draw.numbers[k]) +
-                     " appears more than once, expected five different numbers"};
+  if (!IsValidDraw(draw)) {
+    const auto repeated = std::adjacent_find(draw.numbers.begin(), draw.numbers.end());
+    return Failure{"the number " + std::to_string(*repeated) +
+                   " appears more than once, expected five different numbers"};
+  }
   return std::nullopt;
 }
 

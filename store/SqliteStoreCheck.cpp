@@ -164,8 +164,7 @@ HistoryLoad ReadStoredDraws(sqlite3* db, const std::string& path) {
     if (!draw)
       return Failed(StoreName(path) + " holds a draw that breaks the rules: index " +
                     std::to_string(index) + " (" + IsoDateOfDraw(static_cast<int>(index)) +
-                    ") has " + NumbersText(numbers) +
-                    "; expected five different numbers 1..30 in ascending order.");
+                    ") has " + NumbersText(numbers) + "; expected " + std::string(DrawRule) + ".");
     archive.push_back(*draw);
   }
   if (rc != SQLITE_DONE) return Failed(DescribeStoreFailure(rc, db, path));

@@ -8,13 +8,10 @@
 
 #include "history/Draw.h"
 
-// The rules every stored draw and history keeps, checked before anything is written.
+// The rules every stored draw and history keeps, checked before anything is
+// written. A single draw keeps the DrawRule of history/Draw.h.
 
-// Five different numbers 1..30 in ascending order.
-bool IsValidDraw(const Draw& draw);
 // The draw of five numbers as read from a store, when they keep the rules.
 std::optional<Draw> DrawFromNumbers(const std::array<std::int64_t, 5>& numbers);
-// "3, 9, 9, 20, 31".
-std::string NumbersText(const std::array<std::int64_t, 5>& numbers);
 // A whole archive: MinimumDrawCount..MaximumDrawCount valid draws; the message says what is wrong.
 std::optional<std::string> CheckArchive(const std::vector<Draw>& archive);
