@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <span>
 #include <utility>
 
 #include "store/SqliteStatement.h"
@@ -34,6 +35,20 @@ constexpr const char* InsertDraw =
     " n3 = excluded.n3, n4 = excluded.n4, n5 = excluded.n5";
 
 using Connection = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
+
+// Writes `draws` at archive indexes `firstIndex` on, replacing any draw there.
+// Returns SQLITE_DONE, or the code of the first insert that failed.
+int InsertDraws(sqlite3* db, std::span<const Draw> draws, std::int64_t firstIndex = 0) {
+  SqliteStatement insert(db, InsertDraw);
+  int rc = SQLITE_DONE;
+  for (std::size_t k = 0; rc == SQLITE_DONE && k < draws.size(); ++k) {
+    insert.Bind(1, firstIndex + static_cast<std::int64_t>(k));
+    for (int n = 0; n < 5; ++n) insert.Bind(n + 2, draws[k].numbers[n]);
+    rc = insert.Step();
+    insert.Reset();
+  }
+  return rc;
+}
 
 bool Exec(sqlite3* db, const char* sql, int& rc) {
   rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
@@ -139,14 +154,8 @@ SqliteDrawStore::Opened SqliteDrawStore::Create(const std::string& path, const D
               Exec(db.get(), "BEGIN IMMEDIATE", rc) && Exec(db.get(), Schema, rc) &&
               Exec(db.get(), setId.c_str(), rc) && Exec(db.get(), setVersion.c_str(), rc);
   if (made) {
-    SqliteStatement insert(db.get(), InsertDraw);
-    for (std::size_t index = 0; made && index < from.DrawArchive.size(); ++index) {
-      insert.Bind(1, static_cast<std::int64_t>(index));
-      for (int k = 0; k < 5; ++k) insert.Bind(k + 2, from.DrawArchive[index].numbers[k]);
-      rc = insert.Step();
-      made = rc == SQLITE_DONE;
-      insert.Reset();
-    }
+    rc = InsertDraws(db.get(), from.DrawArchive);
+    made = rc == SQLITE_DONE;
   }
   made = made && Exec(db.get(), "COMMIT", rc);
   if (!made) {
@@ -196,10 +205,7 @@ std::optional<std::string> SqliteDrawStore::SaveDraw(int index, const Draw& draw
   if (index == drawCount && drawCount >= MaximumDrawCount)
     return abandon("the store already holds the most draws a history may have (" +
                    std::to_string(MaximumDrawCount) + ").");
-  SqliteStatement insert(db_, InsertDraw);
-  insert.Bind(1, index);
-  for (int k = 0; k < 5; ++k) insert.Bind(k + 2, draw.numbers[k]);
-  rc = insert.Step();
+  rc = InsertDraws(db_, {&draw, 1}, index);
   if (rc != SQLITE_DONE) return abandon(StoreFailureReason(rc, db_) + ".");
   if (!Exec(db_, "COMMIT", rc)) return abandon(StoreFailureReason(rc, db_) + ".");
   return std::nullopt;
@@ -212,14 +218,8 @@ std::optional<std::string> SqliteDrawStore::ReplaceAll(const DrawHistory& histor
   if (!Exec(db_, "BEGIN IMMEDIATE", rc)) return failed + StoreFailureReason(rc, db_) + ".";
   bool written = Exec(db_, "DELETE FROM draws", rc);
   if (written) {
-    SqliteStatement insert(db_, InsertDraw);
-    for (std::size_t index = 0; written && index < history.DrawArchive.size(); ++index) {
-      insert.Bind(1, static_cast<std::int64_t>(index));
-      for (int k = 0; k < 5; ++k) insert.Bind(k + 2, history.DrawArchive[index].numbers[k]);
-      rc = insert.Step();
-      written = rc == SQLITE_DONE;
-      insert.Reset();
-    }
+    rc = InsertDraws(db_, history.DrawArchive);
+    written = rc == SQLITE_DONE;
   }
   if (written && Exec(db_, "COMMIT", rc)) return std::nullopt;
   const std::string why = StoreFailureReason(rc, db_) + ".";
