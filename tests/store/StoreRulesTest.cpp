@@ -1,9 +1,14 @@
 #include "store/StoreRules.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
 
 #include "history/DrawHistory.h"
+#include "store/CsvDrawStore.h"
 #include "store/HistoryFile.h"
+#include "store/SqliteDrawStore.h"
 #include "tests/support/TestDraws.h"
 
 namespace {
@@ -37,6 +42,95 @@ TEST(StoreRules, AnArchiveCheckSaysWhatIsWrong) {
   EXPECT_EQ(CheckArchive(archive),
             "the draw at index 7 has 1, 1, 3, 4, 5; expected five different numbers 1..30 in "
             "ascending order.");
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A history file and a draw store of the same history side by side, for their messages.
+class SaveMessages : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "drawlens-rules-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  std::string Path(const char* name) const { return (dir_ / name).string(); }
+
+  fs::path dir_;
+};
+
+TEST_F(SaveMessages, ADrawThatBreaksTheRuleOrHasNoPlaceIsNotSaved) {
+  const DrawHistory history = HistoryFromArchive(Archive(364));
+  const std::string csvPath = Path("history.csv");
+  const std::string storePath = Path("history.sqlite");
+  CsvDrawStore csv(csvPath, history);
+  SqliteDrawStore::Opened sqlite = SqliteDrawStore::Create(storePath, history);
+  ASSERT_TRUE(sqlite.store) << sqlite.error;
+
+  const Draw broken = MakeDraw(1, 1, 3, 4, 5);
+  const Draw good = MakeDraw(2, 4, 6, 8, 10);
+  EXPECT_EQ(csv.SaveDraw(3, broken),
+            "The draw could not be saved to " + csvPath +
+                ": the numbers are not five different numbers 1..30 in ascending order.");
+  EXPECT_EQ(sqlite.store->SaveDraw(3, broken),
+            "The draw could not be saved to " + storePath +
+                ": the numbers are not five different numbers 1..30 in ascending order.");
+  for (int index : {-1, 365}) {
+    EXPECT_EQ(csv.SaveDraw(index, good), "The draw could not be saved to " + csvPath + ": index " +
+                                             std::to_string(index) +
+                                             " is neither a draw of the history (0..363) nor the "
+                                             "next one.");
+    EXPECT_EQ(sqlite.store->SaveDraw(index, good),
+              "The draw could not be saved to " + storePath + ": index " + std::to_string(index) +
+                  " is neither a draw of the store (0..363) nor the next one.");
+  }
+  EXPECT_FALSE(fs::exists(csvPath));
+  EXPECT_EQ(SqliteDrawStore::Open(storePath).history->DrawArchive, history.DrawArchive);
+}
+
+TEST_F(SaveMessages, AFullHistoryTakesNoNextDraw) {
+  const DrawHistory full = HistoryFromArchive(Archive(MaximumDrawCount));
+  const std::string csvPath = Path("full.csv");
+  const std::string storePath = Path("full.sqlite");
+  CsvDrawStore csv(csvPath, full);
+  SqliteDrawStore::Opened sqlite = SqliteDrawStore::Create(storePath, full);
+  ASSERT_TRUE(sqlite.store) << sqlite.error;
+
+  const Draw good = MakeDraw(2, 4, 6, 8, 10);
+  EXPECT_EQ(csv.SaveDraw(MaximumDrawCount, good),
+            "The draw could not be saved to " + csvPath +
+                ": the history already holds the most draws it may have (16438).");
+  EXPECT_EQ(sqlite.store->SaveDraw(MaximumDrawCount, good),
+            "The draw could not be saved to " + storePath +
+                ": the store already holds the most draws a history may have (16438).");
+  EXPECT_EQ(csv.SaveDraw(MaximumDrawCount - 1, good), std::nullopt);
+  EXPECT_EQ(sqlite.store->SaveDraw(MaximumDrawCount - 1, good), std::nullopt);
+}
+
+TEST_F(SaveMessages, AHistoryThatBreaksTheRulesReplacesNothing) {
+  const DrawHistory history = HistoryFromArchive(Archive(364));
+  const std::string csvPath = Path("history.csv");
+  const std::string storePath = Path("history.sqlite");
+  CsvDrawStore csv(csvPath, history);
+  SqliteDrawStore::Opened sqlite = SqliteDrawStore::Create(storePath, history);
+  ASSERT_TRUE(sqlite.store) << sqlite.error;
+
+  DrawHistory shorter;
+  shorter.DrawArchive = Archive(199);
+  EXPECT_EQ(csv.ReplaceAll(shorter), "The history could not be written to " + csvPath +
+                                         ": the history has 199 draws; at least 200 are needed.");
+  EXPECT_EQ(sqlite.store->ReplaceAll(shorter),
+            "The history could not be written to " + storePath +
+                ": the history has 199 draws; at least 200 are needed.");
+  EXPECT_EQ(SqliteDrawStore::Open(storePath).history->DrawArchive, history.DrawArchive);
 }
 
 }  // namespace
