@@ -30,16 +30,11 @@ CsvDrawStore::CsvDrawStore(std::string path, const DrawHistory& history)
     : path_(std::move(path)), archive_(history.DrawArchive) {}
 
 std::optional<std::string> CsvDrawStore::SaveDraw(int index, const Draw& draw) {
-  const std::string failed = "The draw could not be saved to " + path_ + ": ";
-  if (!IsValidDraw(draw))
-    return failed + "the numbers are not five different numbers 1..30 in ascending order.";
+  const std::string failed = SaveDrawFailed(path_);
+  if (std::optional<std::string> error = CheckDrawToSave(draw)) return failed + *error;
   const int drawCount = static_cast<int>(archive_.size());
-  if (index < 0 || index > drawCount)
-    return failed + "index " + std::to_string(index) + " is neither a draw of the history (0.." +
-           std::to_string(drawCount - 1) + ") nor the next one.";
-  if (index == drawCount && drawCount >= MaximumDrawCount)
-    return failed + "the history already holds the most draws it may have (" +
-           std::to_string(MaximumDrawCount) + ").";
+  if (std::optional<std::string> error = CheckSaveIndex(index, drawCount, SaveTarget::HistoryFile))
+    return failed + *error;
   std::vector<Draw> changed = archive_;
   if (index == drawCount)
     changed.push_back(draw);
@@ -51,7 +46,7 @@ std::optional<std::string> CsvDrawStore::SaveDraw(int index, const Draw& draw) {
 }
 
 std::optional<std::string> CsvDrawStore::ReplaceAll(const DrawHistory& history) {
-  const std::string failed = "The history could not be written to " + path_ + ": ";
+  const std::string failed = ReplaceAllFailed(path_);
   if (std::optional<std::string> error = CheckArchive(history.DrawArchive)) return failed + *error;
   if (std::optional<std::string> error = Write(history.DrawArchive)) return failed + *error;
   archive_ = history.DrawArchive;
@@ -83,8 +78,8 @@ std::optional<std::string> CsvDrawStore::Write(const std::vector<Draw>& archive)
     std::filesystem::remove(draft, ec);
     return std::string(std::strerror(renameError)) + ".";
   }
-  std::string directory = std::filesystem::path(path_).parent_path().string();
-  if (directory.empty()) directory = ".";
+  const std::string parent = std::filesystem::path(path_).parent_path().string();
+  const std::string directory = parent.empty() ? std::string(".") : parent;
   const int dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd >= 0) {
     ::fsync(dirFd);

@@ -184,9 +184,8 @@ HistoryLoad SqliteDrawStore::LoadHistory() const {
 }
 
 std::optional<std::string> SqliteDrawStore::SaveDraw(int index, const Draw& draw) {
-  const std::string failed = "The draw could not be saved to " + path_ + ": ";
-  if (!IsValidDraw(draw))
-    return failed + "the numbers are not five different numbers 1..30 in ascending order.";
+  const std::string failed = SaveDrawFailed(path_);
+  if (std::optional<std::string> error = CheckDrawToSave(draw)) return failed + *error;
   int rc = SQLITE_OK;
   if (!Exec(db_, "BEGIN IMMEDIATE", rc)) return failed + StoreFailureReason(rc, db_) + ".";
   auto abandon = [&](std::string why) {
@@ -199,12 +198,8 @@ std::optional<std::string> SqliteDrawStore::SaveDraw(int index, const Draw& draw
   if (rc != SQLITE_ROW) return abandon(StoreFailureReason(rc, db_) + ".");
   const std::int64_t drawCount = count.Int(0);
   count.Reset();
-  if (index < 0 || index > drawCount)
-    return abandon("index " + std::to_string(index) + " is neither a draw of the store (0.." +
-                   std::to_string(drawCount - 1) + ") nor the next one.");
-  if (index == drawCount && drawCount >= MaximumDrawCount)
-    return abandon("the store already holds the most draws a history may have (" +
-                   std::to_string(MaximumDrawCount) + ").");
+  if (std::optional<std::string> error = CheckSaveIndex(index, drawCount, SaveTarget::Store))
+    return abandon(std::move(*error));
   rc = InsertDraws(db_, {&draw, 1}, index);
   if (rc != SQLITE_DONE) return abandon(StoreFailureReason(rc, db_) + ".");
   if (!Exec(db_, "COMMIT", rc)) return abandon(StoreFailureReason(rc, db_) + ".");
@@ -212,7 +207,7 @@ std::optional<std::string> SqliteDrawStore::SaveDraw(int index, const Draw& draw
 }
 
 std::optional<std::string> SqliteDrawStore::ReplaceAll(const DrawHistory& history) {
-  const std::string failed = "The history could not be written to " + path_ + ": ";
+  const std::string failed = ReplaceAllFailed(path_);
   if (std::optional<std::string> error = CheckArchive(history.DrawArchive)) return failed + *error;
   int rc = SQLITE_OK;
   if (!Exec(db_, "BEGIN IMMEDIATE", rc)) return failed + StoreFailureReason(rc, db_) + ".";

@@ -27,3 +27,29 @@ std::optional<std::string> CheckArchive(const std::vector<Draw>& archive) {
   }
   return std::nullopt;
 }
+
+std::string SaveDrawFailed(const std::string& path) {
+  return "The draw could not be saved to " + path + ": ";
+}
+
+std::string ReplaceAllFailed(const std::string& path) {
+  return "The history could not be written to " + path + ": ";
+}
+
+std::optional<std::string> CheckDrawToSave(const Draw& draw) {
+  if (IsValidDraw(draw)) return std::nullopt;
+  return "the numbers are not " + std::string(DrawRule) + ".";
+}
+
+std::optional<std::string> CheckSaveIndex(std::int64_t index, std::int64_t drawCount,
+                                          SaveTarget target) {
+  const bool file = target == SaveTarget::HistoryFile;
+  const std::string name = file ? "history" : "store";
+  if (index < 0 || index > drawCount)
+    return "index " + std::to_string(index) + " is neither a draw of the " + name + " (0.." +
+           std::to_string(drawCount - 1) + ") nor the next one.";
+  if (index == drawCount && drawCount >= MaximumDrawCount)
+    return "the " + name + " already holds the most draws " + (file ? "it" : "a history") +
+           " may have (" + std::to_string(MaximumDrawCount) + ").";
+  return std::nullopt;
+}
