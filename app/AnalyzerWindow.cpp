@@ -8,7 +8,7 @@
 #include "analysis/RandomSet.h"
 #include "app/ChartArea.h"
 #include "app/Commands.h"
-#include "history/DateNavigation.h"
+#include "app/DateCommands.h"
 #include "window/Primitives.h"
 
 namespace {
@@ -47,7 +47,9 @@ constexpr std::array<std::string_view, 11> kViewTitles{
 
 // The main window's items that stay greyed while a first-level view is open.
 constexpr int kMainLockedItems[] = {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118};
-constexpr int kStepItems[] = {301, 302, 303, 304, 401, 402, 403, 404};
+constexpr int kStepItems[] = {Command::GoBack100,    Command::GoBack200,    Command::GoBack500,
+                              Command::GoBack1000,   Command::GoForward100, Command::GoForward200,
+                              Command::GoForward500, Command::GoForward1000};
 
 // A select-date view and the second-level view its button 1020 opens.
 struct SecondLevel {
@@ -174,16 +176,10 @@ void ShowHelp(Window& window, const Message& m) {
     if (help.command == command) AppOf(window).ShowDialog(help.dialog, window);
 }
 
-bool IsSelectDateView(int viewState) {
-  for (const SecondLevel& level : kSecondLevels)
-    if (level.selectState == viewState) return true;
-  return false;
-}
-
+// A step at a limit changes nothing and still repaints the date panel.
 void Navigate(Window& window, int command) {
   AppState& state = StateOf(window);
-  if (!IsSelectDateView(state.ViewState)) return;
-  if (NavigateSelection(state.Selection, command, state.ViewState))
+  if (NavigateByCommand(state.Selection, command, state.ViewState))
     AppOf(window).SendCommand(Command::PaintDatePanel);
 }
 
@@ -254,12 +250,12 @@ constexpr HandlerRow kFixedRows[] = {
     {ButtonMessage(Command::ExitSecondLevel), &ExitSecondLevel},
     {ButtonMessage(Command::GenerateRandom), &GenerateRandom},
     {ButtonMessage(Command::OpenSecondLevel), &OpenSecondLevel},
-    {ButtonMessage(1021), &NavigateButton},
-    {ButtonMessage(1022), &NavigateButton},
-    {ButtonMessage(1023), &NavigateButton},
-    {ButtonMessage(1024), &NavigateButton},
-    {ButtonMessage(1025), &NavigateButton},
-    {ButtonMessage(1026), &NavigateButton},
+    {ButtonMessage(Command::OneDrawBack), &NavigateButton},
+    {ButtonMessage(Command::OneDrawAhead), &NavigateButton},
+    {ButtonMessage(Command::EightDrawsBack), &NavigateButton},
+    {ButtonMessage(Command::EightDrawsAhead), &NavigateButton},
+    {ButtonMessage(Command::FirstEnteredDraw), &NavigateButton},
+    {ButtonMessage(Command::LastEnteredDraw), &NavigateButton},
     {ButtonMessage(717), &ChooseDrawWindow},
     {ButtonMessage(718), &ChooseDrawWindow},
     {ButtonMessage(719), &ChooseDrawWindow},
@@ -272,14 +268,14 @@ constexpr HandlerRow kFixedRows[] = {
     {CommandMessage(104), &ChooseDrawsToTest},
     {CommandMessage(105), &ChooseDrawsToTest},
     {CommandMessage(106), &ChooseDrawsToTest},
-    {CommandMessage(301), &NavigateMenu},
-    {CommandMessage(302), &NavigateMenu},
-    {CommandMessage(303), &NavigateMenu},
-    {CommandMessage(304), &NavigateMenu},
-    {CommandMessage(401), &NavigateMenu},
-    {CommandMessage(402), &NavigateMenu},
-    {CommandMessage(403), &NavigateMenu},
-    {CommandMessage(404), &NavigateMenu},
+    {CommandMessage(Command::GoBack100), &NavigateMenu},
+    {CommandMessage(Command::GoBack200), &NavigateMenu},
+    {CommandMessage(Command::GoBack500), &NavigateMenu},
+    {CommandMessage(Command::GoBack1000), &NavigateMenu},
+    {CommandMessage(Command::GoForward100), &NavigateMenu},
+    {CommandMessage(Command::GoForward200), &NavigateMenu},
+    {CommandMessage(Command::GoForward500), &NavigateMenu},
+    {CommandMessage(Command::GoForward1000), &NavigateMenu},
     {CommandMessage(Command::PaintDatePanel), &PaintDatePanel},
     {CommandMessage(Command::RedrawPatterns), &RedrawPatterns},
     {CommandMessage(Command::RedrawSkipping), &RedrawSkipping},

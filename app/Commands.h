@@ -11,6 +11,22 @@ inline constexpr int NumberUp = 1016;
 inline constexpr int ExitSecondLevel = 1017;
 inline constexpr int GenerateRandom = 1019;
 inline constexpr int OpenSecondLevel = 1020;
+// The navigation buttons of the select-date views.
+inline constexpr int OneDrawBack = 1021;
+inline constexpr int OneDrawAhead = 1022;
+inline constexpr int EightDrawsBack = 1023;
+inline constexpr int EightDrawsAhead = 1024;
+inline constexpr int FirstEnteredDraw = 1025;
+inline constexpr int LastEnteredDraw = 1026;
+// The items of their "Go Back" and "Go Forward" menus.
+inline constexpr int GoBack100 = 301;
+inline constexpr int GoBack200 = 302;
+inline constexpr int GoBack500 = 303;
+inline constexpr int GoBack1000 = 304;
+inline constexpr int GoForward100 = 401;
+inline constexpr int GoForward200 = 402;
+inline constexpr int GoForward500 = 403;
+inline constexpr int GoForward1000 = 404;
 inline constexpr int SaveEntry = 1000;  // the data entry view's own meaning of 1000
 inline constexpr int PaintDatePanel = 11115;
 inline constexpr int RedrawPatterns = 11116;

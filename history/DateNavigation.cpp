@@ -1,13 +1,8 @@
 #include "history/DateNavigation.h"
 
-#include <array>
 #include <cstdint>
 
 namespace {
-
-constexpr int FrequencyChartSelect = 5;
-constexpr int DataEntrySelect = 7;
-constexpr int TrendGraphSelect = 8;
 
 // The data-entry path covers RecentDraws rows 1..201: the 200 most recent
 // draws and the one after them.
@@ -15,78 +10,94 @@ constexpr int FirstRow = 1;
 constexpr int LastEnteredRow = 200;
 constexpr int NextRow = 201;
 
-// The chart and graph paths reach the last draw of the history, so a draw
-// saved a moment ago can be charted at once.
-int ChartPathBound(int drawCount) {
-  return drawCount;
+// How many draws a step of the "Go Back" or "Go Forward" menu moves.
+int MenuStepDraws(DateStep step) {
+  switch (step) {
+    case DateStep::GoBack100:
+    case DateStep::GoForward100:
+      return 100;
+    case DateStep::GoBack200:
+    case DateStep::GoForward200:
+      return 200;
+    case DateStep::GoBack500:
+    case DateStep::GoForward500:
+      return 500;
+    case DateStep::GoBack1000:
+    case DateStep::GoForward1000:
+      return 1000;
+    default:
+      return 0;
+  }
 }
 
-struct Step {
-  int command;
-  int draws;
-};
-
-constexpr std::array<Step, 4> GoBackMenu{{{301, 100}, {302, 200}, {303, 500}, {304, 1000}}};
-constexpr std::array<Step, 4> GoForwardMenu{{{401, 100}, {402, 200}, {403, 500}, {404, 1000}}};
-
-constexpr int OneBack = 1021;
-constexpr int OneAhead = 1022;
-constexpr int EightBack = 1023;
-constexpr int EightAhead = 1024;
-constexpr int FirstEntered = 1025;
-constexpr int LastEntered = 1026;
-
-int MenuSteps(const std::array<Step, 4>& menu, int command) {
-  for (const Step& step : menu)
-    if (step.command == command) return step.draws;
-  return 0;
-}
-
-// Views 5 and 8: SelectedDraw moves within 0..SelectedRow - 1.
-bool NavigateArchive(DateSelection& s, int command) {
+// The chart and graph path: SelectedDraw moves within 0..SelectedRow - 1.
+bool NavigateArchive(DateSelection& s, DateStep step) {
   const int draw = s.SelectedDraw;
   const int last = s.SelectedRow - 1;
   int next = draw;
-  if (command == OneBack) {
-    if (draw > 0) next = draw - 1;
-  } else if (command == OneAhead) {
-    if (draw < last) next = draw + 1;
-  } else if (command == EightBack) {
-    next = draw > 7 ? draw - 8 : 0;
-  } else if (command == EightAhead) {
-    next = draw < s.SelectedRow - 8 ? draw + 8 : last;
-  } else if (command == FirstEntered) {
-    next = 0;
-  } else if (command == LastEntered) {
-    next = last;
-  } else if (int back = MenuSteps(GoBackMenu, command); back > 0) {
-    next = draw > back - 1 ? draw - back : 0;
-  } else if (int ahead = MenuSteps(GoForwardMenu, command); ahead > 0) {
-    next = draw < s.SelectedRow - ahead ? draw + ahead : last;
-  } else {
-    return false;
+  switch (step) {
+    case DateStep::OneDrawBack:
+      if (draw > 0) next = draw - 1;
+      break;
+    case DateStep::OneDrawAhead:
+      if (draw < last) next = draw + 1;
+      break;
+    case DateStep::EightDrawsBack:
+      next = draw > 7 ? draw - 8 : 0;
+      break;
+    case DateStep::EightDrawsAhead:
+      next = draw < s.SelectedRow - 8 ? draw + 8 : last;
+      break;
+    case DateStep::FirstEnteredDraw:
+      next = 0;
+      break;
+    case DateStep::LastEnteredDraw:
+      next = last;
+      break;
+    case DateStep::GoBack100:
+    case DateStep::GoBack200:
+    case DateStep::GoBack500:
+    case DateStep::GoBack1000: {
+      const int back = MenuStepDraws(step);
+      next = draw > back - 1 ? draw - back : 0;
+      break;
+    }
+    case DateStep::GoForward100:
+    case DateStep::GoForward200:
+    case DateStep::GoForward500:
+    case DateStep::GoForward1000: {
+      const int ahead = MenuStepDraws(step);
+      next = draw < s.SelectedRow - ahead ? draw + ahead : last;
+      break;
+    }
   }
   s.SelectedDraw = static_cast<std::int16_t>(next);
   return true;
 }
 
-// View 7: SelectedRow moves within rows 1..201 and SelectedDraw follows it,
-// so SelectedDraw - SelectedRow stays EntryDrawCount - 201.
-bool NavigateEntryRows(DateSelection& s, int command) {
+// The data-entry path: SelectedRow moves within rows 1..201 and SelectedDraw
+// follows it, so SelectedDraw - SelectedRow stays EntryDrawCount - 201.
+bool NavigateEntryRows(DateSelection& s, DateStep step) {
   int row = s.SelectedRow;
-  if (command == OneBack) {
-    if (row > FirstRow) --row;
-  } else if (command == OneAhead) {
-    if (row < NextRow) ++row;
-  } else if (command == EightBack) {
-    row = row > 8 ? row - 8 : FirstRow;
-  } else if (command == EightAhead) {
-    row = row < 194 ? row + 8 : NextRow;
-  } else if (command == LastEntered) {
-    row = LastEnteredRow;
-  } else {
-    // No "First Entered Draw" button and no "Go" menus in this view.
-    return false;
+  switch (step) {
+    case DateStep::OneDrawBack:
+      if (row > FirstRow) --row;
+      break;
+    case DateStep::OneDrawAhead:
+      if (row < NextRow) ++row;
+      break;
+    case DateStep::EightDrawsBack:
+      row = row > 8 ? row - 8 : FirstRow;
+      break;
+    case DateStep::EightDrawsAhead:
+      row = row < 194 ? row + 8 : NextRow;
+      break;
+    case DateStep::LastEnteredDraw:
+      row = LastEnteredRow;
+      break;
+    default:
+      // No "First Entered Draw" button and no "Go" menus on this path.
+      return false;
   }
   s.SelectedRow = static_cast<std::int16_t>(row);
   s.SelectedDraw = static_cast<std::int16_t>(s.EntryDrawCount - NextRow + row);
@@ -95,31 +106,39 @@ bool NavigateEntryRows(DateSelection& s, int command) {
 
 }  // namespace
 
-DateSelection InitialSelection(int viewState, int drawCount) {
+SelectionPath PathOf(SelectionStart start) {
+  return start == SelectionStart::LastEnteredDraw ? SelectionPath::DataEntry
+                                                  : SelectionPath::ChartOrGraph;
+}
+
+DateSelection InitialSelection(SelectionStart start, int drawCount) {
   DateSelection s;
-  switch (viewState) {
-    case FrequencyChartSelect:
-      s.SelectedRow = static_cast<std::int16_t>(ChartPathBound(drawCount));
+  // The chart and graph paths reach the last draw of the history, so a draw
+  // saved a moment ago can be charted at once.
+  switch (start) {
+    case SelectionStart::LastDraw:
+      s.SelectedRow = static_cast<std::int16_t>(drawCount);
       s.SelectedDraw = static_cast<std::int16_t>(s.SelectedRow - 1);
       break;
-    case TrendGraphSelect:
-      s.SelectedRow = static_cast<std::int16_t>(ChartPathBound(drawCount));
+    case SelectionStart::FirstDraw:
+      s.SelectedRow = static_cast<std::int16_t>(drawCount);
       s.SelectedDraw = 0;
       break;
-    case DataEntrySelect:
+    case SelectionStart::LastEnteredDraw:
       s.SelectedRow = LastEnteredRow;
       s.EntryDrawCount = static_cast<std::int16_t>(drawCount);
       s.SelectedDraw = static_cast<std::int16_t>(drawCount - 1);
-      break;
-    default:
       break;
   }
   return s;
 }
 
-bool NavigateSelection(DateSelection& selection, int command, int viewState) {
-  if (viewState == DataEntrySelect) return NavigateEntryRows(selection, command);
-  if (viewState == FrequencyChartSelect || viewState == TrendGraphSelect)
-    return NavigateArchive(selection, command);
+bool NavigateSelection(DateSelection& selection, DateStep step, SelectionPath path) {
+  switch (path) {
+    case SelectionPath::DataEntry:
+      return NavigateEntryRows(selection, step);
+    case SelectionPath::ChartOrGraph:
+      return NavigateArchive(selection, step);
+  }
   return false;
 }

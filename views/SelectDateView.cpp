@@ -1,11 +1,7 @@
 #include "views/SelectDateView.h"
 
-#include "history/DateNavigation.h"
+#include "app/DateCommands.h"
 #include "views/CalendarPanel.h"
-
-namespace {
-constexpr int DataEntrySelect = 7;
-}
 
 SelectDateView::SelectDateView(AnalyzerWindow& parent, const std::string& title, int viewState,
                                std::span<const ButtonSpec> buttons, std::string_view menuName)
@@ -14,9 +10,11 @@ SelectDateView::SelectDateView(AnalyzerWindow& parent, const std::string& title,
   state.ViewState = static_cast<std::int16_t>(viewState);
   AddButtons(buttons);
 
-  DateSelection selection = InitialSelection(viewState, state.History.DrawCount);
+  const SelectionStart start = SelectionStartOf(viewState).value();
+  DateSelection selection = InitialSelection(start, state.History.DrawCount);
   // Only the data-entry path sets EntryDrawCount; the others leave it as it was.
-  if (viewState != DataEntrySelect) selection.EntryDrawCount = state.Selection.EntryDrawCount;
+  if (PathOf(start) != SelectionPath::DataEntry)
+    selection.EntryDrawCount = state.Selection.EntryDrawCount;
   state.Selection = selection;
 
   SetMenu(menuName);

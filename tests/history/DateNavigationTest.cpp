@@ -26,47 +26,65 @@ DateSelection EntryPath(int row, int drawCount = StoredDrawCount) {
   return s;
 }
 
-TEST(InitialSelection, OpensEachPathOnItsDraw) {
-  const DateSelection chart = InitialSelection(5, StoredDrawCount);
-  EXPECT_EQ(chart.SelectedDraw, 363);
-  EXPECT_EQ(chart.SelectedRow, 364);
+struct InitialCase {
+  const char* name;
+  SelectionStart start;
+  int drawCount;
+  int expectedDraw;
+  int expectedRow;
+  int expectedEntryDrawCount;
+};
 
-  const DateSelection graph = InitialSelection(8, StoredDrawCount);
-  EXPECT_EQ(graph.SelectedDraw, 0);
-  EXPECT_EQ(graph.SelectedRow, 364);
-
-  const DateSelection entry = InitialSelection(7, StoredDrawCount);
-  EXPECT_EQ(entry.SelectedDraw, 363);
-  EXPECT_EQ(entry.SelectedRow, 200);
-  EXPECT_EQ(entry.EntryDrawCount, 364);
+void PrintTo(const InitialCase& c, std::ostream* os) {
+  *os << c.name;
 }
 
-TEST(InitialSelection, EveryPathFollowsAGrownHistory) {
-  const DateSelection entry = InitialSelection(7, 500);
-  EXPECT_EQ(entry.SelectedDraw, 499);
-  EXPECT_EQ(entry.SelectedRow, 200);
-  EXPECT_EQ(entry.EntryDrawCount, 500);
+class InitialSelectionTable : public ::testing::TestWithParam<InitialCase> {};
 
-  const DateSelection chart = InitialSelection(5, 500);
-  EXPECT_EQ(chart.SelectedDraw, 499);
-  EXPECT_EQ(chart.SelectedRow, 500);
-  const DateSelection graph = InitialSelection(8, 500);
-  EXPECT_EQ(graph.SelectedDraw, 0);
-  EXPECT_EQ(graph.SelectedRow, 500);
+TEST_P(InitialSelectionTable, OpensEachPathOnItsDraw) {
+  const InitialCase& c = GetParam();
+  const DateSelection s = InitialSelection(c.start, c.drawCount);
+  EXPECT_EQ(s.SelectedDraw, c.expectedDraw);
+  EXPECT_EQ(s.SelectedRow, c.expectedRow);
+  EXPECT_EQ(s.EntryDrawCount, c.expectedEntryDrawCount);
 }
 
-TEST(InitialSelection, AShorterHistoryBoundsTheChartPathsToItsOwnDraws) {
-  const DateSelection chart = InitialSelection(5, 250);
-  EXPECT_EQ(chart.SelectedDraw, 249);
-  EXPECT_EQ(chart.SelectedRow, 250);
-  EXPECT_EQ(InitialSelection(8, 250).SelectedRow, 250);
+// The chart and graph paths are bound by the history's own draws, whether it
+// is the stored one, a grown one or a shorter one; only the data-entry path
+// sets EntryDrawCount.
+// clang-format off
+const InitialCase InitialCases[] = {
+  {"ChartOnTheStoredHistory",  SelectionStart::LastDraw,        StoredDrawCount, 363, 364,   0},
+  {"GraphOnTheStoredHistory",  SelectionStart::FirstDraw,       StoredDrawCount,   0, 364,   0},
+  {"EntryOnTheStoredHistory",  SelectionStart::LastEnteredDraw, StoredDrawCount, 363, 200, 364},
+  {"ChartOnAGrownHistory",     SelectionStart::LastDraw,        500,             499, 500,   0},
+  {"GraphOnAGrownHistory",     SelectionStart::FirstDraw,       500,               0, 500,   0},
+  {"EntryOnAGrownHistory",     SelectionStart::LastEnteredDraw, 500,             499, 200, 500},
+  {"ChartOnAShorterHistory",   SelectionStart::LastDraw,        250,             249, 250,   0},
+  {"GraphOnAShorterHistory",   SelectionStart::FirstDraw,       250,               0, 250,   0},
+  {"EntryOnAShorterHistory",   SelectionStart::LastEnteredDraw, 250,             249, 200, 250},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Paths, InitialSelectionTable, ::testing::ValuesIn(InitialCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST(InitialSelection, EachStartOpensItsPath) {
+  EXPECT_EQ(PathOf(SelectionStart::LastDraw), SelectionPath::ChartOrGraph);
+  EXPECT_EQ(PathOf(SelectionStart::FirstDraw), SelectionPath::ChartOrGraph);
+  EXPECT_EQ(PathOf(SelectionStart::LastEnteredDraw), SelectionPath::DataEntry);
 }
+
+// The names of the navigation table.
+using enum DateStep;
+constexpr SelectionPath Chart = SelectionPath::ChartOrGraph;
+constexpr SelectionPath Entry = SelectionPath::DataEntry;
 
 struct NavigationCase {
   const char* name;
-  int viewState;
+  SelectionPath path;
   DateSelection start;
-  int command;
+  DateStep step;
   int expectedDraw;
   int expectedRow;
 };
@@ -80,7 +98,7 @@ class NavigationTable : public ::testing::TestWithParam<NavigationCase> {};
 TEST_P(NavigationTable, MovesAndClampsAsTheTableSays) {
   const NavigationCase& c = GetParam();
   DateSelection s = c.start;
-  EXPECT_TRUE(NavigateSelection(s, c.command, c.viewState));
+  EXPECT_TRUE(NavigateSelection(s, c.step, c.path));
   EXPECT_EQ(s.SelectedDraw, c.expectedDraw);
   EXPECT_EQ(s.SelectedRow, c.expectedRow);
   EXPECT_EQ(s.EntryDrawCount, c.start.EntryDrawCount);
@@ -89,74 +107,70 @@ TEST_P(NavigationTable, MovesAndClampsAsTheTableSays) {
 // clang-format off
 const NavigationCase NavigationCases[] = {
   // Frequency chart path, opening on the last draw.
-  {"ChartOneAheadAtLastDrawStays",        5, ChartPath(363), 1022, 363, 364},
-  {"ChartEightAheadAtLastDrawStays",      5, ChartPath(363), 1024, 363, 364},
-  {"ChartEightBackFromLast",              5, ChartPath(363), 1023, 355, 364},
-  {"ChartGoBack100FromLast",              5, ChartPath(363),  301, 263, 364},
-  {"ChartGoBack200FromLast",              5, ChartPath(363),  302, 163, 364},
-  {"ChartGoBack500FromLastClampsToFirst", 5, ChartPath(363),  303,   0, 364},
-  {"ChartGoBack1000FromLastClampsToFirst",5, ChartPath(363),  304,   0, 364},
-  {"ChartOneBack",                        5, ChartPath(363), 1021, 362, 364},
-  {"ChartFirstEntered",                   5, ChartPath(200), 1025,   0, 364},
-  {"ChartLastEntered",                    5, ChartPath(17),  1026, 363, 364},
+  {"ChartOneAheadAtLastDrawStays",         Chart, ChartPath(363),    OneDrawAhead,     363, 364},
+  {"ChartEightAheadAtLastDrawStays",       Chart, ChartPath(363),    EightDrawsAhead,  363, 364},
+  {"ChartEightBackFromLast",               Chart, ChartPath(363),    EightDrawsBack,   355, 364},
+  {"ChartGoBack100FromLast",               Chart, ChartPath(363),    GoBack100,        263, 364},
+  {"ChartGoBack200FromLast",               Chart, ChartPath(363),    GoBack200,        163, 364},
+  {"ChartGoBack500FromLastClampsToFirst",  Chart, ChartPath(363),    GoBack500,          0, 364},
+  {"ChartGoBack1000FromLastClampsToFirst", Chart, ChartPath(363),    GoBack1000,         0, 364},
+  {"ChartOneBack",                         Chart, ChartPath(363),    OneDrawBack,      362, 364},
+  {"ChartFirstEntered",                    Chart, ChartPath(200),    FirstEnteredDraw,   0, 364},
+  {"ChartLastEntered",                     Chart, ChartPath(17),     LastEnteredDraw,  363, 364},
   // Trend graph path, opening on the first draw.
-  {"GraphOneBackAtFirstDrawStays",        8, ChartPath(0),   1021,   0, 364},
-  {"GraphOneAheadFromFirst",              8, ChartPath(0),   1022,   1, 364},
-  {"GraphOneAheadBelowLast",              8, ChartPath(362), 1022, 363, 364},
-  {"GraphGoForward200FromFirst",          8, ChartPath(0),    402, 200, 364},
-  {"GraphGoForward100FromFirst",          8, ChartPath(0),    401, 100, 364},
-  {"GraphGoForward500ClampsToLast",       8, ChartPath(0),    403, 363, 364},
-  {"GraphGoForward1000ClampsToLast",      8, ChartPath(0),    404, 363, 364},
-  {"GraphGoForward1000FromMiddle",        8, ChartPath(180),  404, 363, 364},
-  {"GraphGoForward100AtBoundClamps",      8, ChartPath(264),  401, 363, 364},
-  {"GraphGoForward100JustBelowBound",     8, ChartPath(263),  401, 363, 364},
-  {"GraphGoForward100FromBelowBound",     8, ChartPath(262),  401, 362, 364},
-  {"GraphEightAheadFrom355",              8, ChartPath(355), 1024, 363, 364},
-  {"GraphEightAheadFrom356",              8, ChartPath(356), 1024, 363, 364},
-  {"GraphEightAheadFrom357ClampsToLast",  8, ChartPath(357), 1024, 363, 364},
-  {"GraphEightAheadFrom300",              8, ChartPath(300), 1024, 308, 364},
-  {"EightBackFrom7ClampsToFirst",         8, ChartPath(7),   1023,   0, 364},
-  {"EightBackFrom8",                      8, ChartPath(8),   1023,   0, 364},
-  {"EightBackFrom9",                      8, ChartPath(9),   1023,   1, 364},
-  {"GoBack100From99ClampsToFirst",        8, ChartPath(99),   301,   0, 364},
-  {"GoBack100From100",                    8, ChartPath(100),  301,   0, 364},
-  {"GoBack100From101",                    8, ChartPath(101),  301,   1, 364},
-  {"GoBack1000From999",                   5, ChartPath(999),  304,   0, 364},
+  {"GraphOneBackAtFirstDrawStays",         Chart, ChartPath(0),      OneDrawBack,        0, 364},
+  {"GraphOneAheadFromFirst",               Chart, ChartPath(0),      OneDrawAhead,       1, 364},
+  {"GraphOneAheadBelowLast",               Chart, ChartPath(362),    OneDrawAhead,     363, 364},
+  {"GraphGoForward200FromFirst",           Chart, ChartPath(0),      GoForward200,     200, 364},
+  {"GraphGoForward100FromFirst",           Chart, ChartPath(0),      GoForward100,     100, 364},
+  {"GraphGoForward500ClampsToLast",        Chart, ChartPath(0),      GoForward500,     363, 364},
+  {"GraphGoForward1000ClampsToLast",       Chart, ChartPath(0),      GoForward1000,    363, 364},
+  {"GraphGoForward1000FromMiddle",         Chart, ChartPath(180),    GoForward1000,    363, 364},
+  {"GraphGoForward100AtBoundClamps",       Chart, ChartPath(264),    GoForward100,     363, 364},
+  {"GraphGoForward100JustBelowBound",      Chart, ChartPath(263),    GoForward100,     363, 364},
+  {"GraphGoForward100FromBelowBound",      Chart, ChartPath(262),    GoForward100,     362, 364},
+  {"GraphEightAheadFrom355",               Chart, ChartPath(355),    EightDrawsAhead,  363, 364},
+  {"GraphEightAheadFrom356",               Chart, ChartPath(356),    EightDrawsAhead,  363, 364},
+  {"GraphEightAheadFrom357ClampsToLast",   Chart, ChartPath(357),    EightDrawsAhead,  363, 364},
+  {"GraphEightAheadFrom300",               Chart, ChartPath(300),    EightDrawsAhead,  308, 364},
+  {"EightBackFrom7ClampsToFirst",          Chart, ChartPath(7),      EightDrawsBack,     0, 364},
+  {"EightBackFrom8",                       Chart, ChartPath(8),      EightDrawsBack,     0, 364},
+  {"EightBackFrom9",                       Chart, ChartPath(9),      EightDrawsBack,     1, 364},
+  {"GoBack100From99ClampsToFirst",         Chart, ChartPath(99),     GoBack100,          0, 364},
+  {"GoBack100From100",                     Chart, ChartPath(100),    GoBack100,          0, 364},
+  {"GoBack100From101",                     Chart, ChartPath(101),    GoBack100,          1, 364},
+  {"GoBack1000From999",                    Chart, ChartPath(999),    GoBack1000,         0, 364},
   // Data entry path, rows 1..201 of RecentDraws; draw = row + 163 for 364 draws.
-  {"EntryOneAheadFromRow200ToRow201",     7, EntryPath(200), 1022, 364, 201},
-  {"EntryOneAheadAtRow201Stays",          7, EntryPath(201), 1022, 364, 201},
-  {"EntryOneBackAtRow1Stays",             7, EntryPath(1),   1021, 164,   1},
-  {"EntryOneBackFromRow2",                7, EntryPath(2),   1021, 164,   1},
-  {"EntryEightAheadFromRow193",           7, EntryPath(193), 1024, 364, 201},
-  {"EntryEightAheadFromRow194",           7, EntryPath(194), 1024, 364, 201},
-  {"EntryEightAheadFromRow200",           7, EntryPath(200), 1024, 364, 201},
-  {"EntryEightAheadFromRow192",           7, EntryPath(192), 1024, 363, 200},
-  {"EntryEightBackFromRow9",              7, EntryPath(9),   1023, 164,   1},
-  {"EntryEightBackFromRow8",              7, EntryPath(8),   1023, 164,   1},
-  {"EntryEightBackFromRow3",              7, EntryPath(3),   1023, 164,   1},
-  {"EntryEightBackFromRow100",            7, EntryPath(100), 1023, 255,  92},
-  {"EntryLastEnteredFromRow201",          7, EntryPath(201), 1026, 363, 200},
-  {"EntryLastEnteredFromRow1",            7, EntryPath(1),   1026, 363, 200},
-  {"EntryLastEnteredOnGrownHistory",      7, EntryPath(5, 500), 1026, 499, 200},
-  {"EntryEightBackOnGrownHistory",        7, EntryPath(4, 500), 1023, 300,   1},
+  {"EntryOneAheadFromRow200ToRow201",      Entry, EntryPath(200),    OneDrawAhead,     364, 201},
+  {"EntryOneAheadAtRow201Stays",           Entry, EntryPath(201),    OneDrawAhead,     364, 201},
+  {"EntryOneBackAtRow1Stays",              Entry, EntryPath(1),      OneDrawBack,      164,   1},
+  {"EntryOneBackFromRow2",                 Entry, EntryPath(2),      OneDrawBack,      164,   1},
+  {"EntryEightAheadFromRow193",            Entry, EntryPath(193),    EightDrawsAhead,  364, 201},
+  {"EntryEightAheadFromRow194",            Entry, EntryPath(194),    EightDrawsAhead,  364, 201},
+  {"EntryEightAheadFromRow200",            Entry, EntryPath(200),    EightDrawsAhead,  364, 201},
+  {"EntryEightAheadFromRow192",            Entry, EntryPath(192),    EightDrawsAhead,  363, 200},
+  {"EntryEightBackFromRow9",               Entry, EntryPath(9),      EightDrawsBack,   164,   1},
+  {"EntryEightBackFromRow8",               Entry, EntryPath(8),      EightDrawsBack,   164,   1},
+  {"EntryEightBackFromRow3",               Entry, EntryPath(3),      EightDrawsBack,   164,   1},
+  {"EntryEightBackFromRow100",             Entry, EntryPath(100),    EightDrawsBack,   255,  92},
+  {"EntryLastEnteredFromRow201",           Entry, EntryPath(201),    LastEnteredDraw,  363, 200},
+  {"EntryLastEnteredFromRow1",             Entry, EntryPath(1),      LastEnteredDraw,  363, 200},
+  {"EntryLastEnteredOnGrownHistory",       Entry, EntryPath(5, 500), LastEnteredDraw,  499, 200},
+  {"EntryEightBackOnGrownHistory",         Entry, EntryPath(4, 500), EightDrawsBack,   300,   1},
 };
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Limits, NavigationTable, ::testing::ValuesIn(NavigationCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
-TEST(NavigateSelection, LeavesTheSelectionAloneForCommandsAViewDoesNotHave) {
-  struct Unhandled {
-    int viewState;
-    int command;
-  };
-  const Unhandled cases[] = {{7, 1025}, {7, 301}, {7, 304}, {7, 401},  {7, 404},   {5, 1020},
-                             {8, 1013}, {5, 305}, {8, 405}, {1, 1021}, {11, 1022}, {0, 301}};
-  for (const Unhandled& c : cases) {
-    DateSelection s = c.viewState == 7 ? EntryPath(57) : ChartPath(57);
+// The view states and commands that are no step of a view are the command
+// table's to tell apart (tests/app/DateCommandsTest.cpp).
+TEST(NavigateSelection, TheDataEntryPathHasNoFirstEnteredDrawAndNoGoMenus) {
+  for (DateStep step : {FirstEnteredDraw, GoBack100, GoBack200, GoBack500, GoBack1000, GoForward100,
+                        GoForward200, GoForward500, GoForward1000}) {
+    DateSelection s = EntryPath(57);
     const DateSelection before = s;
-    EXPECT_FALSE(NavigateSelection(s, c.command, c.viewState))
-        << "view " << c.viewState << " command " << c.command;
+    EXPECT_FALSE(NavigateSelection(s, step, Entry)) << "step " << static_cast<int>(step);
     EXPECT_EQ(s.SelectedDraw, before.SelectedDraw);
     EXPECT_EQ(s.SelectedRow, before.SelectedRow);
     EXPECT_EQ(s.EntryDrawCount, before.EntryDrawCount);
@@ -164,15 +178,16 @@ TEST(NavigateSelection, LeavesTheSelectionAloneForCommandsAViewDoesNotHave) {
 }
 
 TEST(NavigateSelection, DataEntryKeepsDrawAndRowTogetherOverAnyWalk) {
-  const std::array<int, 5> commands{1021, 1022, 1023, 1024, 1026};
+  const std::array<DateStep, 5> steps{OneDrawBack, OneDrawAhead, EightDrawsBack, EightDrawsAhead,
+                                      LastEnteredDraw};
   for (int drawCount : {200, 364, 1000}) {
     std::mt19937 random(static_cast<unsigned>(drawCount));
-    DateSelection s = InitialSelection(7, drawCount);
-    for (int step = 0; step < 5000; ++step) {
-      const int command = commands[random() % commands.size()];
-      ASSERT_TRUE(NavigateSelection(s, command, 7));
+    DateSelection s = InitialSelection(SelectionStart::LastEnteredDraw, drawCount);
+    for (int n = 0; n < 5000; ++n) {
+      const DateStep step = steps[random() % steps.size()];
+      ASSERT_TRUE(NavigateSelection(s, step, Entry));
       ASSERT_EQ(s.SelectedDraw - s.SelectedRow, drawCount - 201)
-          << "after command " << command << " at step " << step;
+          << "after step " << static_cast<int>(step) << " at move " << n;
       ASSERT_GE(s.SelectedRow, 1);
       ASSERT_LE(s.SelectedRow, 201);
     }
@@ -180,16 +195,22 @@ TEST(NavigateSelection, DataEntryKeepsDrawAndRowTogetherOverAnyWalk) {
 }
 
 TEST(NavigateSelection, ChartPathsNeverLeaveTheArchiveOverAnyWalk) {
-  const std::array<int, 14> commands{1021, 1022, 1023, 1024, 1025, 1026, 301,
-                                     302,  303,  304,  401,  402,  403,  404};
-  for (int viewState : {5, 8}) {
-    std::mt19937 random(static_cast<unsigned>(viewState));
-    DateSelection s = InitialSelection(viewState, StoredDrawCount);
-    for (int step = 0; step < 5000; ++step) {
-      const int command = commands[random() % commands.size()];
-      ASSERT_TRUE(NavigateSelection(s, command, viewState));
-      ASSERT_GE(s.SelectedDraw, 0) << "after command " << command;
-      ASSERT_LE(s.SelectedDraw, 363) << "after command " << command;
+  const std::array<DateStep, 14> steps{
+      OneDrawBack,     OneDrawAhead, EightDrawsBack, EightDrawsAhead, FirstEnteredDraw,
+      LastEnteredDraw, GoBack100,    GoBack200,      GoBack500,       GoBack1000,
+      GoForward100,    GoForward200, GoForward500,   GoForward1000};
+  struct Walk {
+    SelectionStart start;
+    unsigned seed;
+  };
+  for (const Walk walk : {Walk{SelectionStart::LastDraw, 5}, Walk{SelectionStart::FirstDraw, 8}}) {
+    std::mt19937 random(walk.seed);
+    DateSelection s = InitialSelection(walk.start, StoredDrawCount);
+    for (int n = 0; n < 5000; ++n) {
+      const DateStep step = steps[random() % steps.size()];
+      ASSERT_TRUE(NavigateSelection(s, step, Chart));
+      ASSERT_GE(s.SelectedDraw, 0) << "after step " << static_cast<int>(step);
+      ASSERT_LE(s.SelectedDraw, 363) << "after step " << static_cast<int>(step);
       ASSERT_EQ(s.SelectedRow, 364);
     }
   }
