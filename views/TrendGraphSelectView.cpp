@@ -1,21 +1,8 @@
 #include "views/TrendGraphSelectView.h"
 
-#include <array>
-
 namespace {
 constexpr int ThisViewState = 8;
-
-constexpr std::array<ButtonSpec, 8> ButtonTable{{
-    {1020, "View Graph", 318, 310, 310, 60},
-    {1013, "Exit", 318, 370, 310, 60},
-    {1021, "1 Draw Back", 10, 310, 150, 40},
-    {1023, "8 Draws Back", 10, 350, 150, 40},
-    {1025, "First Entered Draw", 10, 390, 150, 40},
-    {1022, "1 Draw Ahead", 160, 310, 150, 40},
-    {1024, "8 Draws Ahead", 160, 350, 150, 40},
-    {1026, "Last Entered Draw", 160, 390, 150, 40},
-}};
 }  // namespace
 
 TrendGraphSelectView::TrendGraphSelectView(AnalyzerWindow& parent, const std::string& title)
-    : SelectDateView(parent, title, ThisViewState, ButtonTable, "menu8") {}
+    : SelectDateView(parent, title, ThisViewState, "View Graph", "menu8") {}
