@@ -11,22 +11,9 @@ using namespace date_views;
 
 namespace {
 
-struct ExpectedButton {
-  int id;
-  const char* text;
+struct Place {
   int x, y, width, height;
 };
-
-std::vector<ExpectedButton> ChartButtons(const char* action) {
-  return {{1020, action, 318, 310, 310, 60},
-          {1013, "Exit", 318, 370, 310, 60},
-          {1021, "1 Draw Back", 10, 310, 150, 40},
-          {1023, "8 Draws Back", 10, 350, 150, 40},
-          {1025, "First Entered Draw", 10, 390, 150, 40},
-          {1022, "1 Draw Ahead", 160, 310, 150, 40},
-          {1024, "8 Draws Ahead", 160, 350, 150, 40},
-          {1026, "Last Entered Draw", 160, 390, 150, 40}};
-}
 
 struct SelectViewCase {
   const char* name;
@@ -34,20 +21,70 @@ struct SelectViewCase {
   const char* title;
   int viewState;
   const char* menu;
-  std::vector<ExpectedButton> buttons;
   int draw;
   int row;
   const char* date;
   bool hasStepMenus;
+  // The buttons' captions in the order they are made, the action button first.
+  std::vector<std::string> captions;
+  Place lastEnteredPlace;
+  // What the action button opens.
+  int secondState;
+  const char* secondTitle;
+  // A selection away from every limit, and the draw it selects.
+  DateSelection middle;
 };
 
 void PrintTo(const SelectViewCase& c, std::ostream* os) {
   *os << c.name;
 }
 
+DateSelection ChartMiddle() {
+  DateSelection s;
+  s.SelectedDraw = 100;
+  s.SelectedRow = 364;
+  return s;
+}
+
+// Row 100 of RecentDraws, draw 263.
+DateSelection EntryMiddle() {
+  DateSelection s;
+  s.SelectedDraw = 263;
+  s.SelectedRow = 100;
+  s.EntryDrawCount = 364;
+  return s;
+}
+
+// Where a caption sits in every select-date view (Part 5.1): the action button
+// over "Exit" on the right, the steps back and ahead in two columns on the left.
+Place PlaceOf(const std::string& caption, const SelectViewCase& c) {
+  if (caption == c.captions[0]) return {318, 310, 310, 60};
+  if (caption == "Exit") return {318, 370, 310, 60};
+  if (caption == "1 Draw Back") return {10, 310, 150, 40};
+  if (caption == "8 Draws Back") return {10, 350, 150, 40};
+  if (caption == "First Entered Draw") return {10, 390, 150, 40};
+  if (caption == "1 Draw Ahead") return {160, 310, 150, 40};
+  if (caption == "8 Draws Ahead") return {160, 350, 150, 40};
+  if (caption == "Last Entered Draw") return c.lastEnteredPlace;
+  ADD_FAILURE() << "no place for \"" << caption << "\"";
+  return {};
+}
+
+// The draw a step button selects from draw `from` away from every limit; -1
+// for a caption that names no step.
+int DrawAfterStep(const std::string& caption, int from) {
+  if (caption == "1 Draw Back") return from - 1;
+  if (caption == "8 Draws Back") return from - 8;
+  if (caption == "First Entered Draw") return 0;
+  if (caption == "1 Draw Ahead") return from + 1;
+  if (caption == "8 Draws Ahead") return from + 8;
+  if (caption == "Last Entered Draw") return 363;
+  return -1;
+}
+
 class SelectDateViews : public ::testing::TestWithParam<SelectViewCase> {};
 
-TEST_P(SelectDateViews, OpenWithTitleButtonsMenuAndSelection) {
+TEST_P(SelectDateViews, OpenWithTitleMenuAndSelection) {
   const SelectViewCase& c = GetParam();
   GuiTestEnvironment env;
   ASSERT_TRUE(env.Click(c.mainButton));
@@ -56,18 +93,6 @@ TEST_P(SelectDateViews, OpenWithTitleButtonsMenuAndSelection) {
   EXPECT_EQ(env.state.ViewState, c.viewState);
   EXPECT_EQ(view.GetMenu().Name(), c.menu);
 
-  ASSERT_EQ(view.Buttons().size(), c.buttons.size());
-  for (std::size_t i = 0; i < c.buttons.size(); ++i) {
-    const ButtonInfo& actual = view.Buttons()[i];
-    const ExpectedButton& expected = c.buttons[i];
-    EXPECT_EQ(actual.id, expected.id);
-    EXPECT_EQ(actual.text, expected.text);
-    EXPECT_EQ(actual.x, expected.x) << expected.text;
-    EXPECT_EQ(actual.y, expected.y) << expected.text;
-    EXPECT_EQ(actual.width, expected.width) << expected.text;
-    EXPECT_EQ(actual.height, expected.height) << expected.text;
-  }
-
   EXPECT_EQ(env.state.Selection.SelectedDraw, c.draw);
   EXPECT_EQ(env.state.Selection.SelectedRow, c.row);
   EXPECT_EQ(env.state.SelectedDateText, c.date);
@@ -75,33 +100,106 @@ TEST_P(SelectDateViews, OpenWithTitleButtonsMenuAndSelection) {
     EXPECT_EQ(view.GetMenu().Find(item) != nullptr, c.hasStepMenus) << "item " << item;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllThree, SelectDateViews,
-                         ::testing::Values(SelectViewCase{"FrequencyChart", FrequencyChartButton,
-                                                          "Frequency Chart - Select Date", 5,
-                                                          "menu5", ChartButtons("View Chart"), 363,
-                                                          364, "Wednesday February 26, 1997", true},
-                                           SelectViewCase{"TrendGraph", TrendGraphButton,
-                                                          "Archives - Trend Graph Select Date", 8,
-                                                          "menu8", ChartButtons("View Graph"), 0,
-                                                          364, "Friday October 28, 1994", true},
-                                           SelectViewCase{
-                                               "DataEntry",
-                                               DataEntryButton,
-                                               "Enter New or Change Old Data - Select Date",
-                                               7,
-                                               "menu7",
-                                               {{1020, "Enter/Change Data", 318, 310, 310, 60},
-                                                {1013, "Exit", 318, 370, 310, 60},
-                                                {1021, "1 Draw Back", 10, 310, 150, 40},
-                                                {1023, "8 Draws Back", 10, 350, 150, 40},
-                                                {1022, "1 Draw Ahead", 160, 310, 150, 40},
-                                                {1024, "8 Draws Ahead", 160, 350, 150, 40},
-                                                {1026, "Last Entered Draw", 10, 390, 300, 40}},
-                                               363,
-                                               200,
-                                               "Wednesday February 26, 1997",
-                                               false}),
-                         [](const auto& param) { return std::string(param.param.name); });
+TEST_P(SelectDateViews, ButtonsSitInTheirPlacesInOrder) {
+  const SelectViewCase& c = GetParam();
+  GuiTestEnvironment env;
+  ASSERT_TRUE(env.Click(c.mainButton));
+  const std::vector<ButtonInfo>& buttons = env.Top().Buttons();
+  ASSERT_EQ(buttons.size(), c.captions.size());
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    const ButtonInfo& button = buttons[i];
+    EXPECT_EQ(button.text, c.captions[i]);
+    const Place place = PlaceOf(button.text, c);
+    EXPECT_EQ(button.x, place.x) << button.text;
+    EXPECT_EQ(button.y, place.y) << button.text;
+    EXPECT_EQ(button.width, place.width) << button.text;
+    EXPECT_EQ(button.height, place.height) << button.text;
+  }
+}
+
+TEST_P(SelectDateViews, EachButtonDoesWhatItNames) {
+  const SelectViewCase& c = GetParam();
+  // Each button on a view of its own, opened afresh.
+  for (std::size_t i = 0; i < c.captions.size(); ++i) {
+    GuiTestEnvironment env;
+    ASSERT_TRUE(env.Click(c.mainButton));
+    ASSERT_LT(i, env.Top().Buttons().size());
+    const ButtonInfo button = env.Top().Buttons()[i];
+    SCOPED_TRACE(button.text);
+    env.state.Selection = c.middle;
+    ASSERT_TRUE(env.Click(button.id));
+
+    if (button.text == c.captions[0]) {
+      EXPECT_EQ(env.state.ViewState, c.secondState);
+      EXPECT_EQ(env.Top().Title(), c.secondTitle);
+      EXPECT_EQ(env.app.Stack().size(), 3u);
+    } else if (button.text == "Exit") {
+      EXPECT_EQ(env.state.ViewState, 0);
+      EXPECT_EQ(env.app.Stack().size(), 1u);
+    } else {
+      const int draw = DrawAfterStep(button.text, c.middle.SelectedDraw);
+      ASSERT_NE(draw, -1) << "a caption that names nothing";
+      EXPECT_EQ(env.state.Selection.SelectedDraw, draw);
+      EXPECT_EQ(env.state.SelectedDateText, DateTextOf(DateOfDraw(draw)));
+      // The data-entry path moves its row with the draw; the others keep it.
+      const int moved = c.viewState == 7 ? draw - c.middle.SelectedDraw : 0;
+      EXPECT_EQ(env.state.Selection.SelectedRow, c.middle.SelectedRow + moved);
+    }
+  }
+}
+
+std::vector<std::string> ChartCaptions(const char* action) {
+  return {action,         "Exit",          "1 Draw Back",      "8 Draws Back", "First Entered Draw",
+          "1 Draw Ahead", "8 Draws Ahead", "Last Entered Draw"};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllThree, SelectDateViews,
+    ::testing::Values(SelectViewCase{"FrequencyChart",
+                                     FrequencyChartButton,
+                                     "Frequency Chart - Select Date",
+                                     5,
+                                     "menu5",
+                                     363,
+                                     364,
+                                     "Wednesday February 26, 1997",
+                                     true,
+                                     ChartCaptions("View Chart"),
+                                     {160, 390, 150, 40},
+                                     11,
+                                     "Frequency Chart",
+                                     ChartMiddle()},
+                      SelectViewCase{"TrendGraph",
+                                     TrendGraphButton,
+                                     "Archives - Trend Graph Select Date",
+                                     8,
+                                     "menu8",
+                                     0,
+                                     364,
+                                     "Friday October 28, 1994",
+                                     true,
+                                     ChartCaptions("View Graph"),
+                                     {160, 390, 150, 40},
+                                     12,
+                                     "Trend Graph",
+                                     ChartMiddle()},
+                      // No "First Entered Draw"; "Last Entered Draw" spans both columns of its row.
+                      SelectViewCase{"DataEntry",
+                                     DataEntryButton,
+                                     "Enter New or Change Old Data - Select Date",
+                                     7,
+                                     "menu7",
+                                     363,
+                                     200,
+                                     "Wednesday February 26, 1997",
+                                     false,
+                                     {"Enter/Change Data", "Exit", "1 Draw Back", "8 Draws Back",
+                                      "1 Draw Ahead", "8 Draws Ahead", "Last Entered Draw"},
+                                     {10, 390, 300, 40},
+                                     13,
+                                     "Enter New Data",
+                                     EntryMiddle()}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(SelectDateNavigation, AStepAtTheLimitStillRepaintsThePanel) {
   GuiTestEnvironment env;
