@@ -14,7 +14,7 @@
 namespace {
 
 // In creation order: the two columns slant towards each other under the picture.
-constexpr ButtonSpec kMainButtons[] = {
+constexpr ButtonSpec MainButtons[] = {
     {1000, "Frequency Analyses", 10, 260, 229, 35},
     {1001, "Regression Analyses", 30, 295, 229, 35},
     {1002, "Conjunction Analyses", 50, 330, 229, 35},
@@ -28,10 +28,10 @@ constexpr ButtonSpec kMainButtons[] = {
     {Command::ExitProgram, "Exit Program", 259, 260, 120, 70},
 };
 
-constexpr Point kPictureOrigin{246, 55};
+constexpr Point PictureOrigin{246, 55};
 
 // Titles of the first-level views by ViewState 1..10 (index 0 unused).
-constexpr std::array<std::string_view, 11> kViewTitles{
+constexpr std::array<std::string_view, 11> ViewTitles{
     "",
     "Frequency Analyzer",
     "Regression Analyzer",
@@ -46,10 +46,10 @@ constexpr std::array<std::string_view, 11> kViewTitles{
 };
 
 // The main window's items that stay greyed while a first-level view is open.
-constexpr int kMainLockedItems[] = {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118};
-constexpr int kStepItems[] = {Command::GoBack100,    Command::GoBack200,    Command::GoBack500,
-                              Command::GoBack1000,   Command::GoForward100, Command::GoForward200,
-                              Command::GoForward500, Command::GoForward1000};
+constexpr int MainLockedItems[] = {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118};
+constexpr int StepItems[] = {Command::GoBack100,    Command::GoBack200,    Command::GoBack500,
+                             Command::GoBack1000,   Command::GoForward100, Command::GoForward200,
+                             Command::GoForward500, Command::GoForward1000};
 
 // A select-date view and the second-level view its button 1020 opens.
 struct SecondLevel {
@@ -59,7 +59,7 @@ struct SecondLevel {
   int helpItem;
   bool hasStepMenus;
 };
-constexpr SecondLevel kSecondLevels[] = {
+constexpr SecondLevel SecondLevels[] = {
     {5, 11, "Frequency Chart", 1131, true},
     {7, 13, "Enter New Data", 1151, false},
     {8, 12, "Trend Graph", 1161, true},
@@ -69,15 +69,15 @@ struct HelpDialog {
   int command;
   std::string_view dialog;
 };
-constexpr HelpDialog kHelpDialogs[] = {
+constexpr HelpDialog HelpDialogs[] = {
     {109, "DIALOG_1"},   {110, "DIALOG_2"},   {111, "DIALOG_3"},   {112, "DIALOG_4"},
     {113, "DIALOG_5"},   {1131, "DIALOG_5a"}, {1132, "DIALOG_5b"}, {114, "DIALOG_6"},
     {115, "DIALOG_7"},   {1151, "DIALOG_7a"}, {1152, "DIALOG_7b"}, {116, "DIALOG_8"},
     {1161, "DIALOG_8a"}, {1162, "DIALOG_8b"}, {117, "DIALOG_9"},   {118, "DIALOG_0"},
 };
 
-constexpr int kSkippingTable = 9;
-constexpr int kLastFirstLevel = 10;
+constexpr int SkippingTableView = 9;
+constexpr int LastFirstLevelView = 10;
 
 AnalyzerWindow& Analyzer(Window& window) {
   return static_cast<AnalyzerWindow&>(window);
@@ -101,11 +101,11 @@ int CommandId(const Message& m) {
 void SetMainItemsEnabled(Window& window, bool enabled) {
   Window* main = AppOf(window).MainWindow();
   if (main == nullptr) return;
-  for (int item : kMainLockedItems) main->EnableMenuItem(item, enabled);
+  for (int item : MainLockedItems) main->EnableMenuItem(item, enabled);
 }
 
 void Refresh(Window& window) {
-  if (StateOf(window).ViewState == kSkippingTable)
+  if (StateOf(window).ViewState == SkippingTableView)
     AppOf(window).SendCommand(Command::RedrawSkipping);
   else
     window.Invalidate(ChartArea);
@@ -117,7 +117,7 @@ void OpenFirstLevel(Window& window, const Message& m) {
   const ViewFactory factory = AppOf(window).FactoryFor(viewState);
   if (factory == nullptr) return;
   SetMainItemsEnabled(window, false);
-  AppOf(window).Open(factory(Analyzer(window), std::string(kViewTitles[viewState])));
+  AppOf(window).Open(factory(Analyzer(window), std::string(ViewTitles[viewState])));
 }
 
 void ExitProgram(Window& window, const Message&) {
@@ -127,7 +127,8 @@ void ExitProgram(Window& window, const Message&) {
 
 void ExitFirstLevel(Window& window, const Message&) {
   // Only a view can leave; the main window has no Exit of its own.
-  if (StateOf(window).ViewState > kLastFirstLevel || &window == AppOf(window).MainWindow()) return;
+  if (StateOf(window).ViewState > LastFirstLevelView || &window == AppOf(window).MainWindow())
+    return;
   SetMainItemsEnabled(window, true);
   StateOf(window).ViewState = 0;
   AppOf(window).Close(window);
@@ -172,7 +173,7 @@ void ShowAbout(Window& window, const Message&) {
 
 void ShowHelp(Window& window, const Message& m) {
   const int command = CommandId(m);
-  for (const HelpDialog& help : kHelpDialogs)
+  for (const HelpDialog& help : HelpDialogs)
     if (help.command == command) AppOf(window).ShowDialog(help.dialog, window);
 }
 
@@ -192,13 +193,13 @@ void NavigateMenu(Window& window, const Message& m) {
 
 void OpenSecondLevel(Window& window, const Message&) {
   const int viewState = StateOf(window).ViewState;
-  for (const SecondLevel& level : kSecondLevels) {
+  for (const SecondLevel& level : SecondLevels) {
     if (level.selectState != viewState) continue;
     const ViewFactory factory = AppOf(window).FactoryFor(level.viewState);
     if (factory == nullptr) return;
     window.EnableMenuItem(level.helpItem, false);
     if (level.hasStepMenus)
-      for (int item : kStepItems) window.EnableMenuItem(item, false);
+      for (int item : StepItems) window.EnableMenuItem(item, false);
     AppOf(window).Open(factory(Analyzer(window), std::string(level.title)));
     return;
   }
@@ -208,9 +209,9 @@ void ExitSecondLevel(Window& window, const Message&) {
   Window* parent = window.Parent();
   // Only a view opened from a select-date view returns to one.
   if (parent == nullptr || parent == AppOf(window).MainWindow()) return;
-  for (int item : kStepItems) parent->EnableMenuItem(item, true);
+  for (int item : StepItems) parent->EnableMenuItem(item, true);
   AppState& state = StateOf(window);
-  for (const SecondLevel& level : kSecondLevels) {
+  for (const SecondLevel& level : SecondLevels) {
     if (level.viewState != state.ViewState) continue;
     state.ViewState = static_cast<std::int16_t>(level.selectState);
     parent->EnableMenuItem(level.helpItem, true);
@@ -232,7 +233,7 @@ void RedrawEntry(Window& window, const Message&) {
   Analyzer(window).RedrawEntry();
 }
 
-constexpr HandlerRow kFixedRows[] = {
+constexpr HandlerRow FixedRows[] = {
     {ButtonMessage(1000), &OpenFirstLevel},
     {ButtonMessage(1001), &OpenFirstLevel},
     {ButtonMessage(1002), &OpenFirstLevel},
@@ -282,27 +283,27 @@ constexpr HandlerRow kFixedRows[] = {
     {CommandMessage(Command::RedrawEntry), &RedrawEntry},
 };
 
-constexpr int kNumberItems = 30;
-constexpr std::size_t kRowCount = std::size(kFixedRows) + kNumberItems + std::size(kHelpDialogs);
+constexpr int NumberItems = 30;
+constexpr std::size_t RowCount = std::size(FixedRows) + NumberItems + std::size(HelpDialogs);
 
 // The thirty "Number to Test" items and the help items follow the fixed rows.
-constexpr std::array<HandlerRow, kRowCount> MakeRows() {
-  std::array<HandlerRow, kRowCount> rows{};
+constexpr std::array<HandlerRow, RowCount> MakeRows() {
+  std::array<HandlerRow, RowCount> rows{};
   std::size_t n = 0;
-  for (const HandlerRow& row : kFixedRows) rows[n++] = row;
-  for (int number = 1; number <= kNumberItems; ++number)
+  for (const HandlerRow& row : FixedRows) rows[n++] = row;
+  for (int number = 1; number <= NumberItems; ++number)
     rows[n++] = {CommandMessage(600 + number), &ChooseNumber};
-  for (const HelpDialog& help : kHelpDialogs) rows[n++] = {CommandMessage(help.command), &ShowHelp};
+  for (const HelpDialog& help : HelpDialogs) rows[n++] = {CommandMessage(help.command), &ShowHelp};
   return rows;
 }
 
-constexpr std::array<HandlerRow, kRowCount> kRows = MakeRows();
-constexpr HandlerTable kTable{kRows};
+constexpr std::array<HandlerRow, RowCount> Rows = MakeRows();
+constexpr HandlerTable SharedTable{Rows};
 
 }  // namespace
 
 AnalyzerWindow::AnalyzerWindow(AnalyzerApp& app) : Window(app, nullptr, "Drawlens"), app_(app) {
-  AddButtons(kMainButtons);
+  AddButtons(MainButtons);
   SetMenu("menum");
   State().ViewState = 0;
 }
@@ -311,13 +312,13 @@ AnalyzerWindow::AnalyzerWindow(AnalyzerWindow& parent, const std::string& title)
     : Window(parent.App(), &parent, title), app_(parent.App()) {}
 
 const HandlerTable& AnalyzerWindow::Handlers() const {
-  return kTable;
+  return SharedTable;
 }
 
 const HandlerTable& AnalyzerWindow::SharedHandlers() {
-  return kTable;
+  return SharedTable;
 }
 
 void AnalyzerWindow::Paint(DeviceContext& dc) {
-  DrawBitmap(dc, kPictureOrigin.x, kPictureOrigin.y, App().Picture());
+  DrawBitmap(dc, PictureOrigin.x, PictureOrigin.y, App().Picture());
 }
