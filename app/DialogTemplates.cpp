@@ -9,21 +9,21 @@ namespace {
 using enum DialogControlKind;
 
 // Windows gives an icon control its own size; the template leaves it at 0.
-constexpr DialogControl kAbout[] = {
+constexpr DialogControl About[] = {
     {BlackFrame, 10, 8, 120, 106},
     {CentredText, 13, 15, 115, 9, "Drawlens"},
     {Icon, 62, 40, 0, 0},
     {CentredText, 20, 64, 100, 10, "for MS-Windows 3.0 and Up"},
     {OkButton, 50, 121, 40, 18, "OK"},
 };
-constexpr DialogTemplate kAboutDialog{"ABOUT", "About ", 89, 14, 141, 145, kAbout};
+constexpr DialogTemplate AboutDialog{"ABOUT", "About ", 89, 14, 141, 145, About};
 
-constexpr DialogControl kHelp1[] = {
+constexpr DialogControl Help1[] = {
     {Text, 6, 3, 157, 18,
      "Analyze how many Times Numbers were drawn during Indicated Number of Draws."},
     {OkButton, 62, 22, 40, 18, "OK"},
 };
-constexpr DialogControl kHelp2[] = {
+constexpr DialogControl Help2[] = {
     {Text, 6, 3, 264, 9,
      "Analyze Frequency and Regression of Drawings for Indicated Number of Draws."},
     {Text, 6, 16, 254, 18,
@@ -45,7 +45,7 @@ constexpr DialogControl kHelp2[] = {
      "Test' Menu."},
     {OkButton, 117, 132, 40, 18, "OK"},
 };
-constexpr DialogControl kHelp3[] = {
+constexpr DialogControl Help3[] = {
     {Text, 6, 3, 177, 18,
      "Analyze how many Times Numbers were drawn with Particular Number during Indicated Number of "
      "Draws."},
@@ -54,7 +54,7 @@ constexpr DialogControl kHelp3[] = {
      "Graph for that Number."},
     {OkButton, 71, 47, 40, 18, "OK"},
 };
-constexpr DialogControl kHelp4[] = {
+constexpr DialogControl Help4[] = {
     {Text, 6, 3, 172, 26,
      "Analyze which Numbers are 'OVERDUE' for Drawing and Should be drawn in Near Future, if there "
      "is a Tendency for the Frequencies to become 'Equal'."},
@@ -63,13 +63,13 @@ constexpr DialogControl kHelp4[] = {
      "10 meaning very 'COLD' Number, 'OVERDUE' for Drawing(?)."},
     {OkButton, 73, 67, 40, 18, "OK"},
 };
-constexpr DialogControl kHelp5[] = {
+constexpr DialogControl Help5[] = {
     {Text, 6, 3, 175, 18,
      "Analyze Number of Times Numbers were drawn from Friday October 28, 1994 to Selected Date."},
     {Text, 6, 24, 185, 9, "First select End-Date for the Chart, then View the Chart."},
     {OkButton, 73, 34, 40, 18, "OK"},
 };
-constexpr DialogControl kHelp5a[] = {
+constexpr DialogControl Help5a[] = {
     {Text, 6, 3, 172, 18,
      "Analyze Number of Times Numbers were drawn from Friday October 28, 1994 to Selected Date."},
     {Text, 6, 23, 118, 9, "First select End-Date for the Chart."},
@@ -85,12 +85,12 @@ constexpr DialogControl kHelp5a[] = {
      "When Date is selected click on 'View Chart' Button to View the Chart."},
     {OkButton, 75, 131, 40, 18, "OK"},
 };
-constexpr DialogControl kHelp5b[] = {
+constexpr DialogControl Help5b[] = {
     {Text, 6, 3, 172, 18,
      "Analyze Number of Times Numbers were drawn from Friday October 28, 1994 to Selected Date."},
     {OkButton, 70, 23, 40, 18, "OK"},
 };
-constexpr DialogControl kHelp6[] = {
+constexpr DialogControl Help6[] = {
     {Text, 6, 3, 173, 9, "Analyze 'Patterns' composed from Past 200 Draws."},
     {Text, 6, 17, 189, 27,
      "Each Small Vertical Magenta Line represents one Draw of a Number. Numbers are each in One "
@@ -99,14 +99,14 @@ constexpr DialogControl kHelp6[] = {
      "To change Indicated Number click the Left Mouse Button over the Row or Draw of Interest."},
     {OkButton, 78, 67, 40, 18, "OK"},
 };
-constexpr DialogControl kHelp7[] = {
+constexpr DialogControl Help7[] = {
     {Text, 6, 3, 116, 18, "Entering Numbers of New Draw or Changing Number(s) of Old Data."},
     {Text, 6, 25, 123, 27,
      "First Select Date for Input, then Enter New or Change Old Number(s), and Finally Save the "
      "Input."},
     {OkButton, 46, 54, 40, 18, "OK"},
 };
-constexpr DialogControl kHelp7a[] = {
+constexpr DialogControl Help7a[] = {
     {Text, 6, 3, 198, 9, "Enter New or Change Old Number(s) (up to 200 Draws Back)."},
     {Text, 6, 16, 102, 9, "First select Date for Changes."},
     {Text, 17, 29, 58, 9, "To select Date:"},
@@ -117,7 +117,7 @@ constexpr DialogControl kHelp7a[] = {
      "When Date is selected click on 'Enter/Change Data' Button to do the Input."},
     {OkButton, 83, 92, 40, 18, "OK"},
 };
-constexpr DialogControl kHelp7b[] = {
+constexpr DialogControl Help7b[] = {
     {Text, 6, 3, 181, 9, "Enter New or Change Old Numbers for Selected Date."},
     {Text, 6, 17, 250, 18,
      "New Numbers: to enter Number click Left Mouse Button over the Number. Selected Number will "
@@ -133,12 +133,12 @@ constexpr DialogControl kHelp7b[] = {
      "'Exit without Saving' Button."},
     {OkButton, 120, 103, 40, 18, "OK"},
 };
-constexpr DialogControl kHelp8[] = {
+constexpr DialogControl Help8[] = {
     {Text, 6, 3, 143, 18, "Analyze Frequency Trend Graph of Number Drawing from Selected Date."},
     {Text, 6, 24, 140, 18, "First select Start-Date for Graph, then View the Graph."},
     {OkButton, 54, 42, 40, 18, "OK"},
 };
-constexpr DialogControl kHelp8a[] = {
+constexpr DialogControl Help8a[] = {
     {Text, 6, 3, 170, 18, "Analyze Frequency Trend of Numbers Drawing from Selected Date."},
     {Text, 6, 27, 122, 9, "First select Start-Date for the Graph."},
     {Text, 6, 39, 57, 9, "To select Date:"},
@@ -153,7 +153,7 @@ constexpr DialogControl kHelp8a[] = {
      "When Date is Selected click on 'View Graph' Button to View the Graph."},
     {OkButton, 75, 130, 40, 18, "OK"},
 };
-constexpr DialogControl kHelp8b[] = {
+constexpr DialogControl Help8b[] = {
     {Text, 6, 3, 141, 17,
      "Graph shows Frequency Trend of Number Drawing between two Indicated Dates."},
     {Text, 6, 25, 164, 27,
@@ -164,7 +164,7 @@ constexpr DialogControl kHelp8b[] = {
      "Test' Menu."},
     {OkButton, 64, 83, 40, 18, "OK"},
 };
-constexpr DialogControl kHelp9[] = {
+constexpr DialogControl Help9[] = {
     {Text, 6, 4, 205, 18,
      "Analyze Skipping Habit of Drawing of Particular Number during Indicated Number of Draws."},
     {Text, 6, 27, 195, 9, "Select Number of Draws from 'Draws to Test' Pop-Up Menu."},
@@ -180,39 +180,39 @@ constexpr DialogControl kHelp9[] = {
      "Test' Menu."},
     {OkButton, 88, 96, 40, 18, "OK"},
 };
-constexpr DialogControl kHelp0[] = {
+constexpr DialogControl Help0[] = {
     {Text, 6, 3, 129, 9, "Generate a Set of 5 Random Numbers."},
     {Text, 6, 16, 155, 18,
      "To generate New Set of Random Numbers click on 'Generate New Random Numbers' Button."},
     {OkButton, 61, 38, 40, 18, "OK"},
 };
 
-constexpr std::array kHelpDialogs = {
-    DialogTemplate{"DIALOG_1", "Frequency Analyses Help", 74, 14, 164, 43, kHelp1},
-    DialogTemplate{"DIALOG_2", "Regression Analyses Help", 22, 14, 274, 151, kHelp2},
-    DialogTemplate{"DIALOG_3", "Conjunction Analyses Help", 68, 14, 182, 69, kHelp3},
-    DialogTemplate{"DIALOG_4", "'OVERDUE' Chart Analyses Help", 67, 14, 186, 86, kHelp4},
-    DialogTemplate{"DIALOG_5", "Frequency Chart Help", 67, 14, 187, 52, kHelp5},
-    DialogTemplate{"DIALOG_5a", "Frequency Chart - Select Date Help", 65, 14, 191, 149, kHelp5a},
-    DialogTemplate{"DIALOG_5b", "Frequency Chart Help", 67, 14, 181, 42, kHelp5b},
-    DialogTemplate{"DIALOG_6", "'PATTERNS' Analyses Help", 63, 14, 197, 86, kHelp6},
-    DialogTemplate{"DIALOG_7", "Enter New or Change Old Data Help", 95, 14, 132, 74, kHelp7},
+constexpr std::array HelpDialogs = {
+    DialogTemplate{"DIALOG_1", "Frequency Analyses Help", 74, 14, 164, 43, Help1},
+    DialogTemplate{"DIALOG_2", "Regression Analyses Help", 22, 14, 274, 151, Help2},
+    DialogTemplate{"DIALOG_3", "Conjunction Analyses Help", 68, 14, 182, 69, Help3},
+    DialogTemplate{"DIALOG_4", "'OVERDUE' Chart Analyses Help", 67, 14, 186, 86, Help4},
+    DialogTemplate{"DIALOG_5", "Frequency Chart Help", 67, 14, 187, 52, Help5},
+    DialogTemplate{"DIALOG_5a", "Frequency Chart - Select Date Help", 65, 14, 191, 149, Help5a},
+    DialogTemplate{"DIALOG_5b", "Frequency Chart Help", 67, 14, 181, 42, Help5b},
+    DialogTemplate{"DIALOG_6", "'PATTERNS' Analyses Help", 63, 14, 197, 86, Help6},
+    DialogTemplate{"DIALOG_7", "Enter New or Change Old Data Help", 95, 14, 132, 74, Help7},
     DialogTemplate{"DIALOG_7a", "Enter New or Change Old Data - Select Date Help", 57, 14, 207, 112,
-                   kHelp7a},
-    DialogTemplate{"DIALOG_7b", "Enter New or Change Old Data Help", 19, 14, 280, 121, kHelp7b},
-    DialogTemplate{"DIALOG_8", "Archives and Trend Graph Help", 86, 14, 149, 63, kHelp8},
+                   Help7a},
+    DialogTemplate{"DIALOG_7b", "Enter New or Change Old Data Help", 19, 14, 280, 121, Help7b},
+    DialogTemplate{"DIALOG_8", "Archives and Trend Graph Help", 86, 14, 149, 63, Help8},
     DialogTemplate{"DIALOG_8a", "Archives and Trend Graph - Select Date Help", 65, 14, 190, 151,
-                   kHelp8a},
-    DialogTemplate{"DIALOG_8b", "Trend Graph Help", 76, 14, 169, 102, kHelp8b},
-    DialogTemplate{"DIALOG_9", "Skipping Habit Table Help", 54, 14, 217, 117, kHelp9},
-    DialogTemplate{"DIALOG_0", "Random Number Generator Help", 79, 14, 163, 61, kHelp0},
+                   Help8a},
+    DialogTemplate{"DIALOG_8b", "Trend Graph Help", 76, 14, 169, 102, Help8b},
+    DialogTemplate{"DIALOG_9", "Skipping Habit Table Help", 54, 14, 217, 117, Help9},
+    DialogTemplate{"DIALOG_0", "Random Number Generator Help", 79, 14, 163, 61, Help0},
 };
 
 }  // namespace
 
 const DialogTemplate* FindDialogTemplate(std::string_view name) {
-  if (name == kAboutDialog.name) return &kAboutDialog;
-  for (const DialogTemplate& dialog : kHelpDialogs)
+  if (name == AboutDialog.name) return &AboutDialog;
+  for (const DialogTemplate& dialog : HelpDialogs)
     if (dialog.name == name) return &dialog;
   return nullptr;
 }

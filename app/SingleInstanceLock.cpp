@@ -8,7 +8,7 @@
 namespace {
 // A lock file whose owner cannot be read is taken over only when it is this
 // old, so a copy that is just writing its lock is not mistaken for a crash.
-constexpr qint64 kUnreadableLockAgeMs = 5000;
+constexpr qint64 UnreadableLockAgeMs = 5000;
 }  // namespace
 
 SingleInstanceLock::SingleInstanceLock(const QString& path) : lock_(path) {
@@ -26,7 +26,7 @@ SingleInstanceLock::Result SingleInstanceLock::Acquire() {
   if (lock_.getLockInfo(&pid, &host, &application)) return Result::HeldByAnother;
   const QString path = QFileInfo(lock_.fileName()).absoluteFilePath();
   const QDateTime written = QFileInfo(path).lastModified();
-  if (written.isValid() && written.msecsTo(QDateTime::currentDateTime()) < kUnreadableLockAgeMs)
+  if (written.isValid() && written.msecsTo(QDateTime::currentDateTime()) < UnreadableLockAgeMs)
     return Result::HeldByAnother;
   lock_.removeStaleLockFile();
   if (lock_.tryLock(0)) return Result::Acquired;

@@ -23,9 +23,9 @@
 
 namespace {
 
-constexpr int kStepFailed = 2;
+constexpr int StepFailed = 2;
 
-int Fail(const std::string& message, int status = kStepFailed) {
+int Fail(const std::string& message, int status = StepFailed) {
   std::fprintf(stderr, "drawlens render: %s\n", message.c_str());
   return status;
 }
@@ -47,7 +47,7 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
   return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
-constexpr const char* kDescription =
+constexpr const char* Description =
     "Runs Drawlens without showing a window, follows a script of user actions and writes what\n"
     "the user would see. Steps (each runs after all painting of the one before):\n"
     "  button N     click push button N of the topmost window\n"
@@ -78,7 +78,7 @@ int RunRender(int argc, char** argv, std::span<const ViewEntry> views) {
   QApplication::setApplicationVersion(DRAWLENS_VERSION);
 
   QCommandLineParser parser;
-  parser.setApplicationDescription(kDescription);
+  parser.setApplicationDescription(Description);
   const QCommandLineOption helpOption({"h", "help"}, "Show this help.");
   const QCommandLineOption historyOption(
       "history", "Use the history FILE (a Drawlens store or a CSV history); saved draws go there.",

@@ -23,7 +23,7 @@ std::unique_ptr<AnalyzerWindow> Make(AnalyzerWindow& parent, const std::string& 
 }
 
 // A new view adds its line here.
-constexpr ViewEntry kViews[] = {
+constexpr ViewEntry Views[] = {
     {1, &Make<FrequencyAnalyzerView>},    {2, &Make<RegressionAnalyzerView>},
     {3, &Make<ConjunctionAnalyzerView>},  {4, &Make<OverdueChartView>},
     {5, &Make<FrequencyChartSelectView>}, {6, &Make<PatternsView>},
@@ -35,5 +35,5 @@ constexpr ViewEntry kViews[] = {
 }  // namespace
 
 std::span<const ViewEntry> InstalledViews() {
-  return kViews;
+  return Views;
 }

@@ -22,19 +22,19 @@
 namespace {
 
 // The sixteen standard VGA colours; the picture uses no others.
-constexpr std::array<QRgb, 16> kVga = {
+constexpr std::array<QRgb, 16> Vga = {
     qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
     qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
     qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
     qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255),
 };
-const QColor kBlack(0, 0, 0), kDarkRed(128, 0, 0), kDarkBlue(0, 0, 128), kLightGrey(192, 192, 192),
-    kGrey(128, 128, 128), kRed(255, 0, 0), kYellow(255, 255, 0), kBlue(0, 0, 255),
-    kWhite(255, 255, 255), kOlive(128, 128, 0);
+const QColor Black(0, 0, 0), DarkRed(128, 0, 0), DarkBlue(0, 0, 128), LightGrey(192, 192, 192),
+    Grey(128, 128, 128), Red(255, 0, 0), Yellow(255, 255, 0), Blue(0, 0, 255), White(255, 255, 255),
+    Olive(128, 128, 0);
 
-constexpr int kPictureWidth = 147;
-constexpr int kPictureHeight = 139;
-constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
+constexpr int PictureWidth = 147;
+constexpr int PictureHeight = 139;
+constexpr int IconSizes[] = {16, 32, 48, 64, 128, 256};
 
 QFont BoldFont(int pixelSize) {
   QFont font("Liberation Sans");
@@ -52,12 +52,12 @@ void DrawBall(QPainter& p, QPointF centre, double radius, const QColor& band, co
               bool withNumber) {
   const QRectF body(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
   // Cosmetic pens stay one pixel wide at every size, so the outline never breaks up.
-  const QPen outline(kBlack, 0);
+  const QPen outline(Black, 0);
   p.setPen(outline);
-  p.setBrush(kLightGrey);
+  p.setBrush(LightGrey);
   p.drawEllipse(body);
   p.setPen(Qt::NoPen);
-  p.setBrush(kWhite);
+  p.setBrush(White);
   p.drawEllipse(body.adjusted(radius * 0.08, radius * 0.08, -radius * 0.26, -radius * 0.26));
 
   // The coloured band across the middle, clipped to the ball.
@@ -74,15 +74,15 @@ void DrawBall(QPainter& p, QPointF centre, double radius, const QColor& band, co
 
   // The white disc that carries the number.
   const double disc = radius * 0.5;
-  p.setBrush(kWhite);
+  p.setBrush(White);
   p.setPen(outline);
   p.drawEllipse(centre, disc, disc);
   p.setPen(Qt::NoPen);
-  p.setBrush(kWhite);
+  p.setBrush(White);
   p.drawEllipse(QPointF(centre.x() - radius * 0.45, centre.y() - radius * 0.62), radius * 0.16,
                 radius * 0.11);
   if (!withNumber) return;
-  p.setPen(kBlack);
+  p.setPen(Black);
   p.setFont(BoldFont(std::max(6, static_cast<int>(disc * 1.15))));
   p.drawText(QRectF(centre.x() - disc, centre.y() - disc, 2 * disc, 2 * disc), Qt::AlignCenter,
              number);
@@ -94,22 +94,22 @@ void DrawEmblem(QPainter& p, const QRectF& box, bool withNumbers) {
   p.translate(box.topLeft());
   p.scale(box.width() / 100.0, box.height() / 100.0);
   p.setPen(Qt::NoPen);
-  p.setBrush(kDarkRed);
+  p.setBrush(DarkRed);
   p.drawRect(QRectF(6, 80, 88, 14));
-  p.setBrush(kRed);
+  p.setBrush(Red);
   p.drawRect(QRectF(8, 82, 84, 10));
-  p.setBrush(kYellow);
+  p.setBrush(Yellow);
   for (int i = 0; i < 7; ++i) p.drawRect(QRectF(12 + 11.5 * i, 85, 6, 4));
-  DrawBall(p, QPointF(22, 58), 19, kBlue, "7", withNumbers);
-  DrawBall(p, QPointF(78, 58), 19, kOlive, "23", withNumbers);
-  DrawBall(p, QPointF(50, 44), 34, kRed, "30", withNumbers);
+  DrawBall(p, QPointF(22, 58), 19, Blue, "7", withNumbers);
+  DrawBall(p, QPointF(78, 58), 19, Olive, "23", withNumbers);
+  DrawBall(p, QPointF(50, 44), 34, Red, "30", withNumbers);
   p.restore();
 }
 
 // Every pixel to the nearest VGA colour; alpha is either kept fully or dropped.
 QImage ToVga(const QImage& source, bool keepTransparency) {
   QImage out(source.size(), QImage::Format_Indexed8);
-  QList<QRgb> table(kVga.begin(), kVga.end());
+  QList<QRgb> table(Vga.begin(), Vga.end());
   if (keepTransparency) table.append(qRgba(0, 0, 0, 0));
   out.setColorTable(table);
   for (int y = 0; y < source.height(); ++y) {
@@ -122,9 +122,9 @@ QImage ToVga(const QImage& source, bool keepTransparency) {
       int best = 0;
       int bestDistance = 1 << 30;
       for (int i = 0; i < 16; ++i) {
-        const int dr = qRed(pixel) - qRed(kVga[i]);
-        const int dg = qGreen(pixel) - qGreen(kVga[i]);
-        const int db = qBlue(pixel) - qBlue(kVga[i]);
+        const int dr = qRed(pixel) - qRed(Vga[i]);
+        const int dg = qGreen(pixel) - qGreen(Vga[i]);
+        const int db = qBlue(pixel) - qBlue(Vga[i]);
         const int distance = dr * dr + dg * dg + db * db;
         if (distance < bestDistance) bestDistance = distance, best = i;
       }
@@ -136,16 +136,16 @@ QImage ToVga(const QImage& source, bool keepTransparency) {
 
 // `scale` 2 draws the same picture for screens of twice the density.
 QImage MakePicture(int scale) {
-  QImage image(kPictureWidth * scale, kPictureHeight * scale, QImage::Format_ARGB32);
-  image.fill(kLightGrey);
+  QImage image(PictureWidth * scale, PictureHeight * scale, QImage::Format_ARGB32);
+  image.fill(LightGrey);
   QPainter p(&image);
   p.scale(scale, scale);
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setRenderHint(QPainter::TextAntialiasing, false);
   DrawEmblem(p, QRectF(13, 4, 121, 108), true);
-  p.setPen(kDarkBlue);
+  p.setPen(DarkBlue);
   p.setFont(BoldFont(20));
-  p.drawText(QRect(0, 112, kPictureWidth, 24), Qt::AlignCenter, "Little Lotto");
+  p.drawText(QRect(0, 112, PictureWidth, 24), Qt::AlignCenter, "Little Lotto");
   p.end();
   return ToVga(image, false);
 }
@@ -179,7 +179,7 @@ int main(int argc, char** argv) {
   }
   bool ok = Save(MakePicture(1), dir + "/bitmap_1.png");
   ok = Save(MakePicture(2), dir + "/bitmap_1@2x.png") && ok;
-  for (int size : kIconSizes)
+  for (int size : IconSizes)
     ok = Save(MakeIcon(size), QString("%1/icons/drawlens-%2.png").arg(dir).arg(size)) && ok;
   return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }
