@@ -67,16 +67,18 @@ void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
   if (defaultMessages != nullptr) defaultMessages(type, context, message);
 }
 
-}  // namespace
+// What the command line asks for.
+struct RenderOptions {
+  std::optional<std::string> historyPath;
+  std::function<TimeOfDay()> clock = &SystemTimeOfDay;
+  RenderScript script;
+  std::optional<QString> outPath;    // --out
+  std::optional<QString> statePath;  // --state
+};
 
-int RunRender(int argc, char** argv, std::span<const ViewEntry> views) {
-  // Never on screen, whatever the environment says.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  defaultMessages = qInstallMessageHandler(&QuietMessages);
-  QApplication qt(argc, argv);
-  QApplication::setApplicationName("drawlens render");
-  QApplication::setApplicationVersion(DRAWLENS_VERSION);
-
+// Reads the command line into `options`. Returns the exit status when the run
+// ends here: after the help, or on an option, argument or step that is wrong.
+std::optional<int> ParseOptions(const QStringList& arguments, RenderOptions& options) {
   QCommandLineParser parser;
   parser.setApplicationDescription(Description);
   const QCommandLineOption helpOption({"h", "help"}, "Show this help.");
@@ -92,7 +94,7 @@ int RunRender(int argc, char** argv, std::span<const ViewEntry> views) {
                                        "FILE.json");
   parser.addOptions({helpOption, historyOption, clockOption, doOption, outOption, stateOption});
   parser.addPositionalArgument("render", "The command.");
-  if (!parser.parse(QApplication::arguments())) return Fail(parser.errorText().toStdString());
+  if (!parser.parse(arguments)) return Fail(parser.errorText().toStdString());
   if (parser.isSet(helpOption)) {
     std::fputs(qPrintable(parser.helpText()), stdout);
     return 0;
@@ -101,53 +103,81 @@ int RunRender(int argc, char** argv, std::span<const ViewEntry> views) {
   if (positional.size() > 1)
     return Fail("unexpected argument \"" + positional[1].toStdString() + "\"");
 
-  RenderScript script;
   for (const QString& step : parser.values(doOption)) {
     std::string error;
-    if (!script.Add(step.toStdString(), error)) return Fail(error);
+    if (!options.script.Add(step.toStdString(), error)) return Fail(error);
   }
 
-  std::function<TimeOfDay()> clock = &SystemTimeOfDay;
   if (parser.isSet(clockOption)) {
     const std::optional<TimeOfDay> fixed = ParseClock(parser.value(clockOption));
     if (!fixed)
       return Fail("--clock wants HH:MM:SS.CC, not \"" + parser.value(clockOption).toStdString() +
                   "\"");
-    clock = [time = *fixed] { return time; };
+    options.clock = [time = *fixed] { return time; };
   }
 
-  // Only a history named on the command line is ever written to.
-  OpenedHistory opened =
-      parser.isSet(historyOption)
-          ? OpenHistory(parser.value(historyOption).toStdString(), HistoryUse::Save)
-          : OpenHistory(std::nullopt, HistoryUse::ReadOnly);
+  if (parser.isSet(historyOption)) options.historyPath = parser.value(historyOption).toStdString();
+  if (parser.isSet(outOption)) options.outPath = parser.value(outOption);
+  if (parser.isSet(stateOption)) options.statePath = parser.value(stateOption);
+  return std::nullopt;
+}
+
+// Only a history named on the command line is ever written to.
+OpenedHistory OpenRenderHistory(const std::optional<std::string>& historyPath) {
+  return historyPath ? OpenHistory(*historyPath, HistoryUse::Save)
+                     : OpenHistory(std::nullopt, HistoryUse::ReadOnly);
+}
+
+// What the user sees, the open dialog or else the topmost window, as PNG into
+// `png`. Returns the exit status when there is nothing to show or it cannot be encoded.
+std::optional<int> EncodeShown(const AnalyzerApp& app, QByteArray& png) {
+  QImage shown;
+  if (app.Dialog())
+    shown = app.GrabDialog();
+  else if (app.Top() != nullptr)
+    shown = app.Top()->GrabClient();
+  else
+    return Fail("--out: the program has ended, no window is left");
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (!shown.save(&buffer, "PNG")) return Fail("--out: the picture cannot be encoded", 1);
+  return std::nullopt;
+}
+
+// Both outputs are made before either is written, so a failure leaves nothing behind.
+int WriteOutputs(const AnalyzerApp& app, const RenderOptions& options) {
+  QByteArray png;
+  if (options.outPath)
+    if (std::optional<int> status = EncodeShown(app, png)) return *status;
+  const QByteArray json = QJsonDocument(StateJson(app)).toJson(QJsonDocument::Indented);
+  if (options.outPath && !WriteFile(*options.outPath, png))
+    return Fail("cannot write " + options.outPath->toStdString(), 1);
+  if (options.statePath && !WriteFile(*options.statePath, json))
+    return Fail("cannot write " + options.statePath->toStdString(), 1);
+  return 0;
+}
+
+}  // namespace
+
+int RunRender(int argc, char** argv, std::span<const ViewEntry> views) {
+  // Never on screen, whatever the environment says.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  defaultMessages = qInstallMessageHandler(&QuietMessages);
+  QApplication qt(argc, argv);
+  QApplication::setApplicationName("drawlens render");
+  QApplication::setApplicationVersion(DRAWLENS_VERSION);
+
+  RenderOptions options;
+  if (std::optional<int> status = ParseOptions(QApplication::arguments(), options)) return *status;
+
+  OpenedHistory opened = OpenRenderHistory(options.historyPath);
   if (!opened.history) return Fail(opened.error, 1);
 
   AppState state;
-  StartUp(state, std::move(*opened.history), opened.store.get(), std::move(clock));
+  StartUp(state, std::move(*opened.history), opened.store.get(), std::move(options.clock));
   AnalyzerApp app(state, Application::Mode::Headless, views);
   app.Open(std::make_unique<AnalyzerWindow>(app));
 
-  if (std::optional<std::string> failure = script.Run(app)) return Fail(*failure);
-
-  // Both outputs are made before either is written, so a failure leaves nothing behind.
-  QByteArray png;
-  if (parser.isSet(outOption)) {
-    QImage shown;
-    if (app.Dialog())
-      shown = app.GrabDialog();
-    else if (app.Top() != nullptr)
-      shown = app.Top()->GrabClient();
-    else
-      return Fail("--out: the program has ended, no window is left");
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!shown.save(&buffer, "PNG")) return Fail("--out: the picture cannot be encoded", 1);
-  }
-  const QByteArray json = QJsonDocument(StateJson(app)).toJson(QJsonDocument::Indented);
-  if (parser.isSet(outOption) && !WriteFile(parser.value(outOption), png))
-    return Fail("cannot write " + parser.value(outOption).toStdString(), 1);
-  if (parser.isSet(stateOption) && !WriteFile(parser.value(stateOption), json))
-    return Fail("cannot write " + parser.value(stateOption).toStdString(), 1);
-  return 0;
+  if (std::optional<std::string> failure = options.script.Run(app)) return Fail(*failure);
+  return WriteOutputs(app, options);
 }
