@@ -33,11 +33,11 @@ bool OfferSampleHistory(const std::string& error) {
   return box.clickedButton() == sample;
 }
 
-}  // namespace
-
-int RunGui(int argc, char** argv, std::span<const ViewEntry> views) {
-  // The command line is read before any window system is touched, so --help
-  // and --version work without a display.
+// Reads the command line before any window system is touched, so --help and
+// --version work without a display. Returns the exit status when the program
+// ends here: after the help or the version, or on a wrong option or argument.
+std::optional<int> ParseCommandLine(int argc, char** argv,
+                                    std::optional<std::string>& historyPath) {
   QCommandLineParser parser;
   parser.setApplicationDescription(
       "Studies the results of the Illinois 'Little Lotto' game.\n"
@@ -69,17 +69,16 @@ int RunGui(int argc, char** argv, std::span<const ViewEntry> views) {
                  qPrintable(parser.positionalArguments().first()));
     return 1;
   }
+  if (parser.isSet(historyOption)) historyPath = parser.value(historyOption).toStdString();
+  return std::nullopt;
+}
 
-  QApplication qt(argc, argv);
-  QApplication::setApplicationName("drawlens");
-  QApplication::setApplicationDisplayName("Drawlens");
-  QApplication::setApplicationVersion(DRAWLENS_VERSION);
-
-  // Held until the program ends; a second copy leaves without a word.
-  SingleInstanceLock lock;
+// Takes the lock that keeps a second copy from running; false when another
+// copy holds it. Without a lock file the program runs unguarded.
+bool IsTheOnlyCopy(SingleInstanceLock& lock) {
   switch (lock.Acquire()) {
     case SingleInstanceLock::Result::HeldByAnother:
-      return 0;
+      return false;
     case SingleInstanceLock::Result::Unavailable:
       std::fprintf(stderr,
                    "drawlens: cannot make the lock %s; not guarding against a second copy\n",
@@ -88,21 +87,44 @@ int RunGui(int argc, char** argv, std::span<const ViewEntry> views) {
     case SingleInstanceLock::Result::Acquired:
       break;
   }
+  return true;
+}
 
-  std::optional<std::string> historyPath;
-  if (parser.isSet(historyOption)) historyPath = parser.value(historyOption).toStdString();
+// The history to work on, or none when it cannot be opened and the user
+// would rather quit than start on the sample history.
+std::optional<OpenedHistory> HistoryToWorkOn(const std::optional<std::string>& historyPath) {
   OpenedHistory opened = OpenHistory(historyPath, HistoryUse::Save);
   if (!opened.history) {
-    if (!OfferSampleHistory(opened.error)) return 1;
+    if (!OfferSampleHistory(opened.error)) return std::nullopt;
     // In memory only: the file that failed stays untouched and nothing is saved.
     opened.history = EmbeddedHistory();
     opened.store.reset();
   } else if (!opened.error.empty()) {
     std::fprintf(stderr, "drawlens: %s\n", opened.error.c_str());
   }
+  return opened;
+}
+
+}  // namespace
+
+int RunGui(int argc, char** argv, std::span<const ViewEntry> views) {
+  std::optional<std::string> historyPath;
+  if (std::optional<int> status = ParseCommandLine(argc, argv, historyPath)) return *status;
+
+  QApplication qt(argc, argv);
+  QApplication::setApplicationName("drawlens");
+  QApplication::setApplicationDisplayName("Drawlens");
+  QApplication::setApplicationVersion(DRAWLENS_VERSION);
+
+  // Held until the program ends; a second copy leaves without a word.
+  SingleInstanceLock lock;
+  if (!IsTheOnlyCopy(lock)) return 0;
+
+  std::optional<OpenedHistory> opened = HistoryToWorkOn(historyPath);
+  if (!opened) return 1;
 
   AppState state;
-  StartUp(state, std::move(*opened.history), opened.store.get(), &SystemTimeOfDay);
+  StartUp(state, std::move(*opened->history), opened->store.get(), &SystemTimeOfDay);
   AnalyzerApp app(state, Application::Mode::Interactive, views);
   QApplication::setWindowIcon(app.Icon());
   app.Open(std::make_unique<AnalyzerWindow>(app));
