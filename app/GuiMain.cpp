@@ -99,8 +99,6 @@ std::optional<OpenedHistory> HistoryToWorkOn(const std::optional<std::string>& h
     // In memory only: the file that failed stays untouched and nothing is saved.
     opened.history = EmbeddedHistory();
     opened.store.reset();
-  } else if (!opened.error.empty()) {
-    std::fprintf(stderr, "drawlens: %s\n", opened.error.c_str());
   }
   return opened;
 }

@@ -15,7 +15,7 @@ enum class HistoryUse {
 struct OpenedHistory {
   std::optional<DrawHistory> history;  // empty when it could not be opened
   std::unique_ptr<DrawStore> store;    // null when saving is not possible
-  std::string error;                   // what is wrong and where the file is
+  std::string error;                   // what is wrong and where the file is; empty with a history
 };
 
 // The history given by --history (a Drawlens store or a CSV history file), or

@@ -63,6 +63,33 @@ TEST_F(HistorySourceTest, CsvHistoryIsSavedToItsOwnFile) {
   EXPECT_FALSE(OpenHistory(csv.string(), HistoryUse::ReadOnly).store);
 }
 
+// The program reports an error only for a history that could not be opened.
+TEST_F(HistorySourceTest, AHistoryOpenedComesWithoutAnError) {
+  const fs::path csv = dir_ / "results.csv";
+  std::ofstream(csv) << WriteHistoryCsv(EmbeddedHistory());
+  const fs::path store = dir_ / "data" / "drawlens" / "history.sqlite";
+  struct Case {
+    const char* name;
+    std::optional<std::string> path;
+    HistoryUse use;
+  };
+  const Case cases[] = {
+      {"embedded, read", std::nullopt, HistoryUse::ReadOnly},
+      {"user store made", std::nullopt, HistoryUse::Save},
+      {"user store read", std::nullopt, HistoryUse::ReadOnly},
+      {"user store saved to", std::nullopt, HistoryUse::Save},
+      {"store named, read", store.string(), HistoryUse::ReadOnly},
+      {"store named, saved to", store.string(), HistoryUse::Save},
+      {"CSV read", csv.string(), HistoryUse::ReadOnly},
+      {"CSV saved to", csv.string(), HistoryUse::Save},
+  };
+  for (const Case& c : cases) {
+    const OpenedHistory opened = OpenHistory(c.path, c.use);
+    ASSERT_TRUE(opened.history) << c.name << ": " << opened.error;
+    EXPECT_EQ(opened.error, "") << c.name;
+  }
+}
+
 TEST_F(HistorySourceTest, ErrorsNameTheFile) {
   const fs::path missing = dir_ / "missing.sqlite";
   OpenedHistory opened = OpenHistory(missing.string(), HistoryUse::Save);
