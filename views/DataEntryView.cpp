@@ -172,7 +172,7 @@ void DataEntryView::RedrawEntry() {
 
 void DataEntryView::SaveEntry() {
   AppState& state = State();
-  if (state.ViewState != ThisViewState || !state.EntryValid || !AllFilled(state.EntrySlots)) return;
+  if (state.ViewState != ThisViewState || !state.EntryValid) return;
   const Draw draw{state.EntrySlots};
   DateSelection& selection = state.Selection;
   DrawHistory& history = state.History;
