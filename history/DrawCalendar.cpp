@@ -125,9 +125,14 @@ MonthGrid MonthGridOf(const DrawDate& date) {
   const bool leap = (date.year % 4 == 0 && date.year % 100 != 0) || date.year == 2000;
   grid.monthLength = date.month == 2 ? (leap ? 29 : 28) : MonthLengths[date.month];
 
-  // The weekday of the first of the month; the products of the original
-  // formula trunc(1.25 y), trunc(2.59 (m - 2)) and trunc(0.01 (y - 2000)) are
-  // taken in exact integer form.
+  // The weekday of the first of the month, counted as in Zeller's congruence
+  // with January and February as months 13 and 14 of the year before, so that
+  // a leap day ends the counted year: y + y / 4 moves the weekday by one for
+  // each year and one more for each leap year, 259 * (m - 2) / 100 by the
+  // months from March up to month m, and `centuries` takes back one leap day
+  // for each century year after 2000, which has none (the calendar ends in
+  // 2099). Integer arithmetic gives every truncated quotient exactly, with no
+  // floating-point rounding to reason about.
   int m = date.month;
   int y = date.year;
   if (m < 3) {
