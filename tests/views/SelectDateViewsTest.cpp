@@ -55,7 +55,7 @@ DateSelection EntryMiddle() {
   return s;
 }
 
-// Where a caption sits in every select-date view (Part 5.1): the action button
+// Where a caption sits in every select-date view: the action button
 // over "Exit" on the right, the steps back and ahead in two columns on the left.
 Place PlaceOf(const std::string& caption, const SelectViewCase& c) {
   if (caption == c.captions[0]) return {318, 310, 310, 60};
