@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
-#include <ostream>
-#include <string>
 
 #include "tests/analysis/HistoryFixture.h"
+#include "tests/support/NamedCase.h"
 
 namespace {
 
@@ -35,17 +34,11 @@ TEST(CountConjunctions, OneDrawInWindow5GivesFourOthersOne) {
   EXPECT_EQ(range.LargestConjunction, 1);
 }
 
-struct WindowCase {
-  std::string name;
+struct WindowCase : NamedCase {
   int window;
   int drawn;
   int withTwo;
 };
-
-// Cases print as their names in test listings.
-void PrintTo(const WindowCase& c, std::ostream* out) {
-  *out << c.name;
-}
 
 class CountConjunctionsWindow : public testing::TestWithParam<WindowCase> {};
 
@@ -68,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, CountConjunctionsWindow,
                                          WindowCase{"Window3", 3, 2, 1},
                                          WindowCase{"Window4", 4, 2, 1},
                                          WindowCase{"Window5", 5, 1, 0}),
-                         fixture::CaseName());
+                         CaseName);
 
 TEST(CountConjunctions, OtherCountsAddUpToFourTimesDrawnCount) {
   const auto history = fixture::WithFullRecentRows();

@@ -3,25 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
-#include <ostream>
-#include <string>
 
 #include "store/EmbeddedHistory.h"
 #include "tests/analysis/HistoryFixture.h"
+#include "tests/support/NamedCase.h"
 
 namespace {
 
-struct WindowCase {
-  std::string name;
+struct WindowCase : NamedCase {
   int row;
   int window;
   int expectedCount;
 };
-
-// Cases print as their names in test listings.
-void PrintTo(const WindowCase& c, std::ostream* out) {
-  *out << c.name;
-}
 
 class CountNumbersWindow : public testing::TestWithParam<WindowCase> {};
 
@@ -42,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, CountNumbersWindow,
                                          WindowCase{"Row100NotInWindow2", 100, 2, 0},
                                          WindowCase{"Row200InWindow5", 200, 5, 1},
                                          WindowCase{"Row191InWindow5", 191, 5, 1}),
-                         fixture::CaseName());
+                         CaseName);
 
 TEST(CountNumbers, NumberInEveryDrawOfWindow5CountsTenAndAnUndrawnNumberZero) {
   DrawHistory history = fixture::WithRecentRows({});
@@ -74,16 +67,11 @@ TEST(CountNumbers, FullWindowsAddUpToFiveTimesTheirSizeAndAreNeverAllEqual) {
   }
 }
 
-struct ExtremesCase {
-  std::string name;
+struct ExtremesCase : NamedCase {
   NumberCounts counts;
   int largest;
   int smallest;
 };
-
-void PrintTo(const ExtremesCase& c, std::ostream* out) {
-  *out << c.name;
-}
 
 NumberCounts Rising() {
   NumberCounts counts{};
@@ -113,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Tables, CountExtremesCases,
                                                       3},
                                          ExtremesCase{"AllEqual", AllEqual(6), 6, 6},
                                          ExtremesCase{"EntryZeroIgnored", AllEqual(2), 2, 2}),
-                         fixture::CaseName());
+                         CaseName);
 
 TEST(CountArchiveSpan, CountsDrawsFromTheFirstThroughTheSelectedOne) {
   DrawHistory history;

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -43,17 +42,5 @@ inline DrawHistory ArchiveWithHits(int drawCount, const std::vector<int>& hits) 
   history.DrawCount = static_cast<std::int16_t>(drawCount);
   return history;
 }
-
-}  // namespace fixture
-
-namespace fixture {
-
-// Names parameterised cases by their `name` field.
-struct CaseName {
-  template <typename Info>
-  std::string operator()(const Info& testInfo) const {
-    return testInfo.param.name;
-  }
-};
 
 }  // namespace fixture

@@ -3,23 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ostream>
-#include <string>
 
 #include "tests/analysis/HistoryFixture.h"
+#include "tests/support/NamedCase.h"
 
 namespace {
 
-struct SingleDrawCase {
-  std::string name;
+struct SingleDrawCase : NamedCase {
   int row;
   double weightedFrequency;
 };
-
-// Cases print as their names in test listings.
-void PrintTo(const SingleDrawCase& c, std::ostream* out) {
-  *out << c.name;
-}
 
 class RateOverdueSingleDraw : public testing::TestWithParam<SingleDrawCase> {};
 
@@ -46,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Bands, RateOverdueSingleDraw,
                                          SingleDrawCase{"Band2Row101", 101, 0.04},
                                          SingleDrawCase{"Band1Row1", 1, 0.01},
                                          SingleDrawCase{"Band1Row100", 100, 0.01}),
-                         fixture::CaseName());
+                         CaseName);
 
 TEST(RateOverdue, AllFifteenDrawsOfBand4WeighFiveNotFour) {
   DrawHistory history = fixture::WithRecentRows({});

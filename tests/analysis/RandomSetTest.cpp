@@ -2,24 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <set>
-#include <string>
 
 #include "tests/analysis/HistoryFixture.h"
+#include "tests/support/NamedCase.h"
 
 namespace {
 
-struct KnownSetCase {
-  std::string name;
+struct KnownSetCase : NamedCase {
   TimeOfDay time;
   NumberSet expected;
 };
-
-// Cases print as their names in test listings.
-void PrintTo(const KnownSetCase& c, std::ostream* out) {
-  *out << c.name;
-}
 
 class MakeRandomSetKnown : public testing::TestWithParam<KnownSetCase> {};
 
@@ -37,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KnownSetCase{"LastHundredth", {23, 59, 59, 99}, {27, 11, 16, 8, 19}},
                     // The fourth value drawn repeats the first (24) and is drawn again.
                     KnownSetCase{"RepeatedValueRedrawn", {8, 15, 0, 1}, {24, 19, 18, 15, 2}}),
-    fixture::CaseName());
+    CaseName);
 
 TEST(MakeRandomSet, EverySetHoldsFiveDifferentNumbersFrom1To30) {
   std::set<NumberSet> distinctSets;

@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-#include <string>
 #include <vector>
 
 #include "tests/analysis/HistoryFixture.h"
+#include "tests/support/NamedCase.h"
 
 namespace {
 
@@ -20,8 +19,7 @@ std::vector<int> EverySecondRowFrom192() {
   return {192, 194, 196, 198, 200};
 }
 
-struct RegressionCase {
-  std::string name;
+struct RegressionCase : NamedCase {
   std::vector<int> hitRows;
   int window;
   double hitRate;
@@ -32,11 +30,6 @@ struct RegressionCase {
   bool hasCorrelation;
   double correlation;
 };
-
-// Cases print as their names in test listings.
-void PrintTo(const RegressionCase& c, std::ostream* out) {
-  *out << c.name;
-}
 
 class ComputeRegressionCases : public testing::TestWithParam<RegressionCase> {};
 
@@ -107,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    0,
                                    false,
                                    0}),
-    fixture::CaseName());
+    CaseName);
 
 TEST(ComputeRegression, MeanPositionIsTheMiddleOfEachWindow) {
   const HitSeries hits = HitsAt({150});

@@ -4,26 +4,19 @@
 
 #include <map>
 #include <numeric>
-#include <ostream>
-#include <string>
 #include <vector>
 
 #include "tests/analysis/HistoryFixture.h"
+#include "tests/support/NamedCase.h"
 
 namespace {
 
-struct SkipCase {
-  std::string name;
+struct SkipCase : NamedCase {
   int drawCount;
   std::vector<int> hits;  // archive indexes holding the number 1
   int span;
   std::map<int, int> expected;  // entry -> count; every other entry 0
 };
-
-// Cases print as their names in test listings.
-void PrintTo(const SkipCase& c, std::ostream* out) {
-  *out << c.name;
-}
 
 class CountSkipsCases : public testing::TestWithParam<SkipCase> {};
 
@@ -54,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{30, 1}, {8, 1}}},
         SkipCase{"Skip98GoesToEntry98", 200, {98, 199}, 200, {{98, 1}, {99, 1}}},
         SkipCase{"Skip99And150GoToEntry99", 300, {99, 250, 299}, 300, {{99, 2}, {48, 1}}}),
-    fixture::CaseName());
+    CaseName);
 
 TEST(CountSkips, EntriesAddUpToHitsInTheSpanPlusTheRunningSkip) {
   const std::vector<int> hits{2, 40, 41, 100, 250, 330, 355, 360};

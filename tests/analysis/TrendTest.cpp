@@ -2,16 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-#include <string>
 #include <vector>
 
 #include "tests/analysis/HistoryFixture.h"
+#include "tests/support/NamedCase.h"
 
 namespace {
 
-struct TrendCase {
-  std::string name;
+struct TrendCase : NamedCase {
   int drawCount;
   std::vector<int> hits;  // archive indexes holding the number 1
   int start;
@@ -22,11 +20,6 @@ struct TrendCase {
   std::size_t expectedLength;
   int expectedFinal;
 };
-
-// Cases print as their names in test listings.
-void PrintTo(const TrendCase& c, std::ostream* out) {
-  *out << c.name;
-}
 
 class ComputeTrendCases : public testing::TestWithParam<TrendCase> {};
 
@@ -63,6 +56,6 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   600,
                   12 - 600}),
-    fixture::CaseName());
+    CaseName);
 
 }  // namespace

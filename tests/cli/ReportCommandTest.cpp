@@ -11,12 +11,12 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "analysis/Regression.h"
 #include "store/HistoryFile.h"
+#include "tests/support/NamedCase.h"
 
 namespace {
 
@@ -193,16 +193,10 @@ TEST_F(CsvFixture, BadHistoryFileExitsWithOneAndTheLoadersMessage) {
   EXPECT_EQ(run.err.count('\n'), 1);
 }
 
-struct UsageCase {
-  std::string name;
+struct UsageCase : NamedCase {
   QStringList arguments;
   std::string message;
 };
-
-// Cases print as their names in test listings.
-void PrintTo(const UsageCase& c, std::ostream* out) {
-  *out << c.name;
-}
 
 class ReportUsage : public testing::TestWithParam<UsageCase> {};
 

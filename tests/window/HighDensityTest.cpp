@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "tests/support/NamedCase.h"
+
 namespace {
 
 QImage Render(const QStringList& steps, const char* scaleFactor) {
@@ -27,8 +29,7 @@ QImage Render(const QStringList& steps, const char* scaleFactor) {
   return QImage(dir.filePath("view.png")).convertToFormat(QImage::Format_RGB32);
 }
 
-struct DensityCase {
-  const char* name;
+struct DensityCase : NamedCase {
   QStringList steps;
   // Places of lines and boxes, which must be the same colour at both densities.
   std::vector<QPoint> structure;
@@ -78,9 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DensityCase{"Patterns", {"button 1005"}, PatternsStructure()},
                       DensityCase{
                           "RandomNumbers", {"button 1009"}, {{18, 100}, {138, 300}, {600, 5}}}),
-    [](const ::testing::TestParamInfo<DensityCase>& param) {
-      return std::string(param.param.name);
-    });
+    CaseName);
 
 bool ShowsPicture(const QImage& window, const QImage& picture, int scale) {
   for (int y = 0; y < picture.height(); ++y)

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "tests/support/NamedCase.h"
 #include "tests/window/LayerTestWindow.h"
 
 namespace {
 using namespace Palette;
 
-struct LineCase {
-  const char* name;
+struct LineCase : NamedCase {
   Point from, to;
   PenStyle style;
   int width;
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {10, 11, 11, 12}}},
         LineCase{
             "ClippedToClientArea", {630, 5}, {700, 5}, PenStyle::Solid, 1, {{630, 5, 640, 6}}}),
-    [](const ::testing::TestParamInfo<LineCase>& test) { return std::string(test.param.name); });
+    CaseName);
 
 class Primitives : public LayerTest {};
 
