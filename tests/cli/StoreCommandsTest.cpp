@@ -6,22 +6,15 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 
 #include "store/EmbeddedHistory.h"
 #include "store/HistoryFile.h"
 #include "store/SqliteDrawStore.h"
+#include "tests/support/FileBytes.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::vector<Draw> Archive(int count) {
   std::vector<Draw> archive;
@@ -69,7 +62,7 @@ class StoreCommandsTest : public ::testing::Test {
     }
     int status = 0;
     ::waitpid(child, &status, 0);
-    return Finished{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Bytes(out), Bytes(err)};
+    return Finished{WIFEXITED(status) ? WEXITSTATUS(status) : -1, FileBytes(out), FileBytes(err)};
   }
 
   std::set<std::string> StoreFolder() const {
@@ -94,8 +87,8 @@ TEST_F(StoreCommandsTest, ExportThenImportGivesBackTheSameHistory) {
   EXPECT_NE(exported.out.find("401 draws"), std::string::npos) << exported.out;
   Finished toStdout = Drawlens({"export", "--history", source.string()});
   ASSERT_EQ(toStdout.exitCode, 0) << toStdout.err;
-  EXPECT_EQ(toStdout.out, Bytes(csv));
-  EXPECT_EQ(Bytes(csv), WriteHistoryCsv(original));
+  EXPECT_EQ(toStdout.out, FileBytes(csv));
+  EXPECT_EQ(FileBytes(csv), WriteHistoryCsv(original));
 
   // The user's store does not exist yet: the first import makes it.
   Finished first = Drawlens({"import", csv.string()});
@@ -129,7 +122,7 @@ TEST_F(StoreCommandsTest, ExportThenImportGivesBackTheSameHistory) {
 TEST_F(StoreCommandsTest, ImportWithOneBadLineChangesNothing) {
   fs::create_directories(userStore_.parent_path());
   ASSERT_TRUE(SqliteDrawStore::Create(userStore_.string(), EmbeddedHistory()).store);
-  const std::string before = Bytes(userStore_);
+  const std::string before = FileBytes(userStore_);
 
   std::string text = WriteHistoryCsv(HistoryFromArchive(Archive(380)));
   // Line 101 (after the header) is draw 99; give it a number twice.
@@ -144,14 +137,14 @@ TEST_F(StoreCommandsTest, ImportWithOneBadLineChangesNothing) {
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.err.find(csv.string() + ":101"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("Nothing was imported."), std::string::npos) << run.err;
-  EXPECT_EQ(Bytes(userStore_), before);
+  EXPECT_EQ(FileBytes(userStore_), before);
   EXPECT_EQ(StoreFolder(), std::set<std::string>{"history.sqlite"});
 }
 
 TEST_F(StoreCommandsTest, BothRefuseWhileARunningDrawlensHoldsTheLock) {
   fs::create_directories(userStore_.parent_path());
   ASSERT_TRUE(SqliteDrawStore::Create(userStore_.string(), EmbeddedHistory()).store);
-  const std::string before = Bytes(userStore_);
+  const std::string before = FileBytes(userStore_);
   const fs::path csv = dir_ / "history.csv";
   std::ofstream(csv) << WriteHistoryCsv(HistoryFromArchive(Archive(300)));
 
@@ -166,7 +159,7 @@ TEST_F(StoreCommandsTest, BothRefuseWhileARunningDrawlensHoldsTheLock) {
     EXPECT_NE(run.err.find("Drawlens is running"), std::string::npos) << run.err;
     EXPECT_TRUE(run.out.empty()) << run.out;
   }
-  EXPECT_EQ(Bytes(userStore_), before);
+  EXPECT_EQ(FileBytes(userStore_), before);
   EXPECT_FALSE(fs::exists(dir_ / "out.csv"));
 
   lock.unlock();
@@ -186,7 +179,7 @@ TEST_F(StoreCommandsTest, BadStoreOrFileExitsWithItsMessage) {
   Finished importBad = Drawlens({"import", csv.string(), "--history", junk.string()});
   EXPECT_EQ(importBad.exitCode, 1);
   EXPECT_NE(importBad.err.find("Nothing was imported."), std::string::npos) << importBad.err;
-  EXPECT_EQ(Bytes(junk), std::string("\x01\x00\x03 not a database", 19));
+  EXPECT_EQ(FileBytes(junk), std::string("\x01\x00\x03 not a database", 19));
 
   Finished missing = Drawlens({"import", (dir_ / "missing.csv").string()});
   EXPECT_EQ(missing.exitCode, 1);
@@ -202,7 +195,7 @@ TEST_F(StoreCommandsTest, BadStoreOrFileExitsWithItsMessage) {
   EXPECT_NE(importDamaged.err.find(userStore_.string() + " is not a Drawlens draw store"),
             std::string::npos)
       << importDamaged.err;
-  EXPECT_EQ(Bytes(userStore_), "garbage\n");
+  EXPECT_EQ(FileBytes(userStore_), "garbage\n");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "store/EmbeddedHistory.h"
+#include "tests/support/ScratchDir.h"
 
 namespace {
 
@@ -181,7 +182,8 @@ TEST(HistoryFile, WriteThenParseGivesTheSameHistory) {
 }
 
 TEST(HistoryFile, LoadsFromDiskAndNamesAnUnreadableFile) {
-  const std::string path = ::testing::TempDir() + "history_file_test.csv";
+  const ScratchDir dir;
+  const std::string path = (dir / "history.csv").string();
   {
     std::ofstream out(path, std::ios::binary);
     out << Joined(ValidLines(250));

@@ -3,22 +3,21 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <set>
-#include <sstream>
 #include <thread>
 
 #include "store/CsvDrawStore.h"
 #include "store/EmbeddedHistory.h"
 #include "store/HistoryFile.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/ScratchDir.h"
 
 namespace fs = std::filesystem;
 
@@ -40,13 +39,6 @@ std::vector<Draw> Archive(int count) {
   std::vector<Draw> archive;
   for (int i = 0; i < count; ++i) archive.push_back(StreamDraw(i, 0));
   return archive;
-}
-
-std::string Bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 std::set<std::string> Listing(const fs::path& dir) {
@@ -90,23 +82,12 @@ void ExpectSameHistory(const DrawHistory& actual, const DrawHistory& expected) {
 
 class SqliteDrawStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "drawlens-store-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    path_ = dir_ / "history.sqlite";
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(dir_, ec);
-  }
   SqliteDrawStore::Opened CreateEmbedded() {
     return SqliteDrawStore::Create(path_.string(), EmbeddedHistory());
   }
 
-  fs::path dir_;
-  fs::path path_;
+  ScratchDir dir_;
+  fs::path path_ = dir_ / "history.sqlite";
 };
 
 TEST_F(SqliteDrawStoreTest, SavedChangedAndNewDrawsAreThereAfterReopening) {
@@ -162,7 +143,7 @@ TEST_F(SqliteDrawStoreTest, SaveThatWrapsTheRingGivesTheNewCountersAndRows) {
 TEST_F(SqliteDrawStoreTest, RejectedSavesLeaveTheStoreAsItWas) {
   auto created = CreateEmbedded();
   ASSERT_TRUE(created.store) << created.error;
-  const std::string before = Bytes(path_);
+  const std::string before = FileBytes(path_);
   struct Case {
     const char* name;
     int index;
@@ -184,19 +165,19 @@ TEST_F(SqliteDrawStoreTest, RejectedSavesLeaveTheStoreAsItWas) {
     EXPECT_NE(error->find(c.message), std::string::npos) << *error;
     EXPECT_NE(error->find(path_.string()), std::string::npos) << *error;
   }
-  EXPECT_EQ(Bytes(path_), before);
+  EXPECT_EQ(FileBytes(path_), before);
   ExpectSameHistory(*created.store->LoadHistory().history, EmbeddedHistory());
 }
 
 TEST_F(SqliteDrawStoreTest, ReplaceAllWithABadHistoryChangesNothing) {
   auto created = CreateEmbedded();
   ASSERT_TRUE(created.store) << created.error;
-  const std::string before = Bytes(path_);
+  const std::string before = FileBytes(path_);
   DrawHistory bad = HistoryFromArchive(Archive(300));
   bad.DrawArchive[150] = D(3, 3, 4, 5, 6);
   EXPECT_TRUE(created.store->ReplaceAll(bad));
   EXPECT_TRUE(created.store->ReplaceAll(HistoryFromArchive(Archive(199))));
-  EXPECT_EQ(Bytes(path_), before);
+  EXPECT_EQ(FileBytes(path_), before);
 
   const DrawHistory good = HistoryFromArchive(Archive(300));
   ASSERT_EQ(created.store->ReplaceAll(good), std::nullopt);
@@ -248,23 +229,23 @@ TEST_F(SqliteDrawStoreTest, BadStoresAreRefusedAndLeftByteForByte) {
     SCOPED_TRACE(c.name);
     fs::remove(path_);
     c.make(path_);
-    const std::string before = Bytes(path_);
-    const auto listing = Listing(dir_);
+    const std::string before = FileBytes(path_);
+    const auto listing = Listing(dir_.Path());
     for (auto access : {SqliteDrawStore::Access::ReadWrite, SqliteDrawStore::Access::ReadOnly}) {
       auto opened = SqliteDrawStore::Open(path_.string(), access);
       EXPECT_FALSE(opened.store);
       EXPECT_NE(opened.error.find(c.message), std::string::npos) << opened.error;
       EXPECT_NE(opened.error.find(path_.string()), std::string::npos) << opened.error;
     }
-    EXPECT_EQ(Bytes(path_), before);
-    EXPECT_EQ(Listing(dir_), listing);
+    EXPECT_EQ(FileBytes(path_), before);
+    EXPECT_EQ(Listing(dir_.Path()), listing);
   }
 }
 
 TEST_F(SqliteDrawStoreTest, ReadOnlyStoreIsReadButNeverWritten) {
   ASSERT_TRUE(CreateEmbedded().store);
   fs::permissions(path_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  const std::string before = Bytes(path_);
+  const std::string before = FileBytes(path_);
 
   auto forSaving = SqliteDrawStore::Open(path_.string());
   EXPECT_FALSE(forSaving.store);
@@ -275,13 +256,13 @@ TEST_F(SqliteDrawStoreTest, ReadOnlyStoreIsReadButNeverWritten) {
   ASSERT_TRUE(forReading.store) << forReading.error;
   ExpectSameHistory(*forReading.history, EmbeddedHistory());
   EXPECT_TRUE(forReading.store->SaveDraw(10, D(1, 2, 3, 4, 5)));
-  EXPECT_EQ(Bytes(path_), before);
+  EXPECT_EQ(FileBytes(path_), before);
 }
 
 TEST_F(SqliteDrawStoreTest, LockedStoreIsRefusedAndSavesFailWithoutChange) {
   auto created = CreateEmbedded();
   ASSERT_TRUE(created.store) << created.error;
-  const std::string before = Bytes(path_);
+  const std::string before = FileBytes(path_);
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -295,7 +276,7 @@ TEST_F(SqliteDrawStoreTest, LockedStoreIsRefusedAndSavesFailWithoutChange) {
 
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
-  EXPECT_EQ(Bytes(path_), before);
+  EXPECT_EQ(FileBytes(path_), before);
   ExpectSameHistory(*created.store->LoadHistory().history, EmbeddedHistory());
 }
 
@@ -304,13 +285,13 @@ TEST_F(SqliteDrawStoreTest, CreationRefusesAnExistingFileAndReplacesAnInterrupte
   auto refused = CreateEmbedded();
   EXPECT_FALSE(refused.store);
   EXPECT_NE(refused.error.find("already exists"), std::string::npos) << refused.error;
-  EXPECT_EQ(Bytes(path_), "not mine");
+  EXPECT_EQ(FileBytes(path_), "not mine");
 
   fs::remove(path_);
   std::ofstream(path_.string() + ".new") << "left by a killed creation";
   auto created = CreateEmbedded();
   ASSERT_TRUE(created.store) << created.error;
-  EXPECT_EQ(Listing(dir_), std::set<std::string>{"history.sqlite"});
+  EXPECT_EQ(Listing(dir_.Path()), std::set<std::string>{"history.sqlite"});
 }
 
 TEST_F(SqliteDrawStoreTest, CsvStoreSavesByReplacingTheWholeFile) {
@@ -329,14 +310,14 @@ TEST_F(SqliteDrawStoreTest, CsvStoreSavesByReplacingTheWholeFile) {
   HistoryLoad reread = LoadHistoryFile(csv.string());
   ASSERT_TRUE(reread.history) << reread.error;
   ExpectSameHistory(*reread.history, expected);
-  EXPECT_EQ(Listing(dir_), std::set<std::string>{"history.csv"});
+  EXPECT_EQ(Listing(dir_.Path()), std::set<std::string>{"history.csv"});
 
   fs::permissions(csv, fs::perms::owner_read);
-  const std::string before = Bytes(csv);
+  const std::string before = FileBytes(csv);
   auto error = store.SaveDraw(10, D(1, 2, 3, 4, 5));
   ASSERT_TRUE(error);
   EXPECT_NE(error->find("read-only"), std::string::npos) << *error;
-  EXPECT_EQ(Bytes(csv), before);
+  EXPECT_EQ(FileBytes(csv), before);
 }
 
 TEST_F(SqliteDrawStoreTest, SaveKilledMidTransactionIsRolledBackOnOpening) {
