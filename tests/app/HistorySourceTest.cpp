@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "app/StoreLocation.h"
 #include "store/EmbeddedHistory.h"
 #include "store/HistoryFile.h"
+#include "tests/support/ScratchHome.h"
 
 namespace fs = std::filesystem;
 
@@ -16,26 +16,20 @@ namespace {
 
 class HistorySourceTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "drawlens-source-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    ::setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  void SetUp() override { home_.Enter(); }
 
-  fs::path dir_;
+  ScratchHome home_;
 };
 
 TEST_F(HistorySourceTest, UserStoreIsMadeFromTheEmbeddedHistoryOnlyWhenSaving) {
-  const fs::path store = dir_ / "data" / "drawlens" / "history.sqlite";
+  const fs::path store = home_.UserStore();
   EXPECT_EQ(DefaultStorePath(), store.string());
 
   OpenedHistory reading = OpenHistory(std::nullopt, HistoryUse::ReadOnly);
   ASSERT_TRUE(reading.history) << reading.error;
   EXPECT_EQ(reading.history->DrawCount, 364);
   EXPECT_FALSE(reading.store);
-  EXPECT_FALSE(fs::exists(dir_ / "data"));
+  EXPECT_FALSE(fs::exists(home_.DataHome()));
 
   OpenedHistory saving = OpenHistory(std::nullopt, HistoryUse::Save);
   ASSERT_TRUE(saving.store) << saving.error;
@@ -50,7 +44,7 @@ TEST_F(HistorySourceTest, UserStoreIsMadeFromTheEmbeddedHistoryOnlyWhenSaving) {
 }
 
 TEST_F(HistorySourceTest, CsvHistoryIsSavedToItsOwnFile) {
-  const fs::path csv = dir_ / "results.txt";  // a text file, whatever its name
+  const fs::path csv = home_ / "results.txt";  // a text file, whatever its name
   std::ofstream(csv) << WriteHistoryCsv(EmbeddedHistory());
   OpenedHistory opened = OpenHistory(csv.string(), HistoryUse::Save);
   ASSERT_TRUE(opened.store) << opened.error;
@@ -91,13 +85,13 @@ TEST_F(HistorySourceTest, AHistoryOpenedComesWithoutAnError) {
 }
 
 TEST_F(HistorySourceTest, ErrorsNameTheFile) {
-  const fs::path missing = dir_ / "missing.sqlite";
+  const fs::path missing = home_ / "missing.sqlite";
   OpenedHistory opened = OpenHistory(missing.string(), HistoryUse::Save);
   EXPECT_FALSE(opened.history);
   EXPECT_NE(opened.error.find(missing.string()), std::string::npos) << opened.error;
   EXPECT_FALSE(fs::exists(missing));
 
-  const fs::path shortCsv = dir_ / "short.csv";
+  const fs::path shortCsv = home_ / "short.csv";
   std::ofstream(shortCsv) << "date,n1,n2,n3,n4,n5\n1994-10-28,6,9,19,24,26\n";
   OpenedHistory tooShort = OpenHistory(shortCsv.string(), HistoryUse::Save);
   EXPECT_FALSE(tooShort.history);

@@ -5,26 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <memory>
+
+#include "tests/support/ScratchHome.h"
 
 namespace {
 
 class SingleInstanceTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(home_.isValid());
-    for (const char* dir : {"runtime", "data", "config"}) QDir(home_.path()).mkpath(dir);
-    QFile::setPermissions(home_.filePath("runtime"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  }
-
   void TearDown() override {
     for (auto& p : programs_) {
       if (p->state() == QProcess::NotRunning) continue;
@@ -33,17 +26,13 @@ class SingleInstanceTest : public ::testing::Test {
     }
   }
 
-  QString LockPath() const { return home_.filePath("runtime/drawlens.lock"); }
+  QString LockPath() const { return QString::fromStdString(home_.LockFile().string()); }
 
   // The program itself, on the offscreen platform with a home of the test's own.
   QProcess& Start() {
     auto p = std::make_unique<QProcess>();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = home_.Environment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("HOME", home_.path());
-    env.insert("XDG_RUNTIME_DIR", home_.filePath("runtime"));
-    env.insert("XDG_DATA_HOME", home_.filePath("data"));
-    env.insert("XDG_CONFIG_HOME", home_.filePath("config"));
     p->setProcessEnvironment(env);
     p->start(DRAWLENS_BINARY, {});
     EXPECT_TRUE(p->waitForStarted(5000));
@@ -62,7 +51,7 @@ class SingleInstanceTest : public ::testing::Test {
     return false;
   }
 
-  QTemporaryDir home_;
+  ScratchHome home_;
   std::vector<std::unique_ptr<QProcess>> programs_;
 };
 

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include "analysis/RandomSet.h"
+#include "tests/support/ScratchHome.h"
 
 namespace {
 
@@ -25,20 +26,9 @@ struct Result {
 
 class RenderCommandTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(home_.isValid());
-    for (const char* dir : {"runtime", "data", "config"}) QDir(home_.path()).mkpath(dir);
-    QFile::setPermissions(home_.filePath("runtime"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  }
-
   Result Render(QStringList args) {
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home_.path());
-    env.insert("XDG_RUNTIME_DIR", home_.filePath("runtime"));
-    env.insert("XDG_DATA_HOME", home_.filePath("data"));
-    env.insert("XDG_CONFIG_HOME", home_.filePath("config"));
+    QProcessEnvironment env = home_.Environment();
     // render must stay off screen even when told otherwise.
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.insert("DISPLAY", ":99999");
@@ -70,7 +60,7 @@ class RenderCommandTest : public ::testing::Test {
     return QJsonDocument::fromJson(file.readAll()).object();
   }
 
-  QTemporaryDir home_;
+  ScratchHome home_;
   QTemporaryDir out_;
 };
 
@@ -230,13 +220,14 @@ TEST_F(RenderCommandTest, AStepThatCannotBeCarriedOutStopsTheRunAndWritesNothing
 }
 
 TEST_F(RenderCommandTest, RunsBesideARunningCopyAndLeavesTheUsersFilesAlone) {
-  QLockFile held(home_.filePath("runtime/drawlens.lock"));
+  QLockFile held(QString::fromStdString(home_.LockFile().string()));
   ASSERT_TRUE(held.tryLock(0));
   const QString png = out_.filePath("main.png");
   const Result r = Render({"--out", png});
   EXPECT_EQ(r.status, 0) << r.errors.toStdString();
   EXPECT_TRUE(QFile::exists(png));
-  QDirIterator files(home_.filePath("data"), QDir::Files, QDirIterator::Subdirectories);
+  QDirIterator files(QString::fromStdString(home_.DataHome().string()), QDir::Files,
+                     QDirIterator::Subdirectories);
   EXPECT_FALSE(files.hasNext()) << "render wrote " << files.next().toStdString();
 }
 

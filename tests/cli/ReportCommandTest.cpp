@@ -17,6 +17,7 @@
 #include "analysis/Regression.h"
 #include "store/HistoryFile.h"
 #include "tests/support/NamedCase.h"
+#include "tests/support/ScratchHome.h"
 
 namespace {
 
@@ -28,11 +29,10 @@ struct ReportRun {
 };
 
 ReportRun RunReport(const QStringList& arguments) {
-  // An empty data directory: without --history the report reads the embedded
+  // A home without a store: without --history the report reads the embedded
   // history, never a store the user made.
-  static QTemporaryDir dataHome;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("XDG_DATA_HOME", dataHome.path());
+  static const ScratchHome home;
+  const QProcessEnvironment environment = home.Environment();
   QProcess process;
   process.setProcessEnvironment(environment);
   process.start(DRAWLENS_BINARY, QStringList{"report"} + arguments);

@@ -11,6 +11,7 @@
 #include "store/HistoryFile.h"
 #include "store/SqliteDrawStore.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/ScratchHome.h"
 
 namespace fs = std::filesystem;
 
@@ -32,26 +33,14 @@ struct Finished {
   std::string err;
 };
 
-// The drawlens program with its data and runtime folders in the test's own folder.
+// The drawlens program in a home of the test's own.
 class StoreCommandsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "drawlens-commands-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    fs::create_directories(dir_ / "data");
-    fs::create_directories(dir_ / "run");
-    fs::permissions(dir_ / "run", fs::perms::owner_all, fs::perm_options::replace);
-    userStore_ = dir_ / "data" / "drawlens" / "history.sqlite";
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   Finished Drawlens(const std::vector<std::string>& args) {
-    const fs::path out = dir_ / "stdout", err = dir_ / "stderr";
+    const fs::path out = home_ / "stdout", err = home_ / "stderr";
     const pid_t child = ::fork();
     if (child == 0) {
-      ::setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);
-      ::setenv("XDG_RUNTIME_DIR", (dir_ / "run").c_str(), 1);
+      home_.Enter();
       if (!std::freopen(out.c_str(), "w", stdout) || !std::freopen(err.c_str(), "w", stderr))
         ::_exit(126);
       std::vector<char*> argv{const_cast<char*>(DRAWLENS_BINARY)};
@@ -72,16 +61,16 @@ class StoreCommandsTest : public ::testing::Test {
     return names;
   }
 
-  fs::path dir_;
-  fs::path userStore_;
+  ScratchHome home_;
+  fs::path userStore_ = home_.UserStore();
 };
 
 TEST_F(StoreCommandsTest, ExportThenImportGivesBackTheSameHistory) {
-  const fs::path source = dir_ / "source.sqlite";
+  const fs::path source = home_ / "source.sqlite";
   const DrawHistory original = HistoryFromArchive(Archive(401));
   ASSERT_TRUE(SqliteDrawStore::Create(source.string(), original).store);
 
-  const fs::path csv = dir_ / "exported.csv";
+  const fs::path csv = home_ / "exported.csv";
   Finished exported = Drawlens({"export", csv.string(), "--history", source.string()});
   ASSERT_EQ(exported.exitCode, 0) << exported.err;
   EXPECT_NE(exported.out.find("401 draws"), std::string::npos) << exported.out;
@@ -101,7 +90,7 @@ TEST_F(StoreCommandsTest, ExportThenImportGivesBackTheSameHistory) {
   imported.store.reset();
 
   // Importing over it keeps the previous store beside it.
-  const fs::path embeddedCsv = dir_ / "embedded.csv";
+  const fs::path embeddedCsv = home_ / "embedded.csv";
   std::ofstream(embeddedCsv) << WriteHistoryCsv(EmbeddedHistory());
   Finished second = Drawlens({"import", embeddedCsv.string()});
   ASSERT_EQ(second.exitCode, 0) << second.err;
@@ -130,7 +119,7 @@ TEST_F(StoreCommandsTest, ImportWithOneBadLineChangesNothing) {
   for (int line = 1; line < 101; ++line) at = text.find('\n', at) + 1;
   const std::size_t end = text.find('\n', at);
   text.replace(at, end - at, IsoDateOfDraw(99) + ",3,3,9,12,20");
-  const fs::path csv = dir_ / "bad.csv";
+  const fs::path csv = home_ / "bad.csv";
   std::ofstream(csv) << text;
 
   Finished run = Drawlens({"import", csv.string()});
@@ -145,14 +134,14 @@ TEST_F(StoreCommandsTest, BothRefuseWhileARunningDrawlensHoldsTheLock) {
   fs::create_directories(userStore_.parent_path());
   ASSERT_TRUE(SqliteDrawStore::Create(userStore_.string(), EmbeddedHistory()).store);
   const std::string before = FileBytes(userStore_);
-  const fs::path csv = dir_ / "history.csv";
+  const fs::path csv = home_ / "history.csv";
   std::ofstream(csv) << WriteHistoryCsv(HistoryFromArchive(Archive(300)));
 
-  QLockFile lock(QString::fromStdString((dir_ / "run" / "drawlens.lock").string()));
+  QLockFile lock(QString::fromStdString(home_.LockFile().string()));
   ASSERT_TRUE(lock.tryLock(0));
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"import", csv.string()},
-        std::vector<std::string>{"export", (dir_ / "out.csv").string()}}) {
+        std::vector<std::string>{"export", (home_ / "out.csv").string()}}) {
     SCOPED_TRACE(args[0]);
     Finished run = Drawlens(args);
     EXPECT_EQ(run.exitCode, 1);
@@ -160,28 +149,28 @@ TEST_F(StoreCommandsTest, BothRefuseWhileARunningDrawlensHoldsTheLock) {
     EXPECT_TRUE(run.out.empty()) << run.out;
   }
   EXPECT_EQ(FileBytes(userStore_), before);
-  EXPECT_FALSE(fs::exists(dir_ / "out.csv"));
+  EXPECT_FALSE(fs::exists(home_ / "out.csv"));
 
   lock.unlock();
   EXPECT_EQ(Drawlens({"import", csv.string()}).exitCode, 0);
 }
 
 TEST_F(StoreCommandsTest, BadStoreOrFileExitsWithItsMessage) {
-  const fs::path junk = dir_ / "junk.sqlite";
+  const fs::path junk = home_ / "junk.sqlite";
   std::ofstream(junk, std::ios::binary) << std::string("\x01\x00\x03 not a database", 19);
   Finished exportBad = Drawlens({"export", "--history", junk.string()});
   EXPECT_EQ(exportBad.exitCode, 1);
   EXPECT_NE(exportBad.err.find(junk.string() + " is not a Drawlens draw store"), std::string::npos)
       << exportBad.err;
 
-  const fs::path csv = dir_ / "good.csv";
+  const fs::path csv = home_ / "good.csv";
   std::ofstream(csv) << WriteHistoryCsv(EmbeddedHistory());
   Finished importBad = Drawlens({"import", csv.string(), "--history", junk.string()});
   EXPECT_EQ(importBad.exitCode, 1);
   EXPECT_NE(importBad.err.find("Nothing was imported."), std::string::npos) << importBad.err;
   EXPECT_EQ(FileBytes(junk), std::string("\x01\x00\x03 not a database", 19));
 
-  Finished missing = Drawlens({"import", (dir_ / "missing.csv").string()});
+  Finished missing = Drawlens({"import", (home_ / "missing.csv").string()});
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_NE(missing.err.find("missing.csv"), std::string::npos) << missing.err;
   EXPECT_EQ(Drawlens({"import"}).exitCode, 2);

@@ -4,29 +4,27 @@
 
 #include <QImage>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include "tests/support/NamedCase.h"
+#include "tests/support/ScratchHome.h"
 
 namespace {
 
 QImage Render(const QStringList& steps, const char* scaleFactor) {
-  QTemporaryDir dir;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("XDG_DATA_HOME", dir.filePath("data"));
-  env.insert("XDG_RUNTIME_DIR", dir.path());
+  const ScratchHome home;
+  QProcessEnvironment env = home.Environment();
   if (scaleFactor != nullptr)
     env.insert("QT_SCALE_FACTOR", scaleFactor);
   else
     env.remove("QT_SCALE_FACTOR");
   QStringList args{"render", "--clock", "12:34:56.78"};
   for (const QString& step : steps) args << "--do" << step;
-  args << "--out" << dir.filePath("view.png");
+  args << "--out" << home.FilePath("view.png");
   QProcess render;
   render.setProcessEnvironment(env);
   render.start(DRAWLENS_BINARY, args);
   if (!render.waitForFinished(30000) || render.exitCode() != 0) return {};
-  return QImage(dir.filePath("view.png")).convertToFormat(QImage::Format_RGB32);
+  return QImage(home.FilePath("view.png")).convertToFormat(QImage::Format_RGB32);
 }
 
 struct DensityCase : NamedCase {
