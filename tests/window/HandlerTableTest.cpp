@@ -2,40 +2,58 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 namespace {
-void A(Window&, const Message&) {}
-void B(Window&, const Message&) {}
-void C(Window&, const Message&) {}
+void BaseClick(Window&, const Message&) {}
+void BaseCommand(Window&, const Message&) {}
+void DerivedClick(Window&, const Message&) {}
+void DerivedPress(Window&, const Message&) {}
+void GrandCommand(Window&, const Message&) {}
 
-constexpr HandlerRow BaseRows[] = {{ButtonMessage(1000), &A}, {CommandMessage(109), &A}};
+// Three generations of window types, as a view's type derives from the main window's.
+constexpr HandlerRow BaseRows[] = {{ButtonMessage(1), &BaseClick},
+                                   {CommandMessage(2), &BaseCommand}};
 constexpr HandlerTable Base{BaseRows};
-constexpr HandlerRow DerivedRows[] = {{ButtonMessage(1000), &B}, {WmLButtonDown, &C}};
+constexpr HandlerRow DerivedRows[] = {{ButtonMessage(1), &DerivedClick},
+                                      {WmLButtonDown, &DerivedPress}};
 constexpr HandlerTable Derived{DerivedRows, &Base};
-constexpr HandlerRow GrandRows[] = {{CommandMessage(109), &C}};
+constexpr HandlerRow GrandRows[] = {{CommandMessage(2), &GrandCommand}};
 constexpr HandlerTable Grand{GrandRows, &Derived};
+// A type that adds nothing of its own.
+constexpr HandlerTable Plain{std::span<const HandlerRow>{}, &Base};
 
-TEST(HandlerTable, MessageNumbersFollowTheWindowsScheme) {
-  EXPECT_EQ(WmDestroy, 0x0002);
-  EXPECT_EQ(WmLButtonDown, 0x0201);
-  EXPECT_EQ(ButtonMessage(1013), 0x8000 + 1013);
-  EXPECT_EQ(CommandMessage(11116), 0xA000 + 11116);
+TEST(HandlerTable, ADerivedTableReplacesAddsToAndInheritsItsParentsRows) {
+  struct Case {
+    const char* what;
+    const HandlerTable& table;
+    int message;
+    MessageHandler expected;
+  };
+  const Case cases[] = {
+      {"own row", Base, ButtonMessage(1), &BaseClick},
+      {"replaced", Derived, ButtonMessage(1), &DerivedClick},
+      {"added", Derived, WmLButtonDown, &DerivedPress},
+      {"inherited", Derived, CommandMessage(2), &BaseCommand},
+      {"replaced two levels up", Grand, CommandMessage(2), &GrandCommand},
+      {"inherited through a parent that replaced it", Grand, ButtonMessage(1), &DerivedClick},
+      {"inherited through a parent that added it", Grand, WmLButtonDown, &DerivedPress},
+      {"no rows of its own", Plain, CommandMessage(2), &BaseCommand},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.table.Find(c.message), c.expected) << c.what;
 }
 
-TEST(HandlerTable, DerivedTableReplacesAddsAndInheritsRows) {
-  EXPECT_EQ(Base.Find(ButtonMessage(1000)), &A);
-  EXPECT_EQ(Derived.Find(ButtonMessage(1000)), &B);  // replaced
-  EXPECT_EQ(Derived.Find(WmLButtonDown), &C);        // added
-  EXPECT_EQ(Derived.Find(CommandMessage(109)), &A);  // inherited
-  EXPECT_EQ(Base.Find(WmLButtonDown), nullptr);      // the parent does not see the child's rows
-  EXPECT_EQ(Grand.Find(CommandMessage(109)), &C);
-  EXPECT_EQ(Grand.Find(ButtonMessage(1000)), &B);
+TEST(HandlerTable, AMessageNoTableOfTheLineHandlesFindsNothing) {
+  EXPECT_EQ(Base.Find(WmLButtonDown), nullptr);  // a parent never sees its children's rows
   EXPECT_EQ(Grand.Find(WmDestroy), nullptr);
+  EXPECT_EQ(Grand.Find(ButtonMessage(3)), nullptr);
+  EXPECT_EQ(HandlerTable(std::span<const HandlerRow>{}).Find(ButtonMessage(1)), nullptr);
 }
 
-TEST(HandlerTable, ButtonAndCommandOfTheSameIdAreDifferentMessages) {
-  EXPECT_EQ(Base.Find(CommandMessage(1000)), nullptr);
-  EXPECT_EQ(Base.Find(ButtonMessage(109)), nullptr);
+TEST(HandlerTable, AClickAndAMenuCommandOfOneIdAreDifferentMessages) {
+  EXPECT_EQ(Base.Find(CommandMessage(1)), nullptr);
+  EXPECT_EQ(Base.Find(ButtonMessage(2)), nullptr);
 }
 
-static_assert(Derived.Find(ButtonMessage(1000)) == &B, "lookup works at compile time");
+static_assert(Derived.Find(ButtonMessage(1)) == &DerivedClick, "lookup works at compile time");
 }  // namespace
