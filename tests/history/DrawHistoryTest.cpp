@@ -153,42 +153,45 @@ TEST(DrawHistory, ReplaceDrawOutsideTheRingTouchesOnlyTheArchive) {
   EXPECT_EQ(CheckInvariant(history), std::nullopt);
 }
 
-TEST(DrawHistory, AppendDrawAdvancesTheRing) {
-  DrawHistory history = HistoryFromArchive(NumberedArchive(364));
+TEST(DrawHistory, AppendDrawTakesTheNextSlotAndBecomesTheNewestRow) {
+  struct Case {
+    int size;  // draws before the append
+    int slot, wrapCount;
+    int row1Index;  // archive index now in RecentDraws row 1
+  };
+  const Case cases[] = {
+      {200, 1, 1, 1},      // the first wrap, from a ring filled exactly once
+      {364, 165, 1, 165},  // within a wrap
+      {399, 200, 1, 200},  // into the last slot
+      {400, 1, 2, 201},    // across the wrap
+  };
   const Draw next = MakeDraw(2, 4, 6, 8, 10);
-  AppendDraw(history, next);
-  EXPECT_EQ(history.DrawCount, 365);
-  EXPECT_EQ(history.LastSlot, 165);
-  EXPECT_EQ(history.WrapCount, 1);
-  EXPECT_EQ(history.DrawRing[165], next);
-  EXPECT_EQ(history.DrawArchive.back(), next);
-  EXPECT_EQ(history.RecentDraws[200], next);
-  EXPECT_EQ(history.RecentDraws[1], DrawForIndex(165));
-  EXPECT_TRUE(history.RecentDraws[201].IsEmpty());
-  EXPECT_EQ(CheckInvariant(history), std::nullopt);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size);
+    DrawHistory history = HistoryFromArchive(NumberedArchive(c.size));
+    AppendDraw(history, next);
+    EXPECT_EQ(history.DrawCount, c.size + 1);
+    EXPECT_EQ(history.LastSlot, c.slot);
+    EXPECT_EQ(history.WrapCount, c.wrapCount);
+    EXPECT_EQ(history.DrawRing[c.slot], next);
+    EXPECT_EQ(history.DrawArchive.back(), next);
+    EXPECT_EQ(history.RecentDraws[200], next);
+    EXPECT_EQ(history.RecentDraws[1], DrawForIndex(c.row1Index));
+    EXPECT_TRUE(history.RecentDraws[NextDrawRow].IsEmpty());
+    EXPECT_EQ(CheckInvariant(history), std::nullopt);
+  }
 }
 
-TEST(DrawHistory, AppendDrawAcrossTheWrap) {
+TEST(DrawHistory, AppendingThroughSeveralWrapsKeepsRingRowsAndArchiveInStep) {
   DrawHistory history = HistoryFromArchive(NumberedArchive(400));
-  ASSERT_EQ(history.LastSlot, 200);
-  const Draw next = MakeDraw(2, 4, 6, 8, 10);
-  AppendDraw(history, next);
-  EXPECT_EQ(history.DrawCount, 401);
-  EXPECT_EQ(history.LastSlot, 1);
-  EXPECT_EQ(history.WrapCount, 2);
-  EXPECT_EQ(history.DrawRing[1], next);
-  EXPECT_EQ(history.RecentDraws[200], next);
-  EXPECT_EQ(history.RecentDraws[1], DrawForIndex(201));
-  EXPECT_EQ(CheckInvariant(history), std::nullopt);
-
-  // Growing on through further wraps keeps ring, rows and archive in step.
-  for (int b = 401; b < 1000; ++b) {
+  for (int b = 400; b < 1000; ++b) {
     AppendDraw(history, DrawForIndex(b));
     ASSERT_EQ(CheckInvariant(history), std::nullopt) << "after " << b;
   }
   EXPECT_EQ(history.DrawCount, 1000);
   EXPECT_EQ(history.LastSlot, 200);
   EXPECT_EQ(history.WrapCount, 4);
+  ExpectRowsFollowArchive(history);
 }
 
 TEST(DrawHistory, WindowTables) {
