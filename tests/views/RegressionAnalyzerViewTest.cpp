@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -210,15 +209,14 @@ TEST(RegressionAnalyzerView, RepaintForAnotherNumberLeavesNoTraceOfTheFormerLine
   EXPECT_EQ(env.PixelColor(600, 161), Palette::Magenta);
 }
 
-TEST(RegressionAnalyzerView, FrequencyOfThe200DrawWindowOnTheEmbeddedHistory) {
+TEST(RegressionAnalyzerView, FrequenciesOnTheEmbeddedHistory) {
   GuiTestEnvironment env;
   env.state.TestedNumber = 9;
   Window& view = OpenView(env, OpenRegression, EmbeddedHistory());
-  int hits = 0;
-  for (int row = 1; row <= 200; ++row) hits += env.state.History.RecentDraws[row].Contains(9);
-  char expected[16];
-  std::snprintf(expected, sizeof expected, "%5.2f%%", hits / 2.0);
-  EXPECT_EQ(FiguresOf(view.Texts(), 1).frequency, expected);
+  // 9 is drawn 29, 13, 6, 4 and 0 times in the last 200, 100, 50, 25 and 10 draws.
+  const char* expected[] = {"14.50%", "13.00%", "12.00%", "16.00%", " 0.00%"};
+  for (int w = 1; w <= 5; ++w)
+    EXPECT_EQ(FiguresOf(view.Texts(), w).frequency, expected[w - 1]) << w;
 }
 
 }  // namespace
