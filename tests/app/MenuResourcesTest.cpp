@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/DialogTemplates.h"
+#include "tests/support/GuiTestSupport.h"
 
 namespace {
 
@@ -78,21 +79,44 @@ TEST(MenuResourcesTest, EveryMenuEndsWithItsHelpPopup) {
   EXPECT_EQ(FindMenuResource("MENUM"), nullptr);
 }
 
-TEST(MenuResourcesTest, MainMenuListsTheTenHelpItemsInItsOwnOrder) {
-  const MenuResource& menu = Menu("menum");
-  ASSERT_EQ(menu.popups.size(), 2u);
-  EXPECT_EQ(Items(menu.popups[0]), (std::vector<Entry>{{"About Drawlens", 12}}));
-  const std::vector<Entry> help{{"Frequency Analyzer Help", 109},
-                                {"Regression Analyzer Help", 110},
-                                {"Conjunction Analyzer Help", 111},
-                                {"'OVERDUE' Chart Help", 112},
-                                {"Frequency Chart Help", 113},
-                                {"'Patterns' Help", 114},
-                                {"Skipping Habit Table Help", 117},
-                                {"Archives and Trend Graph Help", 116},
-                                {"Enter New or Change Old Data Help", 115},
-                                {"Random Generator Help", 118}};
-  EXPECT_EQ(Items(menu.popups[1]), help);
+// The main window's menu as the user reads it, in order, and the dialog each
+// item opens: the help of the view the item names.
+TEST(MainWindowMenu, EachItemOpensTheDialogOfWhatItNames) {
+  struct Expected {
+    const char* popup;
+    const char* item;
+    const char* caption;
+  };
+  const Expected expected[] = {
+      {"About", "About Drawlens", "About "},
+      {"Help", "Frequency Analyzer Help", "Frequency Analyses Help"},
+      {"Help", "Regression Analyzer Help", "Regression Analyses Help"},
+      {"Help", "Conjunction Analyzer Help", "Conjunction Analyses Help"},
+      {"Help", "'OVERDUE' Chart Help", "'OVERDUE' Chart Analyses Help"},
+      {"Help", "Frequency Chart Help", "Frequency Chart Help"},
+      {"Help", "'Patterns' Help", "'PATTERNS' Analyses Help"},
+      {"Help", "Skipping Habit Table Help", "Skipping Habit Table Help"},
+      {"Help", "Archives and Trend Graph Help", "Archives and Trend Graph Help"},
+      {"Help", "Enter New or Change Old Data Help", "Enter New or Change Old Data Help"},
+      {"Help", "Random Generator Help", "Random Number Generator Help"},
+  };
+  GuiTestEnvironment env;
+  std::size_t next = 0;
+  for (const MenuItem& popup : env.Main().GetMenu().Popups()) {
+    for (const MenuItem& item : popup.items) {
+      SCOPED_TRACE(item.text);
+      ASSERT_LT(next, std::size(expected));
+      const Expected& e = expected[next++];
+      EXPECT_EQ(popup.text, e.popup);
+      EXPECT_EQ(item.text, e.item);
+      ASSERT_TRUE(env.Menu(item.command));
+      ASSERT_TRUE(env.app.Dialog().has_value());
+      EXPECT_EQ(env.app.Dialog()->caption, e.caption);
+      EXPECT_TRUE(env.app.PressOk());
+      EXPECT_EQ(env.state.ViewState, 0);
+    }
+  }
+  EXPECT_EQ(next, std::size(expected));
 }
 
 TEST(MenuResourcesTest, GoBackAndGoForwardKeepTheBlanksThatAlignTheirNumbers) {
