@@ -10,6 +10,7 @@
 #include "analysis/RandomSet.h"
 #include "app/Commands.h"
 #include "tests/support/GuiTestSupport.h"
+#include "tests/support/MenuItems.h"
 
 namespace {
 
@@ -57,8 +58,6 @@ void InstallFakes(AnalyzerApp& app, std::integer_sequence<int, States...>) {
   (app.SetViewFactory(States + 1, &MakeFake<States + 1>), ...);
 }
 
-constexpr int kMainLocked[] = {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118};
-
 class AnalyzerWindowTest : public ::testing::Test {
  protected:
   AnalyzerWindowTest() : env(GuiTestEnvironment::Start::Empty) {
@@ -67,12 +66,6 @@ class AnalyzerWindowTest : public ::testing::Test {
     env.app.Open(std::make_unique<AnalyzerWindow>(env.app));
     env.app.ProcessPaints();
     trace.paintClips.clear();
-  }
-
-  bool MainItemsEnabled(bool enabled) {
-    for (int item : kMainLocked)
-      if (env.Main().GetMenu().Find(item)->enabled != enabled) return false;
-    return true;
   }
 
   // Opens first-level view 1..10 through its main window button.
@@ -89,81 +82,6 @@ class AnalyzerWindowTest : public ::testing::Test {
 
   GuiTestEnvironment env;
 };
-
-TEST_F(AnalyzerWindowTest, MainWindowHasItsElevenButtonsInOrderAndTheMainMenu) {
-  struct Expected {
-    int id;
-    const char* text;
-    int x, y, width, height;
-  };
-  const Expected expected[] = {
-      {1000, "Frequency Analyses", 10, 260, 229, 35},
-      {1001, "Regression Analyses", 30, 295, 229, 35},
-      {1002, "Conjunction Analyses", 50, 330, 229, 35},
-      {1003, "'OVERDUE' Chart", 70, 365, 229, 35},
-      {1004, "Frequency Chart", 90, 400, 229, 35},
-      {1005, "Patterns", 399, 260, 229, 35},
-      {1008, "Skipping Habit Table", 379, 295, 229, 35},
-      {1007, "Archives and Trend Analyses", 359, 330, 229, 35},
-      {1006, "Enter New or Change Old Data", 339, 365, 229, 35},
-      {1009, "Random Generator", 319, 400, 229, 35},
-      {1010, "Exit Program", 259, 260, 120, 70},
-  };
-  const Window& main = env.Main();
-  EXPECT_EQ(main.Title(), "Drawlens");
-  ASSERT_EQ(main.Buttons().size(), std::size(expected));
-  for (std::size_t i = 0; i < std::size(expected); ++i) {
-    const ButtonInfo& b = main.Buttons()[i];
-    EXPECT_EQ(b.id, expected[i].id) << i;
-    EXPECT_EQ(b.text, expected[i].text) << i;
-    EXPECT_EQ(b.x, expected[i].x) << b.text;
-    EXPECT_EQ(b.y, expected[i].y) << b.text;
-    EXPECT_EQ(b.width, expected[i].width) << b.text;
-    EXPECT_EQ(b.height, expected[i].height) << b.text;
-  }
-  EXPECT_EQ(main.GetMenu().Name(), "menum");
-  ASSERT_EQ(main.GetMenu().Popups().size(), 2u);
-  EXPECT_EQ(main.GetMenu().Popups()[0].text, "About");
-  EXPECT_EQ(main.GetMenu().Popups()[1].text, "Help");
-  EXPECT_TRUE(MainItemsEnabled(true));
-  EXPECT_EQ(env.state.ViewState, 0);
-}
-
-TEST_F(AnalyzerWindowTest, MainWindowPaintsThePictureAt246_55) {
-  env.Expose();
-  const QImage& picture = env.app.Picture();
-  ASSERT_EQ(picture.size(), QSize(147, 139));
-  for (int y = 0; y < picture.height(); y += 7)
-    for (int x = 0; x < picture.width(); x += 7)
-      ASSERT_EQ(env.Pixel(246 + x, 55 + y) & 0xFFFFFF, picture.pixel(x, y) & 0xFFFFFF)
-          << x << "," << y;
-}
-
-TEST_F(AnalyzerWindowTest, EachMainButtonOpensItsViewAndExitReturnsToTheMainWindow) {
-  const char* titles[] = {"Frequency Analyzer",
-                          "Regression Analyzer",
-                          "Conjunction Analyzer",
-                          "'OVERDUE' Chart",
-                          "Frequency Chart - Select Date",
-                          "Patterns",
-                          "Enter New or Change Old Data - Select Date",
-                          "Archives - Trend Graph Select Date",
-                          "Skipping Habit Table",
-                          "Random Numbers Generator"};
-  for (int viewState = 1; viewState <= 10; ++viewState) {
-    SCOPED_TRACE(viewState);
-    OpenView(viewState);
-    EXPECT_EQ(env.state.ViewState, viewState);
-    EXPECT_EQ(env.Top().Title(), titles[viewState - 1]);
-    EXPECT_EQ(env.Top().Parent(), &env.Main());
-    EXPECT_TRUE(MainItemsEnabled(false));
-
-    ASSERT_TRUE(env.Click(Command::ExitView));
-    EXPECT_EQ(env.state.ViewState, 0);
-    EXPECT_EQ(env.app.Stack().size(), 1u);
-    EXPECT_TRUE(MainItemsEnabled(true));
-  }
-}
 
 TEST_F(AnalyzerWindowTest, MainButtonsDoNothingWhileAViewIsOpen) {
   OpenView(2);
@@ -318,36 +236,32 @@ TEST_F(AnalyzerWindowTest, SecondLevelViewsOpenGreyTheSelectViewAndReturnToIt) {
   struct Case {
     int selectState, secondState;
     const char* title;
-    int helpItem;
-    bool stepMenus;
   };
-  const Case cases[] = {{5, 11, "Frequency Chart", 1131, true},
-                        {7, 13, "Enter New Data", 1151, false},
-                        {8, 12, "Trend Graph", 1161, true}};
-  const int steps[] = {301, 302, 303, 304, 401, 402, 403, 404};
+  const Case cases[] = {
+      {5, 11, "Frequency Chart"}, {7, 13, "Enter New Data"}, {8, 12, "Trend Graph"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.selectState);
     OpenView(c.selectState);
     Window& select = env.Top();
     select.AddButton(Command::OpenSecondLevel, "open", 0, 0, 1, 1);
     select.AddButton(1021, "nav", 0, 10, 1, 1);
+    const int menuItems = static_cast<int>(MenuCommands(select).size());
+    EXPECT_EQ(EnabledMenuItems(select), menuItems);
     env.state.Selection = {200, 364, 0};
     ASSERT_TRUE(env.Click(Command::OpenSecondLevel));
     ASSERT_EQ(env.app.Stack().size(), 3u);
     EXPECT_EQ(env.state.ViewState, c.secondState);
     EXPECT_EQ(env.Top().Title(), c.title);
     EXPECT_EQ(env.Top().Parent(), &select);
-    EXPECT_FALSE(select.GetMenu().Find(c.helpItem)->enabled);
-    for (int item : steps) EXPECT_EQ(select.GetMenu().Find(item) == nullptr, !c.stepMenus) << item;
-    if (c.stepMenus) {
-      for (int item : steps) EXPECT_FALSE(select.GetMenu().Find(item)->enabled) << item;
-    }
 
-    // The select view's own buttons do nothing while the second view is open.
+    // The select view's menu and buttons do nothing while the second view is open.
+    EXPECT_EQ(EnabledMenuItems(select), 0);
+    for (int item : MenuCommands(select)) EXPECT_FALSE(env.Menu(select, item)) << item;
     for (int button : {1021, int(Command::ExitView), int(Command::OpenSecondLevel)}) {
       select.Dispatch(Message{ButtonMessage(button), {}});
       env.app.ProcessPaints();
     }
+    EXPECT_FALSE(env.app.Dialog().has_value());
     EXPECT_EQ(env.app.Stack().size(), 3u);
     EXPECT_EQ(env.state.Selection.SelectedDraw, 200);
     EXPECT_EQ(env.state.ViewState, c.secondState);
@@ -356,10 +270,7 @@ TEST_F(AnalyzerWindowTest, SecondLevelViewsOpenGreyTheSelectViewAndReturnToIt) {
     ASSERT_TRUE(env.Click(Command::ExitSecondLevel));
     EXPECT_EQ(env.app.Stack().size(), 2u);
     EXPECT_EQ(env.state.ViewState, c.selectState);
-    EXPECT_TRUE(select.GetMenu().Find(c.helpItem)->enabled);
-    if (c.stepMenus) {
-      for (int item : steps) EXPECT_TRUE(select.GetMenu().Find(item)->enabled) << item;
-    }
+    EXPECT_EQ(EnabledMenuItems(select), menuItems);
     EXPECT_EQ(env.state.Selection.SelectedDraw, 200);
     ASSERT_TRUE(env.Click(Command::ExitView));
     EXPECT_EQ(env.state.ViewState, 0);

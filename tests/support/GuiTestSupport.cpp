@@ -55,11 +55,14 @@ bool GuiTestEnvironment::Click(int buttonId) {
 }
 
 bool GuiTestEnvironment::Menu(int command) {
-  Window& top = Top();
-  const MenuItem* item = top.GetMenu().Find(command);
+  return Menu(Top(), command);
+}
+
+bool GuiTestEnvironment::Menu(Window& window, int command) {
+  const MenuItem* item = window.GetMenu().Find(command);
   if (item == nullptr || !item->enabled) return false;
-  app.SetFocus(&top);
-  top.Dispatch(Message{CommandMessage(command), {}});
+  app.SetFocus(&window);
+  window.Dispatch(Message{CommandMessage(command), {}});
   app.ProcessPaints();
   return true;
 }

@@ -28,6 +28,8 @@ struct GuiTestEnvironment {
   // enabled menu item, and does nothing then.
   bool Click(int buttonId);
   bool Menu(int command);
+  // A menu item of a window below the top one, as with a view moved aside.
+  bool Menu(Window& window, int command);
   void MouseDown(int x, int y);
   // Covers and uncovers the top window: a paint of the whole client area.
   void Expose();
