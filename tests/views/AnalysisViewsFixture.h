@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "history/DrawHistory.h"
+#include "tests/support/ChartColumns.h"
 #include "tests/support/DrawnTexts.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/Pixels.h"
@@ -53,14 +54,6 @@ inline std::string Padded(int value, int width) {
   char buffer[16];
   std::snprintf(buffer, sizeof buffer, "%*d", width, value);
   return buffer;
-}
-
-// Column x of the bar (and label) of number n on the 30-bar charts.
-constexpr int BarX(int n) {
-  return 19 * n + 39;
-}
-constexpr int LabelX(int n) {
-  return 19 * n + 35;
 }
 
 // The texts the window drew from entry `from` of its record on.

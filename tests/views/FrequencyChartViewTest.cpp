@@ -3,15 +3,12 @@
 #include <map>
 #include <string>
 
+#include "tests/support/ChartColumns.h"
 #include "tests/views/DateViewsFixture.h"
 
 using namespace date_views;
 
 namespace {
-
-int BarX(int n) {
-  return 19 * n + 39;
-}
 
 // The scale labels at x = 3, by y.
 std::map<int, std::string> ScaleLabels(const Window& window) {
