@@ -59,9 +59,9 @@ TEST_F(HistorySourceTest, CsvHistoryIsSavedToItsOwnFile) {
 
 // The program reports an error only for a history that could not be opened.
 TEST_F(HistorySourceTest, AHistoryOpenedComesWithoutAnError) {
-  const fs::path csv = dir_ / "results.csv";
+  const fs::path csv = home_ / "results.csv";
   std::ofstream(csv) << WriteHistoryCsv(EmbeddedHistory());
-  const fs::path store = dir_ / "data" / "drawlens" / "history.sqlite";
+  const fs::path store = home_.UserStore();
   struct Case {
     const char* name;
     std::optional<std::string> path;
