@@ -8,6 +8,7 @@
 #include "analysis/RandomSet.h"
 #include "app/ChartArea.h"
 #include "app/Commands.h"
+#include "app/DataCommands.h"
 #include "app/DateCommands.h"
 #include "window/Primitives.h"
 
@@ -46,7 +47,8 @@ constexpr std::array<std::string_view, 11> ViewTitles{
 };
 
 // The main window's items that stay greyed while a first-level view is open.
-constexpr int MainLockedItems[] = {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118};
+constexpr int MainLockedItems[] = {12,  109, 110, 111,  112,  113,  114, 115,
+                                   116, 117, 118, 1901, 1902, 1903, 1904};
 constexpr int StepItems[] = {Command::GoBack100,    Command::GoBack200,    Command::GoBack500,
                              Command::GoBack1000,   Command::GoForward100, Command::GoForward200,
                              Command::GoForward500, Command::GoForward1000};
@@ -220,6 +222,30 @@ void ExitSecondLevel(Window& window, const Message&) {
   AppOf(window).Close(window);
 }
 
+// The Data items and drops act only in the main window with no view open.
+bool AtMainWindow(Window& window) {
+  return StateOf(window).ViewState == 0 && &window == AppOf(window).MainWindow();
+}
+
+void RunDataCommand(Window& window, const Message& m) {
+  if (!AtMainWindow(window)) return;
+  switch (CommandId(m)) {
+    case Command::ImportResults:
+      return ImportResults(Analyzer(window));
+    case Command::UpdateFromResults:
+      return UpdateFromResults(Analyzer(window));
+    case Command::ExportResults:
+      return ExportResults(Analyzer(window));
+    case Command::UndoLastImport:
+      return UndoLastImport(Analyzer(window));
+  }
+}
+
+void DropFiles(Window& window, const Message& m) {
+  if (!AtMainWindow(window) || m.files.empty()) return;
+  UpdateFromResults(Analyzer(window), &m.files.front());
+}
+
 void PaintDatePanel(Window& window, const Message&) {
   Analyzer(window).PaintDatePanel();
 }
@@ -281,6 +307,11 @@ constexpr HandlerRow FixedRows[] = {
     {CommandMessage(Command::RedrawPatterns), &RedrawPatterns},
     {CommandMessage(Command::RedrawSkipping), &RedrawSkipping},
     {CommandMessage(Command::RedrawEntry), &RedrawEntry},
+    {CommandMessage(Command::ImportResults), &RunDataCommand},
+    {CommandMessage(Command::UpdateFromResults), &RunDataCommand},
+    {CommandMessage(Command::ExportResults), &RunDataCommand},
+    {CommandMessage(Command::UndoLastImport), &RunDataCommand},
+    {WmDropFiles, &DropFiles},
 };
 
 constexpr int NumberItems = 30;
@@ -302,7 +333,8 @@ constexpr HandlerTable SharedTable{Rows};
 
 }  // namespace
 
-AnalyzerWindow::AnalyzerWindow(AnalyzerApp& app) : Window(app, nullptr, "Drawlens"), app_(app) {
+AnalyzerWindow::AnalyzerWindow(AnalyzerApp& app)
+    : Window(app, nullptr, MainTitle(app.State().History)), app_(app) {
   AddButtons(MainButtons);
   SetMenu("menum");
   State().ViewState = 0;
@@ -317,6 +349,10 @@ const HandlerTable& AnalyzerWindow::Handlers() const {
 
 const HandlerTable& AnalyzerWindow::SharedHandlers() {
   return SharedTable;
+}
+
+bool AnalyzerWindow::AcceptsFileDrops() const {
+  return Parent() == nullptr && State().ViewState == 0;
 }
 
 void AnalyzerWindow::Paint(DeviceContext& dc) {

@@ -17,6 +17,8 @@ class AnalyzerWindow : public Window {
   static const HandlerTable& SharedHandlers();
 
   void Paint(DeviceContext& dc) override;
+  // Results files are dropped on the main window while no view is open.
+  bool AcceptsFileDrops() const override;
 
   AnalyzerApp& App() const { return app_; }
   AppState& State() const { return app_.State(); }

@@ -32,4 +32,9 @@ inline constexpr int PaintDatePanel = 11115;
 inline constexpr int RedrawPatterns = 11116;
 inline constexpr int RedrawSkipping = 11117;
 inline constexpr int RedrawEntry = 11118;
+// The main window's "Data" popup.
+inline constexpr int ImportResults = 1901;
+inline constexpr int UpdateFromResults = 1902;
+inline constexpr int ExportResults = 1903;
+inline constexpr int UndoLastImport = 1904;
 }  // namespace Command

@@ -19,11 +19,28 @@ OpenedHistory Failed(std::string error) {
   return opened;
 }
 
+std::string SourceOf(const DrawHistory& history, const std::optional<ImportNote>& note,
+                     const std::string& path) {
+  if (IsSampleHistory(history)) return "sample";
+  if (note) return note->file + " (imported " + note->when + ")";
+  return path;
+}
+
 OpenedHistory OpenCsv(const std::string& path, HistoryUse use) {
   HistoryLoad load = LoadHistoryFile(path);
   if (!load.history) return Failed(std::move(load.error));
   OpenedHistory opened;
-  if (use == HistoryUse::Save) opened.store = std::make_unique<CsvDrawStore>(path, *load.history);
+  if (use == HistoryUse::Save) {
+    if (IsDrawlensHistoryFile(path))
+      opened.store = std::make_unique<CsvDrawStore>(path, *load.history);
+    else
+      opened.error = path +
+                     " is not in Drawlens's own format (the header date,n1,n2,n3,n4,n5, then "
+                     "every drawing from 1994-10-28 in order), so it is only read: nothing is "
+                     "saved or imported into it. drawlens import " +
+                     path + " makes it your own history.";
+  }
+  opened.source = SourceOf(*load.history, std::nullopt, path);
   opened.history = std::move(load.history);
   return opened;
 }
@@ -31,6 +48,7 @@ OpenedHistory OpenCsv(const std::string& path, HistoryUse use) {
 OpenedHistory FromStore(SqliteDrawStore::Opened store, HistoryUse use) {
   if (!store.store) return Failed(std::move(store.error));
   OpenedHistory opened;
+  opened.source = SourceOf(*store.history, store.store->LastImport(), store.store->Location());
   opened.history = std::move(store.history);
   // A read-only use lets the connection go at once.
   if (use == HistoryUse::Save) opened.store = std::move(store.store);
@@ -53,6 +71,7 @@ OpenedHistory OpenHistory(const std::optional<std::string>& historyPath, History
   if (use == HistoryUse::ReadOnly) {
     OpenedHistory opened;
     opened.history = EmbeddedHistory();
+    opened.source = "sample";
     return opened;
   }
   const std::string folder = std::filesystem::path(path).parent_path().string();

@@ -16,6 +16,9 @@ struct OpenedHistory {
   std::optional<DrawHistory> history;  // empty when it could not be opened
   std::unique_ptr<DrawStore> store;    // null when saving is not possible
   std::string error;                   // what is wrong and where the file is; empty with a history
+  // "sample" while the history is the embedded one, else the results file and time
+  // of the last import, or the file the history is read from.
+  std::string source;
 };
 
 // The history given by --history (a Drawlens store or a CSV history file), or

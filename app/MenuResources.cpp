@@ -71,7 +71,12 @@ constexpr Item Help(std::span<const Item> items) {
   return {"Help", 0, items};
 }
 
-constexpr Item MenuM[] = {{"About", 0, About}, Help(MainHelp)};
+constexpr Item Data[] = {{"Import Results...", 1901},
+                         {"Update from Results...", 1902},
+                         {"Export Results...", 1903},
+                         {"", 0},
+                         {"Undo Last Import", 1904}};
+constexpr Item MenuM[] = {{"About", 0, About}, {"Data", 0, Data, 'D'}, Help(MainHelp)};
 constexpr Item Menu1[] = {Help(Help1)};
 constexpr Item Menu2[] = {NumberToTest, Help(Help2)};
 constexpr Item Menu3[] = {Help(Help3)};

@@ -56,6 +56,11 @@ constexpr const char* Description =
     "  click X Y    press and release the left button at client point (X,Y) of the topmost window\n"
     "  ok           press \"OK\" of the open dialog\n"
     "  expose       cover and uncover the topmost window, which repaints it whole\n"
+    "  file PATH    choose PATH in the open file dialog\n"
+    "  choose N     press button N (1 the first) of the open question\n"
+    "  cancel       cancel the open file dialog or question\n"
+    "  drop PATH    drop the file PATH on the topmost window\n"
+    "  (ok also closes an open message or presses the first button of a question)\n"
     "A step that cannot be carried out stops the run with exit status 2; nothing is written then.\n"
     "Without --history the program's own store is read and never written.";
 

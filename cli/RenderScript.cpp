@@ -38,12 +38,31 @@ void ClickButton(Application& app, Window& window, int id) {
 
 }  // namespace
 
+// The rest of a step after its first word, blanks in a path included.
+std::string Rest(const std::string& text) {
+  const std::size_t word = text.find_first_not_of(' ');
+  const std::size_t blank = text.find(' ', word);
+  const std::size_t rest =
+      text.find_first_not_of(' ', blank == std::string::npos ? text.size() : blank);
+  return rest == std::string::npos ? std::string() : text.substr(rest);
+}
+
 bool RenderScript::Add(const std::string& text, std::string& error) {
   const std::vector<std::string> words = Words(text);
   Step step{text, Kind::Ok};
   bool ok = false;
   if (words.size() == 1 && words[0] == "ok") {
     ok = true;
+  } else if (words.size() == 1 && words[0] == "cancel") {
+    step.kind = Kind::Cancel;
+    ok = true;
+  } else if (words.size() >= 2 && (words[0] == "file" || words[0] == "drop")) {
+    step.kind = words[0] == "file" ? Kind::File : Kind::Drop;
+    step.path = Rest(text);
+    ok = !step.path.empty();
+  } else if (words.size() == 2 && words[0] == "choose") {
+    step.kind = Kind::Choose;
+    ok = ParseInt(words[1], step.a) && step.a >= 1;
   } else if (words.size() == 1 && words[0] == "expose") {
     step.kind = Kind::Expose;
     ok = true;
@@ -63,8 +82,8 @@ bool RenderScript::Add(const std::string& text, std::string& error) {
   }
   if (!ok) {
     error = "step \"" + text +
-            "\": expected \"button N\", \"button N@K\", \"menu N\", \"click X Y\", \"ok\" or "
-            "\"expose\"";
+            "\": expected \"button N\", \"button N@K\", \"menu N\", \"click X Y\", \"ok\", "
+            "\"expose\", \"file PATH\", \"choose N\", \"cancel\" or \"drop PATH\"";
     return false;
   }
   steps_.push_back(std::move(step));
@@ -82,11 +101,39 @@ std::optional<std::string> RenderScript::Run(Application& app) const {
 }
 
 std::optional<std::string> RenderScript::RunStep(Application& app, const Step& step) {
-  if (step.kind == Kind::Ok) {
-    if (!app.Dialog()) return "no dialog is open";
+  if (step.kind == Kind::Ok && app.Dialog()) {
     app.PressOk();
     return std::nullopt;
   }
+  const std::optional<UserPrompt>& prompt = app.PendingPrompt();
+  using PromptKind = UserPrompt::Kind;
+  const bool asksFile =
+      prompt && (prompt->kind == PromptKind::OpenFile || prompt->kind == PromptKind::SaveFile);
+  switch (step.kind) {
+    case Kind::Ok:
+      if (!prompt) return "no dialog is open";
+      if (asksFile) return "the dialog \"" + prompt->caption + "\" asks for a file: file PATH";
+      app.AnswerPrompt({0, {}});
+      return std::nullopt;
+    case Kind::Cancel:
+      if (!prompt) return "no dialog is open";
+      app.AnswerPrompt({});
+      return std::nullopt;
+    case Kind::File:
+      if (!asksFile) return "no dialog asks for a file";
+      app.AnswerPrompt({0, step.path});
+      return std::nullopt;
+    case Kind::Choose:
+      if (!prompt || prompt->kind != PromptKind::Question) return "no question is asked";
+      if (step.a > static_cast<int>(prompt->choices.size()))
+        return "the question \"" + prompt->caption + "\" has " +
+               std::to_string(prompt->choices.size()) + " choices";
+      app.AnswerPrompt({step.a - 1, {}});
+      return std::nullopt;
+    default:
+      break;
+  }
+  if (prompt) return "the dialog \"" + prompt->caption + "\" is open; answer it first";
   if (app.Top() == nullptr) return "the program has ended";
   // A modal dialog holds up every window until its "OK".
   if (app.Dialog()) return "the dialog \"" + app.Dialog()->caption + "\" is open; press ok first";
@@ -128,7 +175,15 @@ std::optional<std::string> RenderScript::RunStep(Application& app, const Step& s
     case Kind::Expose:
       top.InvalidateAll();
       return std::nullopt;
-    case Kind::Ok:
+    case Kind::Drop: {
+      if (!top.AcceptsFileDrops())
+        return "the window \"" + top.Title() + "\" takes no dropped files now";
+      const std::vector<std::string> files{step.path};
+      app.SetFocus(&top);
+      top.Dispatch(Message{WmDropFiles, {}, files});
+      return std::nullopt;
+    }
+    default:
       break;
   }
   return std::nullopt;

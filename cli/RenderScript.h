@@ -17,13 +17,14 @@ class RenderScript {
   std::optional<std::string> Run(Application& app) const;
 
  private:
-  enum class Kind { Button, Menu, Click, Ok, Expose };
+  enum class Kind { Button, Menu, Click, Ok, Expose, File, Choose, Cancel, Drop };
   struct Step {
     std::string text;
     Kind kind;
-    int a = 0;        // button id, menu command or x
-    int b = 0;        // y
-    int window = -1;  // the stack index of `button N@K`; -1 the topmost window
+    int a = 0;           // button id, menu command or x
+    int b = 0;           // y
+    int window = -1;     // the stack index of `button N@K`; -1 the topmost window
+    std::string path{};  // of `file PATH` and `drop PATH`
   };
 
   static std::optional<std::string> RunStep(Application& app, const Step& step);

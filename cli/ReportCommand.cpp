@@ -71,7 +71,7 @@ constexpr NumberOption To{"to", "D", &ReportInput::to, 0, 0, Limit::LastDraw, "0
 constexpr NumberOption From{"from", "S", &ReportInput::from, 0, 0, Limit::LastDraw, "0..DrawCount - 1"};
 
 constexpr std::array<AnalysisRow, 10> AnalysisRows{{
-    {"history", "DrawCount, LastSlot, WrapCount, DrawArchive and RecentDraws",
+    {"history", "DrawCount, LastSlot, WrapCount, DrawArchive, RecentDraws and Source",
      {}, false, &HistoryReport},
     {"date", "--index I: the date of draw I, its texts, MonthGrid and HighlightedCell",
      {&Index}, false, &DateReport},
@@ -266,6 +266,7 @@ int RunReport(int argc, char** argv) {
   const OpenedHistory opened = OpenHistory(path, HistoryUse::ReadOnly);
   if (!opened.history) return Fail({HistoryError, QString::fromStdString(opened.error)});
   input.history = &*opened.history;
+  input.source = opened.source;
   for (const NumberOption* option : analysis->options)
     if (option)
       if (auto failure = CheckRange(*analysis, *option, input.history, input))

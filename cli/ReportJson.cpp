@@ -48,11 +48,9 @@ QJsonObject HistoryReport(const ReportInput& input) {
   for (const Draw& draw : history.DrawArchive) archive.append(DrawArray(draw));
   QJsonArray recent;
   for (int row = 1; row <= NextDrawRow; ++row) recent.append(DrawArray(history.RecentDraws[row]));
-  return {{"DrawCount", history.DrawCount},
-          {"LastSlot", history.LastSlot},
-          {"WrapCount", history.WrapCount},
-          {"DrawArchive", archive},
-          {"RecentDraws", recent}};
+  return {{"DrawCount", history.DrawCount}, {"LastSlot", history.LastSlot},
+          {"WrapCount", history.WrapCount}, {"DrawArchive", archive},
+          {"RecentDraws", recent},          {"Source", Text(input.source)}};
 }
 
 QJsonObject DateReport(const ReportInput& input) {

@@ -2,6 +2,8 @@
 
 #include <QJsonObject>
 
+#include <string>
+
 #include "analysis/RandomSet.h"
 #include "history/DrawHistory.h"
 
@@ -9,6 +11,7 @@
 // command line gave (already checked against their ranges).
 struct ReportInput {
   const DrawHistory* history = nullptr;
+  std::string source;  // "sample", or where the history comes from
   int number = 0;
   int window = 0;
   int index = 0;

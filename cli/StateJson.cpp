@@ -64,6 +64,17 @@ QJsonObject StateJson(const AnalyzerApp& app) {
   if (const std::optional<OpenDialog>& open = app.Dialog())
     dialog = QJsonObject{{"caption", QString::fromStdString(open->caption)},
                          {"texts", TextsJson(open->texts)}};
+  QJsonValue prompt(QJsonValue::Null);
+  if (const std::optional<UserPrompt>& asked = app.PendingPrompt()) {
+    constexpr const char* kinds[] = {"open-file", "save-file", "question", "message", "warning"};
+    QJsonArray choices;
+    for (const std::string& choice : asked->choices) choices.append(QString::fromStdString(choice));
+    prompt = QJsonObject{{"kind", kinds[static_cast<int>(asked->kind)]},
+                         {"caption", QString::fromStdString(asked->caption)},
+                         {"text", QString::fromStdString(asked->text)},
+                         {"details", QString::fromStdString(asked->details)},
+                         {"choices", choices}};
+  }
   return QJsonObject{
       {"ViewState", s.ViewState},
       {"TestedNumber", s.TestedNumber},
@@ -77,5 +88,6 @@ QJsonObject StateJson(const AnalyzerApp& app) {
       {"windows", windows},
       {"texts", app.Top() ? TextsJson(app.Top()->Texts()) : QJsonArray()},
       {"dialog", dialog},
+      {"prompt", prompt},
   };
 }

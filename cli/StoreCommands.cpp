@@ -1,8 +1,7 @@
-#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,7 +16,11 @@
 #include "cli/EntryPoints.h"
 #include "history/DrawCalendar.h"
 #include "store/CsvDrawStore.h"
+#include "store/EmbeddedHistory.h"
 #include "store/HistoryFile.h"
+#include "store/HistoryImport.h"
+#include "store/ImportPlan.h"
+#include "store/ResultsReader.h"
 #include "store/SqliteDrawStore.h"
 
 namespace {
@@ -26,9 +29,18 @@ constexpr int BadInput = 1;
 constexpr int BadUsage = 2;
 
 constexpr std::string_view ImportUsage =
-    "usage: drawlens import FILE.csv [--history STORE]\n"
-    "Checks every line of FILE.csv and, when all are right, replaces the history of the\n"
-    "store (the user's own store, or STORE) with it, keeping a copy of the previous store.\n";
+    "usage: drawlens import FILE [--update [--prefer-file | --prefer-stored]] [--dry-run]\n"
+    "                       [--history STORE]\n"
+    "       drawlens import --undo [--dry-run] [--history STORE]\n"
+    "Reads the results in FILE (CSV, semicolon, tab or pipe separated, aligned columns or a\n"
+    "JSON array; oldest or newest first) and, when every drawing is right, replaces the\n"
+    "history of the store (your own store, or STORE) with them, keeping a copy of it.\n"
+    "  --update         merge a run of consecutive drawings into the history instead:\n"
+    "                   equal drawings stay, later ones are added, differing ones are refused\n"
+    "  --prefer-file    with --update: take the file's numbers where they differ\n"
+    "  --prefer-stored  with --update: keep the stored numbers where they differ\n"
+    "  --dry-run        say what would happen and write nothing\n"
+    "  --undo           put back the history as it was before the last import\n";
 constexpr std::string_view ExportUsage =
     "usage: drawlens export [FILE.csv] [--history STORE]\n"
     "Writes the history of the store (the user's own store, or STORE) as a CSV history\n"
@@ -38,10 +50,14 @@ struct Arguments {
   std::optional<std::string> file;
   std::optional<std::string> history;
   bool help = false;
+  bool update = false;
+  bool dryRun = false;
+  bool undo = false;
+  Preference preference = Preference::None;
   std::string error;
 };
 
-Arguments Parse(int argc, char** argv) {
+Arguments Parse(int argc, char** argv, bool importing) {
   Arguments args;
   for (int i = 2; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -54,6 +70,17 @@ Arguments Parse(int argc, char** argv) {
         args.history = argv[++i];
     } else if (arg.starts_with("--history=")) {
       args.history = std::string(arg.substr(10));
+    } else if (importing && arg == "--update") {
+      args.update = true;
+    } else if (importing && arg == "--dry-run") {
+      args.dryRun = true;
+    } else if (importing && arg == "--undo") {
+      args.undo = true;
+    } else if (importing && (arg == "--prefer-file" || arg == "--prefer-stored")) {
+      const Preference preference = arg == "--prefer-file" ? Preference::File : Preference::Stored;
+      if (args.preference != Preference::None && args.preference != preference)
+        args.error = "--prefer-file and --prefer-stored exclude each other.";
+      args.preference = preference;
     } else if (arg.starts_with("-") && arg != "-") {
       args.error = "unknown option " + std::string(arg) + ".";
     } else if (args.file) {
@@ -63,6 +90,13 @@ Arguments Parse(int argc, char** argv) {
     }
     if (!args.error.empty()) break;
   }
+  if (!args.error.empty() || !importing || args.help) return args;
+  if (args.undo && (args.file || args.update || args.preference != Preference::None))
+    args.error = "--undo takes no FILE, --update or --prefer option.";
+  else if (!args.undo && !args.file)
+    args.error = "FILE is missing.";
+  else if (args.preference != Preference::None && !args.update)
+    args.error = "--prefer-file and --prefer-stored belong to --update.";
   return args;
 }
 
@@ -87,8 +121,9 @@ int Fail(const std::string& message) {
   return BadInput;
 }
 
+// One closing mark: a message that asks a question or ends a sentence keeps its own.
 std::string Sentence(std::string text) {
-  if (!text.empty() && text.back() != '.') text += '.';
+  if (!text.empty() && text.back() != '.' && text.back() != '?' && text.back() != '!') text += '.';
   return text;
 }
 
@@ -97,58 +132,78 @@ std::string LastDrawText(const DrawHistory& history) {
   return DateTextOf(DateOfDraw(last)) + " (" + IsoDateOfDraw(last) + ")";
 }
 
-std::string Timestamp() {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  return text;
-}
+// The store an import writes, as it is now.
+struct Target {
+  std::string path;
+  bool exists = false;
+  bool csv = false;
+  DrawHistory history;  // what the program shows: the sample while the user has no store
+  std::unique_ptr<DrawStore> store;  // when it exists and may be written
+};
 
-// "STORE.bak-YYYYMMDD-HHMMSS", numbered when one of that second exists.
-std::string BackupPath(const std::string& path) {
-  const std::string base = path + ".bak-" + Timestamp();
-  std::string candidate = base;
+std::optional<std::string> OpenTarget(const Arguments& args, Target& target) {
+  target.path = args.history ? *args.history : DefaultStorePath();
   std::error_code ec;
-  for (int n = 2; std::filesystem::exists(candidate, ec); ++n)
-    candidate = base + "-" + std::to_string(n);
-  return candidate;
-}
-
-// Into a CSV history file: the old file must itself be a good history.
-std::optional<std::string> ImportIntoCsv(const std::string& path, const DrawHistory& imported,
-                                         std::string& backup) {
-  std::error_code ec;
-  if (std::filesystem::exists(path, ec)) {
-    HistoryLoad old = LoadHistoryFile(path);
-    if (!old.history) return old.error;
-    backup = BackupPath(path);
-    if (!std::filesystem::copy_file(path, backup, ec))
-      return "The copy " + backup + " of " + path + " could not be made: " + ec.message() + ".";
-  }
-  return CsvDrawStore(path, imported).ReplaceAll(imported);
-}
-
-std::optional<std::string> ImportIntoStore(const std::string& path, const DrawHistory& imported,
-                                           std::string& backup) {
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) {
-    const std::string folder = std::filesystem::path(path).parent_path().string();
-    if (!folder.empty() && !QDir().mkpath(QString::fromStdString(folder)))
-      return "The folder " + folder + " for the draw store " + path + " could not be made.";
-    SqliteDrawStore::Opened created = SqliteDrawStore::Create(path, imported);
-    if (!created.store) return created.error;
+  target.exists = std::filesystem::exists(target.path, ec);
+  // The user's own store is always a database, whatever a damaged file looks like.
+  target.csv = args.history && IsCsvHistoryPath(target.path);
+  if (!target.exists) {
+    if (!args.history) target.history = EmbeddedHistory();
     return std::nullopt;
   }
-  SqliteDrawStore::Opened opened = SqliteDrawStore::Open(path);
-  if (!opened.store) return opened.error;
-  backup = BackupPath(path);
-  if (std::optional<std::string> error = opened.store->BackupTo(backup)) return error;
-  if (std::optional<std::string> error = opened.store->ReplaceAll(imported)) return error;
-  HistoryLoad check = opened.store->LoadHistory();
-  if (!check.history) return check.error;
+  // An undo reads its copy through the store, so it opens the store even to only look.
+  const bool writable = !args.dryRun || args.undo;
+  OpenedHistory opened =
+      OpenHistory(args.history, writable ? HistoryUse::Save : HistoryUse::ReadOnly);
+  if (!opened.history) return opened.error;
+  if (writable && !opened.store) return opened.error;
+  target.history = std::move(*opened.history);
+  target.store = std::move(opened.store);
   return std::nullopt;
+}
+
+// A store made for the first import: nothing to keep a copy of.
+std::optional<std::string> CreateTarget(const Target& target, const DrawHistory& history,
+                                        const std::string& resultsPath) {
+  if (target.csv) return CsvDrawStore(target.path, history).ReplaceAll(history);
+  const std::string folder = std::filesystem::path(target.path).parent_path().string();
+  if (!folder.empty() && !QDir().mkpath(QString::fromStdString(folder)))
+    return "The folder " + folder + " for the draw store " + target.path + " could not be made.";
+  std::error_code ec;
+  const std::string file = std::filesystem::absolute(resultsPath, ec).string();
+  SqliteDrawStore::Opened created =
+      SqliteDrawStore::Create(target.path, history, ImportNote{file, LocalTimeText()});
+  if (!created.store) return created.error;
+  return std::nullopt;
+}
+
+int RunUndo(const Arguments& args, Target& target) {
+  if (!target.exists)
+    return Fail("There is no draw store " + target.path + " yet, so there is no import to undo.");
+  const UndoPlan plan = PlanUndo(*target.store, target.history);
+  if (!plan.history) return Fail(Sentence(plan.problem) + " Nothing was changed.");
+  if (plan.alreadyBack) {
+    std::cout << target.path << ": the history is already as it was before the last import, "
+              << UndoSummary(plan) << "; nothing was changed.\n";
+    return 0;
+  }
+  if (args.dryRun) {
+    std::cout << target.path << ": the undo would put back " << UndoSummary(plan)
+              << "; nothing was written (--dry-run).\n";
+    return 0;
+  }
+  const ImportWritten written = WriteUndo(*target.store, plan);
+  if (written.error) return Fail(Sentence(*written.error) + " Nothing was changed.");
+  std::cout << target.path << ": put back " << UndoSummary(plan)
+            << "; the history it replaced is kept in " << written.copy << ".\n";
+  return 0;
+}
+
+std::string RefusalAdvice(const ImportPlan& plan) {
+  if (plan.conflicts.empty()) return "Nothing was imported.";
+  if (plan.storedIsSample) return "Nothing was written. Use drawlens import " + plan.file + ".";
+  return "Nothing was written. To take the file's numbers add --prefer-file; to keep the stored "
+         "ones add --prefer-stored.";
 }
 
 }  // namespace
@@ -156,40 +211,58 @@ std::optional<std::string> ImportIntoStore(const std::string& path, const DrawHi
 int RunImport(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("drawlens"));
   QCoreApplication app(argc, argv);
-  const Arguments args = Parse(argc, argv);
+  const Arguments args = Parse(argc, argv, true);
   if (args.help) {
     std::cout << ImportUsage;
     return 0;
   }
-  if (!args.error.empty() || !args.file) {
-    std::cerr << "drawlens import: " << (args.error.empty() ? "FILE.csv is missing." : args.error)
-              << '\n'
-              << ImportUsage;
+  if (!args.error.empty()) {
+    std::cerr << "drawlens import: " << args.error << '\n' << ImportUsage;
     return BadUsage;
   }
+  // Reading needs no lock: SQLite lets a reader in beside a running Drawlens.
   SingleInstanceLock running;
-  if (std::optional<std::string> error = HoldRunningLock(running)) return Fail(*error);
+  if (!args.dryRun)
+    if (std::optional<std::string> error = HoldRunningLock(running)) return Fail(*error);
 
-  HistoryLoad load = LoadHistoryFile(*args.file);
-  if (!load.history) return Fail(Sentence(load.error) + " Nothing was imported.");
-  const std::string target = args.history ? *args.history : DefaultStorePath();
-  std::string backup;
-  // The user's own store is always a database, whatever a damaged file looks like.
-  const bool csvTarget = args.history && IsCsvHistoryPath(target);
-  const std::optional<std::string> error = csvTarget
-                                               ? ImportIntoCsv(target, *load.history, backup)
-                                               : ImportIntoStore(target, *load.history, backup);
-  if (error) return Fail(Sentence(*error) + " Nothing was imported.");
-  std::cout << "Imported " << load.history->DrawCount << " draws into " << target
-            << "; the last is " << LastDrawText(*load.history) << ".\n";
-  if (!backup.empty()) std::cout << "The previous history is kept in " << backup << ".\n";
+  Target target;
+  if (std::optional<std::string> error = OpenTarget(args, target))
+    return Fail(Sentence(*error) +
+                (args.undo ? " Nothing was changed." : " Nothing was imported."));
+  if (args.undo) return RunUndo(args, target);
+
+  const ResultsRead read = ReadResultsFile(*args.file);
+  const ImportPlan plan =
+      PlanImport(read, *args.file, args.update ? ImportKind::Update : ImportKind::Replace,
+                 args.preference, target.history, IsSampleHistory(target.history));
+  if (plan.Refused()) return Fail(Sentence(RefusalText(plan)) + "\n" + RefusalAdvice(plan));
+  if (args.dryRun) {
+    std::cout << PlanSummary(plan, Stage::Planned) << "; nothing was written (--dry-run).\n";
+    return 0;
+  }
+  if (!plan.Writes() && target.exists) {
+    std::cout << PlanSummary(plan, Stage::Done)
+              << "; the history is already up to date, nothing was written.\n";
+    return 0;
+  }
+  if (!target.exists) {
+    if (std::optional<std::string> error = CreateTarget(target, *plan.result, *args.file))
+      return Fail(Sentence(*error) + " Nothing was imported.");
+    std::cout << PlanSummary(plan, Stage::Done) << "; the draw store " << target.path
+              << " was made for it.\n";
+    return 0;
+  }
+  const ImportWritten written = WriteImport(*target.store, plan, *args.file);
+  if (written.error) return Fail(Sentence(*written.error) + " Nothing was imported.");
+  std::cout << PlanSummary(plan, Stage::Done) << "; the previous history is kept in "
+            << written.copy << ".\n";
   return 0;
 }
 
 int RunExport(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("drawlens"));
   QCoreApplication app(argc, argv);
-  const Arguments args = Parse(argc, argv);
+  const Arguments args = Parse(argc, argv, false);
   if (args.help) {
     std::cout << ExportUsage;
     return 0;
@@ -198,19 +271,18 @@ int RunExport(int argc, char** argv) {
     std::cerr << "drawlens export: " << args.error << '\n' << ExportUsage;
     return BadUsage;
   }
-  SingleInstanceLock running;
-  if (std::optional<std::string> error = HoldRunningLock(running)) return Fail(*error);
-
+  // Only reads, so a running Drawlens does not stand in its way.
   OpenedHistory opened = OpenHistory(args.history, HistoryUse::ReadOnly);
   if (!opened.history) return Fail(Sentence(opened.error));
   const DrawHistory& history = *opened.history;
+  const std::string text = ExportHistoryCsv(history);
   if (!args.file || *args.file == "-") {
-    std::cout << WriteHistoryCsv(history) << std::flush;
+    std::cout << text << std::flush;
     return std::cout ? 0 : Fail("The history could not be written to standard output.");
   }
   // Written beside the file and renamed over it, so a failed export leaves the old file.
-  if (std::optional<std::string> error = CsvDrawStore(*args.file, history).ReplaceAll(history))
-    return Fail(*error);
+  if (std::optional<std::string> error = CsvDrawStore::WriteFile(*args.file, text))
+    return Fail("The history could not be written to " + *args.file + ": " + *error);
   std::cout << "Exported " << history.DrawCount << " draws to " << *args.file << "; the last is "
             << LastDrawText(history) << ".\n";
   return 0;

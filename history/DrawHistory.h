@@ -17,6 +17,8 @@ inline constexpr int RingSlots = 200;
 inline constexpr int RecentRows = 200;
 inline constexpr int NextDrawRow = 201;
 inline constexpr int MinimumDrawCount = 200;
+// The most draws a history may hold: the last calendar date is December 31, 2099.
+inline constexpr int MaximumDrawCount = 16438;
 
 struct DrawHistory {
   // Slots 1..200; slot 0 stands for the counters record and never holds a draw.

@@ -53,16 +53,38 @@ std::optional<std::string> CsvDrawStore::ReplaceAll(const DrawHistory& history) 
   return std::nullopt;
 }
 
+std::optional<std::string> CsvDrawStore::ReplaceHistory(const DrawHistory& history,
+                                                        const std::optional<ImportNote>&) {
+  // A CSV history holds nothing but the draws; its source is the file itself.
+  return ReplaceAll(history);
+}
+
+std::optional<std::string> CsvDrawStore::KeepCopy(const std::string& copyPath) const {
+  std::error_code ec;
+  if (!std::filesystem::copy_file(path_, copyPath, ec))
+    return "The copy " + copyPath + " of " + path_ + " could not be made: " + ec.message() + ".";
+  return std::nullopt;
+}
+
+StoredCopy CsvDrawStore::ReadCopy(const std::string& copyPath) const {
+  HistoryLoad load = LoadHistoryFile(copyPath);
+  return {std::move(load.history), std::nullopt, std::move(load.error)};
+}
+
 std::optional<std::string> CsvDrawStore::Write(const std::vector<Draw>& archive) {
+  return WriteFile(path_, WriteHistoryCsv(HistoryFromArchive(archive)));
+}
+
+std::optional<std::string> CsvDrawStore::WriteFile(const std::string& path,
+                                                   const std::string& text) {
   struct stat info {};
   mode_t mode = 0644;
-  if (::stat(path_.c_str(), &info) == 0) {
-    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path_.c_str(), W_OK) != 0)
+  if (::stat(path.c_str(), &info) == 0) {
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0)
       return "the file is read-only.";
     mode = info.st_mode & 07777;
   }
-  const std::string text = WriteHistoryCsv(HistoryFromArchive(archive));
-  const std::string draft = path_ + ".new";
+  const std::string draft = path + ".new";
   const int fd = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
   if (fd < 0) return std::string(std::strerror(errno)) + " (" + draft + ").";
   bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
@@ -73,12 +95,12 @@ std::optional<std::string> CsvDrawStore::Write(const std::vector<Draw>& archive)
     std::filesystem::remove(draft, ec);
     return std::string(std::strerror(writeError)) + " (" + draft + ").";
   }
-  if (::rename(draft.c_str(), path_.c_str()) != 0) {
+  if (::rename(draft.c_str(), path.c_str()) != 0) {
     const int renameError = errno;
     std::filesystem::remove(draft, ec);
     return std::string(std::strerror(renameError)) + ".";
   }
-  const std::string parent = std::filesystem::path(path_).parent_path().string();
+  const std::string parent = std::filesystem::path(path).parent_path().string();
   const std::string directory = parent.empty() ? std::string(".") : parent;
   const int dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd >= 0) {

@@ -18,6 +18,13 @@ class CsvDrawStore : public DrawStore {
   std::optional<std::string> SaveDraw(int index, const Draw& draw) override;
   std::optional<std::string> ReplaceAll(const DrawHistory& history);
   std::string Location() const override { return path_; }
+  std::optional<std::string> ReplaceHistory(const DrawHistory& history,
+                                            const std::optional<ImportNote>& note) override;
+  std::optional<std::string> KeepCopy(const std::string& copyPath) const override;
+  StoredCopy ReadCopy(const std::string& copyPath) const override;
+
+  // Writes `text` beside `path` and renames it over the file; a read-only file is refused.
+  static std::optional<std::string> WriteFile(const std::string& path, const std::string& text);
 
  private:
   std::optional<std::string> Write(const std::vector<Draw>& archive);

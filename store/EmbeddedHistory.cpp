@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 
 #include "store/HistoryFile.h"
@@ -17,4 +18,26 @@ const DrawHistory& EmbeddedHistory() {
     return std::move(*load.history);
   }();
   return history;
+}
+
+bool IsSampleHistory(const DrawHistory& history) {
+  const std::vector<Draw>& sample = EmbeddedHistory().DrawArchive;
+  const std::size_t shared = std::min(sample.size(), history.DrawArchive.size());
+  std::size_t same = 0;
+  for (std::size_t b = 0; b < shared; ++b)
+    if (history.DrawArchive[b] == sample[b]) ++same;
+  return same * 2 > sample.size();
+}
+
+std::string ExportHistoryCsv(const DrawHistory& history) {
+  if (!IsSampleHistory(history)) return WriteHistoryCsv(history);
+  std::string comments;
+  std::string_view text = EmbeddedHistoryCsv();
+  while (text.starts_with('#')) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    comments += text.substr(0, end);
+    comments += '\n';
+    text.remove_prefix(std::min(end + 1, text.size()));
+  }
+  return comments + WriteHistoryCsv(history);
 }

@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 #include "history/DrawCalendar.h"
 
@@ -194,21 +193,44 @@ HistoryLoad ParseHistoryCsv(std::string_view text, std::string_view sourceName) 
 }
 
 HistoryLoad LoadHistoryFile(const std::string& path) {
+  return HistoryFromResults(ReadResultsFile(path), path);
+}
+
+HistoryLoad HistoryFromResults(const ResultsRead& read, std::string_view sourceName) {
+  HistoryLoad load;
+  if (!read.Ok()) {
+    load.error = ProblemsText(read);
+    return load;
+  }
+  const ResultsRow& first = read.rows.front();
+  if (first.index != 0)
+    return Rejected(sourceName, first.line,
+                    "the first drawing is " + IsoDateOfDraw(first.index) + " (draw " +
+                        std::to_string(first.index) +
+                        " of the calendar), expected the whole history from the game's first "
+                        "drawing on " +
+                        IsoDateOfDraw(0) + " (later drawings alone are for an update)");
+  if (read.rows.size() < MinimumDrawCount)
+    return Rejected(sourceName, read.rows.back().line,
+                    "the history ends after " + std::to_string(read.rows.size()) +
+                        " draws, expected at least " + std::to_string(MinimumDrawCount) +
+                        " (the window of the most recent draws)");
+  std::vector<Draw> archive;
+  archive.reserve(read.rows.size());
+  for (const ResultsRow& row : read.rows) archive.push_back(row.draw);
+  DrawHistory history = HistoryFromArchive(std::move(archive));
+  if (auto fault = CheckInvariant(history)) return Rejected(sourceName, first.line, *fault);
+  load.history = std::move(history);
+  return load;
+}
+
+bool IsDrawlensHistoryFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    HistoryLoad load;
-    load.error = path + ": cannot be opened (" + std::strerror(errno) +
-                 "), expected a readable history CSV file";
-    return load;
-  }
-  std::ostringstream contents;
-  contents << file.rdbuf();
-  if (file.bad()) {
-    HistoryLoad load;
-    load.error = path + ": cannot be read, expected a readable history CSV file";
-    return load;
-  }
-  return ParseHistoryCsv(contents.str(), path);
+  std::string text(MaximumResultsBytes + 1, '\0');
+  file.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (!file.eof() || file.bad()) return false;
+  text.resize(static_cast<std::size_t>(file.gcount()));
+  return ParseHistoryCsv(text, path).history.has_value();
 }
 
 std::string WriteHistoryCsv(const DrawHistory& history) {

@@ -5,9 +5,7 @@
 #include <string_view>
 
 #include "history/DrawHistory.h"
-
-// The most draws a history may hold: the last calendar date is December 31, 2099.
-inline constexpr int MaximumDrawCount = 16438;
+#include "store/ResultsReader.h"
 
 struct HistoryLoad {
   std::optional<DrawHistory> history;  // empty when the text was rejected
@@ -18,8 +16,15 @@ struct HistoryLoad {
 // draw order, dates as YYYY-MM-DD). `sourceName` names the file in messages.
 HistoryLoad ParseHistoryCsv(std::string_view text, std::string_view sourceName);
 
-// Reads and parses a history file.
+// Reads a results file of any shape ReadResults knows as a whole history: every
+// drawing from the first, 1994-10-28, on. The error lists the first ten problems.
 HistoryLoad LoadHistoryFile(const std::string& path);
+// The same for a results file already read.
+HistoryLoad HistoryFromResults(const ResultsRead& read, std::string_view sourceName);
+
+// Whether the file is a history in Drawlens's own format, which saving draws rewrites
+// as it is; a file of another shape is only read, so that nothing of it is lost.
+bool IsDrawlensHistoryFile(const std::string& path);
 
 // The history in the same CSV format, header line included.
 std::string WriteHistoryCsv(const DrawHistory& history);

@@ -34,6 +34,11 @@ constexpr const char* InsertDraw =
     " ON CONFLICT (idx) DO UPDATE SET n1 = excluded.n1, n2 = excluded.n2,"
     " n3 = excluded.n3, n4 = excluded.n4, n5 = excluded.n5";
 
+// The last import's results file and time. Stores made before it have no such
+// table, so it is made by the first write that keeps a note.
+constexpr const char* ImportsTable =
+    "CREATE TABLE IF NOT EXISTS imports (file TEXT NOT NULL, at TEXT NOT NULL) STRICT";
+
 using Connection = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
 
 // Writes `draws` at archive indexes `firstIndex` on, replacing any draw there.
@@ -48,6 +53,23 @@ int InsertDraws(sqlite3* db, std::span<const Draw> draws, std::int64_t firstInde
     insert.Reset();
   }
   return rc;
+}
+
+bool WriteNote(sqlite3* db, const std::optional<ImportNote>& note, int& rc) {
+  rc = sqlite3_exec(db, ImportsTable, nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db, "DELETE FROM imports", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK || !note) return rc == SQLITE_OK;
+  sqlite3_stmt* insert = nullptr;
+  rc = sqlite3_prepare_v2(db, "INSERT INTO imports (file, at) VALUES (?1, ?2)", -1, &insert,
+                          nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_bind_text(insert, 1, note->file.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(insert, 2, note->when.c_str(), -1, SQLITE_TRANSIENT);
+    rc = sqlite3_step(insert);
+    if (rc == SQLITE_DONE) rc = SQLITE_OK;
+  }
+  sqlite3_finalize(insert);
+  return rc == SQLITE_OK;
 }
 
 bool Exec(sqlite3* db, const char* sql, int& rc) {
@@ -127,7 +149,8 @@ SqliteDrawStore::Opened SqliteDrawStore::Open(const std::string& path, Access ac
   return opened;
 }
 
-SqliteDrawStore::Opened SqliteDrawStore::Create(const std::string& path, const DrawHistory& from) {
+SqliteDrawStore::Opened SqliteDrawStore::Create(const std::string& path, const DrawHistory& from,
+                                                const std::optional<ImportNote>& note) {
   Opened opened;
   if (std::optional<std::string> error = CheckArchive(from.DrawArchive)) {
     opened.error = "The draw store " + path + " was not made: " + *error;
@@ -157,7 +180,7 @@ SqliteDrawStore::Opened SqliteDrawStore::Create(const std::string& path, const D
     rc = InsertDraws(db.get(), from.DrawArchive);
     made = rc == SQLITE_DONE;
   }
-  made = made && Exec(db.get(), "COMMIT", rc);
+  made = made && (!note || WriteNote(db.get(), note, rc)) && Exec(db.get(), "COMMIT", rc);
   if (!made) {
     opened.error = "The draw store " + path +
                    " could not be made: " + (db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(rc)) +
@@ -207,6 +230,16 @@ std::optional<std::string> SqliteDrawStore::SaveDraw(int index, const Draw& draw
 }
 
 std::optional<std::string> SqliteDrawStore::ReplaceAll(const DrawHistory& history) {
+  return Replace(history, nullptr);
+}
+
+std::optional<std::string> SqliteDrawStore::ReplaceHistory(const DrawHistory& history,
+                                                           const std::optional<ImportNote>& note) {
+  return Replace(history, &note);
+}
+
+std::optional<std::string> SqliteDrawStore::Replace(const DrawHistory& history,
+                                                    const std::optional<ImportNote>* note) {
   const std::string failed = ReplaceAllFailed(path_);
   if (std::optional<std::string> error = CheckArchive(history.DrawArchive)) return failed + *error;
   int rc = SQLITE_OK;
@@ -216,10 +249,23 @@ std::optional<std::string> SqliteDrawStore::ReplaceAll(const DrawHistory& histor
     rc = InsertDraws(db_, history.DrawArchive);
     written = rc == SQLITE_DONE;
   }
+  if (written && note != nullptr) written = WriteNote(db_, *note, rc);
   if (written && Exec(db_, "COMMIT", rc)) return std::nullopt;
   const std::string why = StoreFailureReason(rc, db_) + ".";
   Exec(db_, "ROLLBACK", rc);
   return failed + why;
+}
+
+std::optional<ImportNote> SqliteDrawStore::LastImport() const {
+  SqliteStatement select(db_, "SELECT file, at FROM imports LIMIT 1");
+  if (select.PrepareResult() != SQLITE_OK || select.Step() != SQLITE_ROW) return std::nullopt;
+  return ImportNote{select.Text(0), select.Text(1)};
+}
+
+StoredCopy SqliteDrawStore::ReadCopy(const std::string& copyPath) const {
+  Opened copy = Open(copyPath, Access::ReadOnly);
+  if (!copy.store) return {std::nullopt, std::nullopt, std::move(copy.error)};
+  return {std::move(copy.history), copy.store->LastImport(), {}};
 }
 
 std::optional<std::string> SqliteDrawStore::BackupTo(const std::string& copyPath) const {

@@ -29,7 +29,8 @@ class SqliteDrawStore : public DrawStore {
   static Opened Open(const std::string& path, Access access = Access::ReadWrite);
   // A new store holding `from`, written beside `path` in one transaction and
   // then renamed to it, so an interrupted creation leaves no store behind.
-  static Opened Create(const std::string& path, const DrawHistory& from);
+  static Opened Create(const std::string& path, const DrawHistory& from,
+                       const std::optional<ImportNote>& note = std::nullopt);
 
   ~SqliteDrawStore() override;
   SqliteDrawStore(const SqliteDrawStore&) = delete;
@@ -45,8 +46,19 @@ class SqliteDrawStore : public DrawStore {
   std::optional<std::string> BackupTo(const std::string& copyPath) const;
   std::string Location() const override { return path_; }
 
+  // The draws and the note of the last import, in one transaction.
+  std::optional<std::string> ReplaceHistory(const DrawHistory& history,
+                                            const std::optional<ImportNote>& note) override;
+  std::optional<std::string> KeepCopy(const std::string& copyPath) const override {
+    return BackupTo(copyPath);
+  }
+  StoredCopy ReadCopy(const std::string& copyPath) const override;
+  std::optional<ImportNote> LastImport() const override;
+
  private:
   SqliteDrawStore(std::string path, sqlite3* db) : path_(std::move(path)), db_(db) {}
+  std::optional<std::string> Replace(const DrawHistory& history,
+                                     const std::optional<ImportNote>* note);
 
   std::string path_;
   sqlite3* db_;

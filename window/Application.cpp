@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QMetaObject>
 #include <QPushButton>
 #include <QWindow>
@@ -79,6 +81,8 @@ void Application::Close(Window& window) {
     QMetaObject::invokeMethod(
         context_.get(), [this] { DestroyClosed(); }, Qt::QueuedConnection);
   if (closingMain) {
+    prompt_.reset();
+    reply_ = nullptr;
     quitRequested_ = true;
     if (mode_ == Mode::Interactive) QCoreApplication::exit(0);
   }
@@ -127,6 +131,68 @@ void Application::ShowDialog(std::string_view templateName, Window& parent) {
   }
   widget->exec();
   dialog_.reset();
+}
+
+namespace {
+
+PromptAnswer AskNow(const UserPrompt& prompt, QWidget* parent) {
+  const QString caption = QString::fromStdString(prompt.caption);
+  const QString text = QString::fromStdString(prompt.text);
+  switch (prompt.kind) {
+    case UserPrompt::Kind::OpenFile:
+    case UserPrompt::Kind::SaveFile: {
+      const QString path = prompt.kind == UserPrompt::Kind::OpenFile
+                               ? QFileDialog::getOpenFileName(parent, caption, QString(), text)
+                               : QFileDialog::getSaveFileName(parent, caption, QString(), text);
+      if (path.isEmpty()) return {};
+      return {0, path.toStdString()};
+    }
+    case UserPrompt::Kind::Question:
+    case UserPrompt::Kind::Message:
+    case UserPrompt::Kind::Warning:
+      break;
+  }
+  const QMessageBox::Icon icon = prompt.kind == UserPrompt::Kind::Question ? QMessageBox::Question
+                                 : prompt.kind == UserPrompt::Kind::Warning
+                                     ? QMessageBox::Warning
+                                     : QMessageBox::Information;
+  QMessageBox box(icon, caption, text, QMessageBox::NoButton, parent);
+  box.setInformativeText(QString::fromStdString(prompt.details));
+  std::vector<QAbstractButton*> buttons;
+  if (prompt.kind == UserPrompt::Kind::Question) {
+    for (const std::string& choice : prompt.choices)
+      buttons.push_back(box.addButton(QString::fromStdString(choice), QMessageBox::AcceptRole));
+    box.addButton(QMessageBox::Cancel);
+    if (!buttons.empty()) box.setDefaultButton(static_cast<QPushButton*>(buttons.front()));
+  } else {
+    buttons.push_back(box.addButton(QMessageBox::Ok));
+  }
+  box.exec();
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    if (box.clickedButton() == buttons[i]) return {static_cast<int>(i), {}};
+  return {};
+}
+
+}  // namespace
+
+void Application::Ask(const UserPrompt& prompt, Window& parent, PromptReply reply) {
+  if (mode_ == Mode::Interactive) {
+    const PromptAnswer answer = AskNow(prompt, parent.Frame());
+    if (reply) reply(answer);
+    return;
+  }
+  prompt_ = prompt;
+  reply_ = std::move(reply);
+}
+
+bool Application::AnswerPrompt(const PromptAnswer& answer) {
+  if (!prompt_) return false;
+  // Taken first: the reply may ask the next question.
+  prompt_.reset();
+  PromptReply reply = std::move(reply_);
+  reply_ = nullptr;
+  if (reply) reply(answer);
+  return true;
 }
 
 bool Application::PressOk() {

@@ -13,6 +13,7 @@
 #include "window/DialogTemplate.h"
 #include "window/MenuResource.h"
 #include "window/TextRecord.h"
+#include "window/UserPrompt.h"
 #include "window/Window.h"
 #include "window/WindowHost.h"
 
@@ -78,6 +79,13 @@ class Application : public WindowHost {
   // The open dialog as shown (headless).
   QImage GrabDialog() const;
 
+  // A standard dialog: a file to open or save, a question or a message, parented to
+  // `parent`. Interactive: asks at once and hands the answer to `reply`. Headless: the
+  // prompt waits, and AnswerPrompt replies; a reply may ask again.
+  void Ask(const UserPrompt& prompt, Window& parent, PromptReply reply);
+  const std::optional<UserPrompt>& PendingPrompt() const { return prompt_; }
+  bool AnswerPrompt(const PromptAnswer& answer);
+
   bool QuitRequested() const { return quitRequested_; }
 
   // The system font: 16 pixels high, loaded from a file so every machine draws the same.
@@ -98,6 +106,8 @@ class Application : public WindowHost {
   Window* focus_ = nullptr;
   std::optional<OpenDialog> dialog_;
   std::unique_ptr<QDialog> dialogWidget_;
+  std::optional<UserPrompt> prompt_;
+  PromptReply reply_;
   bool quitRequested_ = false;
   // Receives the queued calls of the event loop; they die with it.
   std::unique_ptr<QObject> context_;

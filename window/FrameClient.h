@@ -12,6 +12,8 @@ class FrameClient {
   virtual void Deliver(const Message& message) = 0;
   // The user closed the frame.
   virtual void CloseRequested() = 0;
+  // Whether files dropped on the frame now become a WmDropFiles message.
+  virtual bool AcceptsFileDrops() const = 0;
 
  protected:
   ~FrameClient() = default;

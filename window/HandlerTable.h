@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "window/Geometry.h"
 
@@ -9,6 +10,7 @@ class Window;
 // Message numbers of the handler tables.
 inline constexpr int WmDestroy = 0x0002;
 inline constexpr int WmLButtonDown = 0x0201;
+inline constexpr int WmDropFiles = 0x0233;
 constexpr int ButtonMessage(int controlId) {
   return 0x8000 + controlId;
 }
@@ -18,7 +20,8 @@ constexpr int CommandMessage(int commandId) {
 
 struct Message {
   int number = 0;
-  Point point{};  // client point of a mouse message
+  Point point{};                         // client point of a mouse message or a drop
+  std::span<const std::string> files{};  // the files dropped, while the message is handled
 };
 
 using MessageHandler = void (*)(Window& window, const Message& message);

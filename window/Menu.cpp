@@ -5,8 +5,8 @@ std::vector<MenuItem> Build(std::span<const MenuItemResource> resources) {
   std::vector<MenuItem> items;
   items.reserve(resources.size());
   for (const MenuItemResource& resource : resources)
-    items.push_back(
-        MenuItem{std::string(resource.text), resource.command, true, Build(resource.items)});
+    items.push_back(MenuItem{std::string(resource.text), resource.command, true,
+                             Build(resource.items), resource.mnemonic});
   return items;
 }
 

@@ -11,6 +11,7 @@ struct MenuItem {
   int command = 0;  // 0 for a popup
   bool enabled = true;
   std::vector<MenuItem> items;
+  char mnemonic = 0;
 };
 
 // A window's menu bar, built from a menu resource; items are greyed and

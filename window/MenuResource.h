@@ -8,6 +8,7 @@ struct MenuItemResource {
   std::string_view text;
   int command = 0;
   std::span<const MenuItemResource> items{};
+  char mnemonic = 0;  // the letter that opens a popup with Alt, 0 for none
 };
 
 // The popups of a menu bar. The last popup, "Help", stands at the right-hand end.

@@ -28,6 +28,11 @@ bool Window::Dispatch(const Message& message) {
 
 void Window::Paint(DeviceContext&) {}
 
+void Window::SetTitle(std::string title) {
+  title_ = std::move(title);
+  if (frame_ != nullptr) frame_->setWindowTitle(QString::fromStdString(title_));
+}
+
 void Window::Invalidate(const Rect& rect) {
   const Rect area = rect.Intersected(ClientRect);
   if (area.IsEmpty()) return;

@@ -36,6 +36,9 @@ class Window : private FrameClient {
   WindowHost& Host() const { return host_; }
   Window* Parent() const { return parent_; }
   const std::string& Title() const { return title_; }
+  void SetTitle(std::string title);
+  // Whether the window takes files dropped on it now, as WmDropFiles.
+  bool AcceptsFileDrops() const override { return false; }
 
   virtual const HandlerTable& Handlers() const;
   // Runs the handler for the message; false when the table has none.

@@ -1,12 +1,16 @@
 #include "window/WindowFrame.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -43,6 +47,26 @@ class ClientArea : public QWidget {
   FrameClient& client_;
 };
 
+// Only local files can be dropped.
+QStringList DroppedFiles(const QMimeData* data) {
+  QStringList files;
+  if (data == nullptr || !data->hasUrls()) return files;
+  for (const QUrl& url : data->urls()) {
+    if (!url.isLocalFile()) return {};
+    files << url.toLocalFile();
+  }
+  return files;
+}
+
+// The popup's text with its mnemonic marked for Qt; the text itself stays as it is.
+QString PopupTitle(const MenuItem& popup) {
+  QString text = QString::fromStdString(popup.text);
+  if (popup.mnemonic == 0) return text;
+  const qsizetype at = text.indexOf(QLatin1Char(popup.mnemonic), 0, Qt::CaseInsensitive);
+  if (at >= 0) text.insert(at, QLatin1Char('&'));
+  return text;
+}
+
 bool IsHelp(const std::string& text) {
   QString plain = QString::fromStdString(text);
   plain.remove(QLatin1Char('&'));
@@ -66,6 +90,7 @@ WindowFrame::WindowFrame(FrameClient& client, const Setup& setup, const Menu& me
   setWindowTitle(QString::fromStdString(setup.title));
   setWindowIcon(setup.icon);
   setFont(SystemFont::Font());
+  setAcceptDrops(true);
 
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -136,7 +161,7 @@ void WindowFrame::RebuildMenu(const Menu& source) {
       actions_.push_back({command, action});
       continue;
     }
-    QMenu* menu = owner->addMenu(QString::fromStdString(popup.text));
+    QMenu* menu = owner->addMenu(PopupTitle(popup));
     menu->setFont(SystemFont::Font());
     AddItems(*menu, popup.items);
   }
@@ -190,6 +215,26 @@ QImage WindowFrame::GrabClient() {
   image.fill(QColor(192, 192, 192));
   clientArea_->render(&image);
   return image;
+}
+
+void WindowFrame::dragEnterEvent(QDragEnterEvent* event) {
+  if (client_.AcceptsFileDrops() && !DroppedFiles(event->mimeData()).isEmpty())
+    event->acceptProposedAction();
+}
+
+void WindowFrame::dragMoveEvent(QDragMoveEvent* event) {
+  if (client_.AcceptsFileDrops() && !DroppedFiles(event->mimeData()).isEmpty())
+    event->acceptProposedAction();
+}
+
+void WindowFrame::dropEvent(QDropEvent* event) {
+  const QStringList dropped = DroppedFiles(event->mimeData());
+  if (!client_.AcceptsFileDrops() || dropped.isEmpty()) return;
+  event->acceptProposedAction();
+  std::vector<std::string> files;
+  for (const QString& file : dropped) files.push_back(file.toStdString());
+  const QPoint at = clientArea_->mapFrom(this, event->position().toPoint());
+  client_.Deliver(Message{WmDropFiles, Point{at.x(), at.y()}, files});
 }
 
 void WindowFrame::closeEvent(QCloseEvent* event) {

@@ -1,0 +1,191 @@
+#include "app/DataCommands.h"
+
+#include <memory>
+
+#include <QFileInfo>
+#include <QString>
+
+#include "app/AnalyzerWindow.h"
+#include "history/DrawCalendar.h"
+#include "store/CsvDrawStore.h"
+#include "store/DrawStore.h"
+#include "store/EmbeddedHistory.h"
+#include "store/HistoryFile.h"
+#include "store/HistoryImport.h"
+#include "store/ImportPlan.h"
+#include "store/ResultsReader.h"
+
+namespace {
+
+constexpr const char* ResultsFiles = "Results files (*.csv *.txt *.tsv *.json);;All files (*)";
+constexpr const char* HistoryFiles = "CSV history files (*.csv);;All files (*)";
+
+struct Caption {
+  ImportKind kind;
+  const char* text;
+};
+constexpr Caption Captions[] = {{ImportKind::Replace, "Import Results"},
+                                {ImportKind::Update, "Update from Results"}};
+
+std::string CaptionOf(ImportKind kind) {
+  for (const Caption& caption : Captions)
+    if (caption.kind == kind) return caption.text;
+  return {};
+}
+
+void Tell(AnalyzerWindow& main, const std::string& caption, const std::string& text,
+          const std::string& details = {}, bool warning = false) {
+  UserPrompt prompt{
+      warning ? UserPrompt::Kind::Warning : UserPrompt::Kind::Message, caption, text, details, {}};
+  main.App().Ask(prompt, main, nullptr);
+}
+
+// Where the history goes, or nothing said to the user why not.
+DrawStore* StoreOf(AnalyzerWindow& main, const std::string& caption) {
+  DrawStore* store = main.State().Store;
+  if (store == nullptr)
+    Tell(main, caption,
+         "Nothing can be written in this run: it has no draw store (it uses the sample history, "
+         "or a history that is only read).",
+         "Start Drawlens without --history, or with a store or a history file of its own "
+         "format, to import results.",
+         true);
+  return store;
+}
+
+void Adopt(AnalyzerWindow& main, DrawHistory history) {
+  main.State().History = std::move(history);
+  main.SetTitle(MainTitle(main.State().History));
+}
+
+void Write(AnalyzerWindow& main, const std::string& path, std::shared_ptr<const ImportPlan> plan,
+           ImportKind kind) {
+  DrawStore* store = StoreOf(main, CaptionOf(kind));
+  if (store == nullptr) return;
+  const ImportWritten written = WriteImport(*store, *plan, path);
+  if (written.error) {
+    Tell(main, CaptionOf(kind), "Nothing was written.", *written.error, true);
+    return;
+  }
+  Adopt(main, *plan->result);
+  Tell(main, CaptionOf(kind),
+       PlanSummary(*plan, Stage::Done) + "; the previous history is kept in " + written.copy + ".");
+}
+
+void Review(AnalyzerWindow& main, const std::string& path, ImportKind kind, Preference preference) {
+  DrawStore* store = StoreOf(main, CaptionOf(kind));
+  if (store == nullptr) return;
+  const DrawHistory& stored = main.State().History;
+  const std::string name = QFileInfo(QString::fromStdString(path)).fileName().toStdString();
+  auto plan = std::make_shared<const ImportPlan>(
+      PlanImport(ReadResultsFile(path), name, kind, preference, stored, IsSampleHistory(stored)));
+  AnalyzerWindow* window = &main;
+  if (plan->Refused()) {
+    if (!plan->conflicts.empty() && !plan->storedIsSample) {
+      const UserPrompt choose{UserPrompt::Kind::Question,
+                              CaptionOf(kind),
+                              RefusalText(*plan),
+                              "Nothing has been written yet.",
+                              {"Take the File's Numbers", "Keep the Stored Numbers"}};
+      main.App().Ask(choose, main, [window, path, kind](const PromptAnswer& answer) {
+        if (answer.choice == 0) Review(*window, path, kind, Preference::File);
+        if (answer.choice == 1) Review(*window, path, kind, Preference::Stored);
+      });
+      return;
+    }
+    Tell(main, CaptionOf(kind), name + " cannot be used; nothing was written.",
+         RefusalText(*plan) +
+             (plan->storedIsSample ? "\n\"Import Results...\" replaces the sample." : ""),
+         true);
+    return;
+  }
+  if (!plan->Writes()) {
+    Tell(main, CaptionOf(kind),
+         PlanSummary(*plan, Stage::Done) + "; the history is already up to date.",
+         "Nothing was written.");
+    return;
+  }
+  const UserPrompt confirm{
+      UserPrompt::Kind::Question,
+      CaptionOf(kind),
+      PlanSummary(*plan, Stage::Planned) + ".",
+      "The previous history will be kept in a copy beside " + store->Location() + ".",
+      {kind == ImportKind::Replace ? "Import" : "Update"}};
+  main.App().Ask(confirm, main, [window, path, plan, kind](const PromptAnswer& answer) {
+    if (answer.choice == 0) Write(*window, path, plan, kind);
+  });
+}
+
+void AskForResults(AnalyzerWindow& main, ImportKind kind) {
+  if (StoreOf(main, CaptionOf(kind)) == nullptr) return;
+  AnalyzerWindow* window = &main;
+  main.App().Ask(UserPrompt{UserPrompt::Kind::OpenFile, CaptionOf(kind), ResultsFiles, {}, {}},
+                 main, [window, kind](const PromptAnswer& answer) {
+                   if (answer.choice == 0) Review(*window, answer.path, kind, Preference::None);
+                 });
+}
+
+}  // namespace
+
+std::string MainTitle(const DrawHistory& history) {
+  return IsSampleHistory(history) ? "Drawlens (sample history)" : "Drawlens";
+}
+
+void ImportResults(AnalyzerWindow& main) {
+  AskForResults(main, ImportKind::Replace);
+}
+
+void UpdateFromResults(AnalyzerWindow& main, const std::string* dropped) {
+  if (dropped == nullptr) return AskForResults(main, ImportKind::Update);
+  Review(main, *dropped, ImportKind::Update, Preference::None);
+}
+
+void ExportResults(AnalyzerWindow& main) {
+  AnalyzerWindow* window = &main;
+  main.App().Ask(UserPrompt{UserPrompt::Kind::SaveFile, "Export Results", HistoryFiles, {}, {}},
+                 main, [window](const PromptAnswer& answer) {
+                   if (answer.choice != 0) return;
+                   const DrawHistory& history = window->State().History;
+                   if (std::optional<std::string> error =
+                           CsvDrawStore::WriteFile(answer.path, ExportHistoryCsv(history))) {
+                     Tell(*window, "Export Results", "Nothing was written to " + answer.path + ".",
+                          *error, true);
+                     return;
+                   }
+                   const int last = history.DrawCount - 1;
+                   Tell(*window, "Export Results",
+                        "Exported " + std::to_string(history.DrawCount) + " draws to " +
+                            answer.path + "; the last is " + DateTextOf(DateOfDraw(last)) + " (" +
+                            IsoDateOfDraw(last) + ").");
+                 });
+}
+
+void UndoLastImport(AnalyzerWindow& main) {
+  const std::string caption = "Undo Last Import";
+  DrawStore* store = StoreOf(main, caption);
+  if (store == nullptr) return;
+  auto plan = std::make_shared<const UndoPlan>(PlanUndo(*store, main.State().History));
+  if (!plan->history) return Tell(main, caption, plan->problem, "Nothing was changed.");
+  if (plan->alreadyBack)
+    return Tell(
+        main, caption,
+        "The history is already as it was before the last import, " + UndoSummary(*plan) + ".",
+        "Nothing was changed.");
+  AnalyzerWindow* window = &main;
+  const UserPrompt confirm{UserPrompt::Kind::Question,
+                           caption,
+                           "Put back " + UndoSummary(*plan) + "?",
+                           "The history as it is now will be kept in a copy too.",
+                           {"Undo Import"}};
+  main.App().Ask(confirm, main, [window, plan, caption](const PromptAnswer& answer) {
+    if (answer.choice != 0) return;
+    DrawStore* target = window->State().Store;
+    if (target == nullptr) return;
+    const ImportWritten written = WriteUndo(*target, *plan);
+    if (written.error) return Tell(*window, caption, "Nothing was changed.", *written.error, true);
+    Adopt(*window, *plan->history);
+    Tell(*window, caption,
+         "Put back " + UndoSummary(*plan) + "; the history it replaced is kept in " + written.copy +
+             ".");
+  });
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "history/DrawHistory.h"
+
+class AnalyzerWindow;
+
+// "Drawlens", and "Drawlens (sample history)" while the history is the sample.
+std::string MainTitle(const DrawHistory& history);
+
+// The main window's "Data" popup. Each asks for its file, shows what it would do
+// and writes only when the user goes on; the views use the new history at once.
+void ImportResults(AnalyzerWindow& main);
+// `dropped`: a file dropped on the main window, asked for otherwise.
+void UpdateFromResults(AnalyzerWindow& main, const std::string* dropped = nullptr);
+void ExportResults(AnalyzerWindow& main);
+void UndoLastImport(AnalyzerWindow& main);

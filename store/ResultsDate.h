@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "history/DrawDayLookup.h"
+
+// A date as results files write it.
+struct DateRead {
+  std::optional<CivilDate> date;
+  // Set when the text is written as a date but is none ("02/30/1997", a wrong weekday).
+  std::string problem;
+};
+
+// Reads YYYY-MM-DD, an ISO timestamp, MM/DD/YYYY, M/D/YYYY, M/D/YY (94..99 are 1994..1999,
+// others 20YY), YYYY/MM/DD, DD-Mon-YYYY, and "Mon DD, YYYY" or "Month DD, YYYY" with or
+// without a leading weekday and with or without dots. Slashed dates are month first.
+DateRead ReadDateText(std::string_view text);
+
+// "1997-02-26".
+std::string IsoText(const CivilDate& date);
