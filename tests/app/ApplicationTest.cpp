@@ -125,7 +125,7 @@ TEST(InteractiveApplication, DirectRedrawReachesTheScreen) {
 TEST(GuiTestEnvironment, StartsWithThePaintedMainWindow) {
   GuiTestEnvironment env;
   EXPECT_EQ(&env.Main(), &env.Top());
-  EXPECT_EQ(env.Main().Title(), "Drawlens");
+  EXPECT_EQ(env.Main().Title(), "Drawlens (sample history)");
   EXPECT_EQ(env.Main().Buttons().size(), 11u);
   EXPECT_FALSE(env.Main().NeedsPaint());
   EXPECT_EQ(env.state.TestedNumber, 1);

@@ -54,7 +54,7 @@ TEST_F(MainWindowTest, EachButtonOpensTheViewItNamesAndExitReturnsToTheMainWindo
       {"Skipping Habit Table", "Skipping Habit Table", 9},
       {"Random Generator", "Random Numbers Generator", 10},
   };
-  EXPECT_EQ(env.Main().Title(), "Drawlens");
+  EXPECT_EQ(env.Main().Title(), "Drawlens (sample history)");
   EXPECT_EQ(env.state.ViewState, 0);
   const int menuItems = static_cast<int>(MenuCommands(env.Main()).size());
   EXPECT_EQ(EnabledMenuItems(env.Main()), menuItems);

@@ -44,7 +44,7 @@ TEST(MenuResourcesTest, EveryMenuEndsWithItsHelpPopup) {
     Entry lastHelpItem;
   };
   const Case cases[] = {
-      {"menum", {"About", "Help"}, {"Random Generator Help", 118}},
+      {"menum", {"About", "Data", "Help"}, {"Random Generator Help", 118}},
       {"menu0", {"Help"}, {"Random Number Generator Help", 118}},
       {"menu1", {"Help"}, {"Frequency Analyzer Help", 109}},
       {"menu2", {"Number to Test", "Help"}, {"Regression Analyzer Help", 110}},
@@ -103,6 +103,8 @@ TEST(MainWindowMenu, EachItemOpensTheDialogOfWhatItNames) {
   GuiTestEnvironment env;
   std::size_t next = 0;
   for (const MenuItem& popup : env.Main().GetMenu().Popups()) {
+    // The Data items ask for files, not for dialog resources: tests/app/DataMenuTest.
+    if (popup.text == "Data") continue;
     for (const MenuItem& item : popup.items) {
       SCOPED_TRACE(item.text);
       ASSERT_LT(next, std::size(expected));
@@ -117,6 +119,18 @@ TEST(MainWindowMenu, EachItemOpensTheDialogOfWhatItNames) {
     }
   }
   EXPECT_EQ(next, std::size(expected));
+}
+
+TEST(MainWindowMenu, DataStandsBetweenAboutAndHelpWithItsFourItems) {
+  const MenuResource& menu = Menu("menum");
+  ASSERT_EQ(menu.popups.size(), 3u);
+  EXPECT_EQ(menu.popups[1].text, "Data");
+  EXPECT_EQ(Items(menu.popups[1]), (std::vector<Entry>{{"Import Results...", 1901},
+                                                       {"Update from Results...", 1902},
+                                                       {"Export Results...", 1903},
+                                                       {"", 0},
+                                                       {"Undo Last Import", 1904}}));
+  EXPECT_EQ(menu.popups[1].mnemonic, 'D');
 }
 
 TEST(MenuResourcesTest, GoBackAndGoForwardKeepTheBlanksThatAlignTheirNumbers) {

@@ -108,7 +108,7 @@ TEST_F(RenderCommandTest, StateDescribesTheMainWindow) {
   const QJsonArray windows = state["windows"].toArray();
   ASSERT_EQ(windows.size(), 1);
   const QJsonObject main = windows[0].toObject();
-  EXPECT_EQ(main["title"].toString(), "Drawlens");
+  EXPECT_EQ(main["title"].toString(), "Drawlens (sample history)");
   const QJsonArray controls = main["controls"].toArray();
   const int ids[] = {1000, 1001, 1002, 1003, 1004, 1005, 1008, 1007, 1006, 1009, 1010};
   ASSERT_EQ(controls.size(), 11);
@@ -119,7 +119,8 @@ TEST_F(RenderCommandTest, StateDescribesTheMainWindow) {
   EXPECT_EQ(exit["height"].toInt(), 70);
 
   const QJsonArray menu = main["menu"].toArray();
-  ASSERT_EQ(menu.size(), 2);
+  ASSERT_EQ(menu.size(), 3);
+  EXPECT_EQ(menu[1].toObject()["text"].toString(), "Data");
   const QJsonObject about = menu[0].toObject();
   EXPECT_EQ(about["text"].toString(), "About");
   EXPECT_TRUE(about["command"].isNull());
@@ -127,7 +128,7 @@ TEST_F(RenderCommandTest, StateDescribesTheMainWindow) {
   EXPECT_EQ(aboutItem["text"].toString(), "About Drawlens");
   EXPECT_EQ(aboutItem["command"].toInt(), 12);
   EXPECT_TRUE(aboutItem["enabled"].toBool());
-  EXPECT_EQ(menu[1].toObject()["items"].toArray().size(), 10);
+  EXPECT_EQ(menu[2].toObject()["items"].toArray().size(), 10);
 }
 
 TEST_F(RenderCommandTest, StepsOpenAViewAndTheStateFollowsThem) {

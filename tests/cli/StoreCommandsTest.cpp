@@ -82,8 +82,10 @@ TEST_F(StoreCommandsTest, ExportThenImportGivesBackTheSameHistory) {
   // The user's store does not exist yet: the first import makes it.
   Finished first = Drawlens({"import", csv.string()});
   ASSERT_EQ(first.exitCode, 0) << first.err;
-  EXPECT_NE(first.out.find("Imported 401 draws"), std::string::npos) << first.out;
-  EXPECT_NE(first.out.find(IsoDateOfDraw(400)), std::string::npos) << first.out;
+  EXPECT_EQ(first.out.rfind(csv.string() + ": 401 drawings read; ", 0), 0u) << first.out;
+  EXPECT_NE(first.out.find("37 added (" + IsoDateOfDraw(364) + " to " + IsoDateOfDraw(400) + ")"),
+            std::string::npos)
+      << first.out;
   auto imported = SqliteDrawStore::Open(userStore_.string(), SqliteDrawStore::Access::ReadOnly);
   ASSERT_TRUE(imported.store) << imported.error;
   EXPECT_TRUE(imported.history->DrawArchive == original.DrawArchive);
@@ -94,8 +96,11 @@ TEST_F(StoreCommandsTest, ExportThenImportGivesBackTheSameHistory) {
   std::ofstream(embeddedCsv) << WriteHistoryCsv(EmbeddedHistory());
   Finished second = Drawlens({"import", embeddedCsv.string()});
   ASSERT_EQ(second.exitCode, 0) << second.err;
-  EXPECT_NE(second.out.find("Imported 364 draws"), std::string::npos) << second.out;
-  EXPECT_NE(second.out.find("Wednesday February 26, 1997"), std::string::npos) << second.out;
+  EXPECT_EQ(second.out.rfind(embeddedCsv.string() + ": 364 drawings read; ", 0), 0u) << second.out;
+  EXPECT_NE(
+      second.out.find("37 removed (" + IsoDateOfDraw(364) + " to " + IsoDateOfDraw(400) + ")"),
+      std::string::npos)
+      << second.out;
   const std::set<std::string> folder = StoreFolder();
   ASSERT_EQ(folder.size(), 2u);
   const std::string backup = *std::next(folder.begin());
@@ -104,8 +109,15 @@ TEST_F(StoreCommandsTest, ExportThenImportGivesBackTheSameHistory) {
                                     SqliteDrawStore::Access::ReadOnly);
   ASSERT_TRUE(kept.store) << kept.error;
   EXPECT_TRUE(kept.history->DrawArchive == original.DrawArchive);
+  EXPECT_NE(second.out.find("the previous history is kept in " +
+                            (userStore_.parent_path() / backup).string() + ".\n"),
+            std::string::npos)
+      << second.out;
+  // The sample again, so its export says again which of its draws are the game's.
   Finished back = Drawlens({"export"});
-  EXPECT_EQ(back.out, WriteHistoryCsv(EmbeddedHistory()));
+  EXPECT_EQ(back.out, ExportHistoryCsv(EmbeddedHistory()));
+  EXPECT_TRUE(back.out.ends_with(WriteHistoryCsv(EmbeddedHistory())));
+  EXPECT_TRUE(back.out.starts_with("# Drawlens embedded draw history")) << back.out.substr(0, 80);
 }
 
 TEST_F(StoreCommandsTest, ImportWithOneBadLineChangesNothing) {
@@ -130,7 +142,7 @@ TEST_F(StoreCommandsTest, ImportWithOneBadLineChangesNothing) {
   EXPECT_EQ(StoreFolder(), std::set<std::string>{"history.sqlite"});
 }
 
-TEST_F(StoreCommandsTest, BothRefuseWhileARunningDrawlensHoldsTheLock) {
+TEST_F(StoreCommandsTest, WritingRefusesWhileARunningDrawlensHoldsTheLockReadingGoesOn) {
   fs::create_directories(userStore_.parent_path());
   ASSERT_TRUE(SqliteDrawStore::Create(userStore_.string(), EmbeddedHistory()).store);
   const std::string before = FileBytes(userStore_);
@@ -141,15 +153,23 @@ TEST_F(StoreCommandsTest, BothRefuseWhileARunningDrawlensHoldsTheLock) {
   ASSERT_TRUE(lock.tryLock(0));
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"import", csv.string()},
-        std::vector<std::string>{"export", (home_ / "out.csv").string()}}) {
-    SCOPED_TRACE(args[0]);
+        std::vector<std::string>{"import", "--update", csv.string()},
+        std::vector<std::string>{"import", "--undo"}}) {
+    SCOPED_TRACE(args.back());
     Finished run = Drawlens(args);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("Drawlens is running"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("close it and try again."), std::string::npos) << run.err;
     EXPECT_TRUE(run.out.empty()) << run.out;
   }
+  Finished exported = Drawlens({"export", (home_ / "out.csv").string()});
+  EXPECT_EQ(exported.exitCode, 0) << exported.err;
+  EXPECT_EQ(FileBytes(home_ / "out.csv"), ExportHistoryCsv(EmbeddedHistory()));
+  Finished dryRun = Drawlens({"import", "--dry-run", csv.string()});
+  EXPECT_EQ(dryRun.exitCode, 0) << dryRun.err;
+  EXPECT_NE(dryRun.out.find("nothing was written (--dry-run)"), std::string::npos) << dryRun.out;
   EXPECT_EQ(FileBytes(userStore_), before);
-  EXPECT_FALSE(fs::exists(home_ / "out.csv"));
+  EXPECT_EQ(StoreFolder(), std::set<std::string>{"history.sqlite"});
 
   lock.unlock();
   EXPECT_EQ(Drawlens({"import", csv.string()}).exitCode, 0);
