@@ -29,14 +29,15 @@ class JsonReader {
 
  private:
   JsonRecords Failed(const std::string& what) {
+    Fail(what);
+    return std::move(result_);
+  }
+  // The first failure is the one reported.
+  bool Fail(const std::string& what) {
     if (result_.error.empty()) {
       result_.error = what;
       result_.errorLine = line_;
     }
-    return std::move(result_);
-  }
-  bool Fail(const std::string& what) {
-    Failed(what);
     return false;
   }
 

@@ -421,6 +421,8 @@ class ResultsParser {
   // The date of a row read, then the row kept or its problem noted.
   void Keep(int line, const RowRead& row) {
     std::optional<CivilDate> date = row.date;
+    // A line that could not be split into its fields has no date to speak of.
+    if (!date && row.dateText.empty() && !row.problem.empty()) return Problem(line, row.problem);
     if (!date) {
       const DateRead read = ReadDateText(row.dateText);
       if (!read.problem.empty()) return Problem(line, read.problem);
