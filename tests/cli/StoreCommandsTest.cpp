@@ -7,6 +7,7 @@
 #include <fstream>
 #include <set>
 
+#include "history/DrawCalendar.h"
 #include "store/EmbeddedHistory.h"
 #include "store/HistoryFile.h"
 #include "store/SqliteDrawStore.h"
@@ -205,6 +206,121 @@ TEST_F(StoreCommandsTest, BadStoreOrFileExitsWithItsMessage) {
             std::string::npos)
       << importDamaged.err;
   EXPECT_EQ(FileBytes(userStore_), "garbage\n");
+}
+
+// Results of the draws first..last of Archive, newest first as results pages give them.
+std::string NewestFirst(int first, int last, int changed = -1) {
+  const std::vector<Draw> archive = Archive(last + 1);
+  std::string text = "Draw Date;Winning Numbers\n";
+  for (int b = last; b >= first; --b) {
+    const DrawDate date = DateOfDraw(b);
+    Draw draw = archive[static_cast<std::size_t>(b)];
+    if (b == changed) draw = Draw{{1, 2, 3, 4, 5}};
+    text += std::to_string(date.month) + "/" + std::to_string(date.day) + "/" +
+            std::to_string(date.year) + ";";
+    for (int k = 0; k < 5; ++k) text += (k ? "-" : "") + std::to_string(draw.numbers[k]);
+    text += "\n";
+  }
+  return text;
+}
+
+TEST_F(StoreCommandsTest, UpdateAppendsRefusesConflictsUntouchedAndUndoPutsTheHistoryBack) {
+  fs::create_directories(userStore_.parent_path());
+  ASSERT_TRUE(SqliteDrawStore::Create(userStore_.string(), HistoryFromArchive(Archive(300))).store);
+  const std::string before = Bytes(userStore_);
+  const fs::path results = dir_ / "last-week.txt";
+  std::ofstream(results) << NewestFirst(295, 310);
+  const std::string added = "11 added (" + IsoDateOfDraw(300) + " to " + IsoDateOfDraw(310) + ")";
+
+  Finished dry = Drawlens({"import", "--update", "--dry-run", results.string()});
+  ASSERT_EQ(dry.exitCode, 0) << dry.err;
+  EXPECT_EQ(dry.out, results.string() + ": 16 drawings read; 5 unchanged, 11 to be added (" +
+                         IsoDateOfDraw(300) + " to " + IsoDateOfDraw(310) +
+                         "); nothing was written (--dry-run).\n");
+  EXPECT_EQ(Bytes(userStore_), before);
+  EXPECT_EQ(StoreFolder(), std::set<std::string>{"history.sqlite"});
+
+  Finished update = Drawlens({"import", "--update", results.string()});
+  ASSERT_EQ(update.exitCode, 0) << update.err;
+  ASSERT_EQ(StoreFolder().size(), 2u);
+  const fs::path copy = userStore_.parent_path() / *std::next(StoreFolder().begin());
+  EXPECT_EQ(update.out, results.string() + ": 16 drawings read; 5 unchanged, " + added +
+                            "; the previous history is kept in " + copy.string() + ".\n");
+  EXPECT_EQ(Bytes(copy), before);
+  Finished report = Drawlens({"report", "history"});
+  EXPECT_NE(report.out.find("\"Source\": \"" + fs::absolute(results).string() + " (imported "),
+            std::string::npos)
+      << report.out.substr(report.out.find("Source"), 120);
+  EXPECT_NE(report.out.find("\"DrawCount\": 311"), std::string::npos);
+
+  // A differing drawing, and a run that leaves a hole: nothing is written, not even a copy.
+  const std::string updated = Bytes(userStore_);
+  const fs::path conflict = dir_ / "conflict.csv";
+  std::ofstream(conflict) << NewestFirst(300, 312, 302);
+  Finished refused = Drawlens({"import", "--update", conflict.string()});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_NE(refused.err.find(IsoDateOfDraw(302) + " (line 12): stored "), std::string::npos)
+      << refused.err;
+  EXPECT_NE(refused.err.find("add --prefer-file; to keep the stored ones add --prefer-stored."),
+            std::string::npos)
+      << refused.err;
+  const fs::path hole = dir_ / "hole.csv";
+  std::ofstream(hole) << NewestFirst(313, 314);
+  Finished gap = Drawlens({"import", "--update", hole.string()});
+  EXPECT_EQ(gap.exitCode, 1);
+  EXPECT_NE(gap.err.find("the drawings of " + IsoDateOfDraw(311) + " and " + IsoDateOfDraw(312) +
+                         " are missing"),
+            std::string::npos)
+      << gap.err;
+  EXPECT_EQ(Bytes(userStore_), updated);
+  EXPECT_EQ(StoreFolder().size(), 2u);
+  Finished preferFile = Drawlens({"import", "--update", "--prefer-file", conflict.string()});
+  ASSERT_EQ(preferFile.exitCode, 0) << preferFile.err;
+  EXPECT_NE(preferFile.out.find("1 changed, 2 added"), std::string::npos) << preferFile.out;
+
+  // Undo walks back to the copy the last import kept, and keeps what it replaces.
+  Finished undo = Drawlens({"import", "--undo"});
+  ASSERT_EQ(undo.exitCode, 0) << undo.err;
+  EXPECT_NE(undo.out.find("put back the history of 311 draws"), std::string::npos) << undo.out;
+  auto back = SqliteDrawStore::Open(userStore_.string(), SqliteDrawStore::Access::ReadOnly);
+  ASSERT_TRUE(back.store) << back.error;
+  EXPECT_EQ(back.history->DrawCount, 311);
+  back.store.reset();
+  EXPECT_EQ(StoreFolder().size(), 4u);
+  Finished again = Drawlens({"import", "--undo"});
+  EXPECT_EQ(again.exitCode, 0) << again.err;
+  EXPECT_NE(again.out.find("already as it was before the last import"), std::string::npos)
+      << again.out;
+}
+
+TEST_F(StoreCommandsTest, UndoWithoutACopySaysSoAndChangesNothing) {
+  fs::create_directories(userStore_.parent_path());
+  ASSERT_TRUE(SqliteDrawStore::Create(userStore_.string(), EmbeddedHistory()).store);
+  const std::string before = Bytes(userStore_);
+  Finished undo = Drawlens({"import", "--undo"});
+  EXPECT_EQ(undo.exitCode, 1);
+  EXPECT_EQ(undo.err, "drawlens: There is no copy of an earlier history beside " +
+                          userStore_.string() +
+                          ", so there is no import to undo. Nothing was changed.\n");
+  EXPECT_EQ(Bytes(userStore_), before);
+  EXPECT_EQ(StoreFolder(), std::set<std::string>{"history.sqlite"});
+  EXPECT_EQ(Drawlens({"import", "--undo", "file.csv"}).exitCode, 2);
+  EXPECT_EQ(Drawlens({"import", "--prefer-file", "file.csv"}).exitCode, 2);
+}
+
+TEST_F(StoreCommandsTest, ARefusedFileEndsInOneMarkAndShowsTenProblems) {
+  std::string text = "date,n1,n2,n3,n4,n5\n";
+  for (int b = 0; b < 250; ++b) text += IsoDateOfDraw(b == 20 ? 21 : b) + ",1,2,3,4,5\n";
+  const fs::path csv = dir_ / "holes.csv";
+  std::ofstream(csv) << text;
+  Finished run = Drawlens({"import", csv.string()});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(
+      run.err.find("is the drawing of " + IsoDateOfDraw(20) + " missing?\nNothing was imported.\n"),
+      std::string::npos)
+      << run.err;
+  EXPECT_EQ(run.err.find("?."), std::string::npos) << run.err;
+  EXPECT_FALSE(fs::exists(userStore_));
 }
 
 }  // namespace
