@@ -231,19 +231,19 @@ void RunDataCommand(Window& window, const Message& m) {
   if (!AtMainWindow(window)) return;
   switch (CommandId(m)) {
     case Command::ImportResults:
-      return ImportResults(Analyzer(window));
+      return ImportResults(AppOf(window), window);
     case Command::UpdateFromResults:
-      return UpdateFromResults(Analyzer(window));
+      return UpdateFromResults(AppOf(window), window);
     case Command::ExportResults:
-      return ExportResults(Analyzer(window));
+      return ExportResults(AppOf(window), window);
     case Command::UndoLastImport:
-      return UndoLastImport(Analyzer(window));
+      return UndoLastImport(AppOf(window), window);
   }
 }
 
 void DropFiles(Window& window, const Message& m) {
   if (!AtMainWindow(window) || m.files.empty()) return;
-  UpdateFromResults(Analyzer(window), &m.files.front());
+  UpdateFromResults(AppOf(window), window, &m.files.front());
 }
 
 void PaintDatePanel(Window& window, const Message&) {

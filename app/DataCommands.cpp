@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QString>
 
-#include "app/AnalyzerWindow.h"
+#include "app/AnalyzerApp.h"
 #include "history/DrawCalendar.h"
 #include "store/CsvDrawStore.h"
 #include "store/DrawStore.h"
@@ -14,8 +14,16 @@
 #include "store/HistoryImport.h"
 #include "store/ImportPlan.h"
 #include "store/ResultsReader.h"
+#include "window/Window.h"
 
 namespace {
+
+// The program and its main window, which every dialog of the Data popup belongs to.
+struct Main {
+  AnalyzerApp& app;
+  Window& window;
+  AppState& State() const { return app.State(); }
+};
 
 constexpr const char* ResultsFiles = "Results files (*.csv *.txt *.tsv *.json);;All files (*)";
 constexpr const char* HistoryFiles = "CSV history files (*.csv);;All files (*)";
@@ -33,15 +41,15 @@ std::string CaptionOf(ImportKind kind) {
   return {};
 }
 
-void Tell(AnalyzerWindow& main, const std::string& caption, const std::string& text,
+void Tell(const Main& main, const std::string& caption, const std::string& text,
           const std::string& details = {}, bool warning = false) {
   UserPrompt prompt{
       warning ? UserPrompt::Kind::Warning : UserPrompt::Kind::Message, caption, text, details, {}};
-  main.App().Ask(prompt, main, nullptr);
+  main.app.Ask(prompt, main.window, nullptr);
 }
 
 // Where the history goes, or nothing said to the user why not.
-DrawStore* StoreOf(AnalyzerWindow& main, const std::string& caption) {
+DrawStore* StoreOf(const Main& main, const std::string& caption) {
   DrawStore* store = main.State().Store;
   if (store == nullptr)
     Tell(main, caption,
@@ -53,12 +61,12 @@ DrawStore* StoreOf(AnalyzerWindow& main, const std::string& caption) {
   return store;
 }
 
-void Adopt(AnalyzerWindow& main, DrawHistory history) {
+void Adopt(const Main& main, DrawHistory history) {
   main.State().History = std::move(history);
-  main.SetTitle(MainTitle(main.State().History));
+  main.window.SetTitle(MainTitle(main.State().History));
 }
 
-void Write(AnalyzerWindow& main, const std::string& path, std::shared_ptr<const ImportPlan> plan,
+void Write(const Main& main, const std::string& path, std::shared_ptr<const ImportPlan> plan,
            ImportKind kind) {
   DrawStore* store = StoreOf(main, CaptionOf(kind));
   if (store == nullptr) return;
@@ -72,14 +80,13 @@ void Write(AnalyzerWindow& main, const std::string& path, std::shared_ptr<const 
        PlanSummary(*plan, Stage::Done) + "; the previous history is kept in " + written.copy + ".");
 }
 
-void Review(AnalyzerWindow& main, const std::string& path, ImportKind kind, Preference preference) {
+void Review(const Main& main, const std::string& path, ImportKind kind, Preference preference) {
   DrawStore* store = StoreOf(main, CaptionOf(kind));
   if (store == nullptr) return;
   const DrawHistory& stored = main.State().History;
   const std::string name = QFileInfo(QString::fromStdString(path)).fileName().toStdString();
-  auto plan = std::make_shared<const ImportPlan>(
-      PlanImport(ReadResultsFile(path), name, kind, preference, stored, IsSampleHistory(stored)));
-  AnalyzerWindow* window = &main;
+  auto plan = std::make_shared<const ImportPlan>(PlanImport(
+      ReadResultsFile(path, name), name, kind, preference, stored, IsSampleHistory(stored)));
   if (plan->Refused()) {
     if (!plan->conflicts.empty() && !plan->storedIsSample) {
       const UserPrompt choose{UserPrompt::Kind::Question,
@@ -87,15 +94,16 @@ void Review(AnalyzerWindow& main, const std::string& path, ImportKind kind, Pref
                               RefusalText(*plan),
                               "Nothing has been written yet.",
                               {"Take the File's Numbers", "Keep the Stored Numbers"}};
-      main.App().Ask(choose, main, [window, path, kind](const PromptAnswer& answer) {
-        if (answer.choice == 0) Review(*window, path, kind, Preference::File);
-        if (answer.choice == 1) Review(*window, path, kind, Preference::Stored);
+      main.app.Ask(choose, main.window, [main, path, kind](const PromptAnswer& answer) {
+        if (answer.choice == 0) Review(main, path, kind, Preference::File);
+        if (answer.choice == 1) Review(main, path, kind, Preference::Stored);
       });
       return;
     }
     Tell(main, CaptionOf(kind), name + " cannot be used; nothing was written.",
-         RefusalText(*plan) +
-             (plan->storedIsSample ? "\n\"Import Results...\" replaces the sample." : ""),
+         RefusalText(*plan) + (plan->storedIsSample && !plan->conflicts.empty()
+                                   ? "\n\"Import Results...\" replaces the sample."
+                                   : ""),
          true);
     return;
   }
@@ -111,18 +119,17 @@ void Review(AnalyzerWindow& main, const std::string& path, ImportKind kind, Pref
       PlanSummary(*plan, Stage::Planned) + ".",
       "The previous history will be kept in a copy beside " + store->Location() + ".",
       {kind == ImportKind::Replace ? "Import" : "Update"}};
-  main.App().Ask(confirm, main, [window, path, plan, kind](const PromptAnswer& answer) {
-    if (answer.choice == 0) Write(*window, path, plan, kind);
+  main.app.Ask(confirm, main.window, [main, path, plan, kind](const PromptAnswer& answer) {
+    if (answer.choice == 0) Write(main, path, plan, kind);
   });
 }
 
-void AskForResults(AnalyzerWindow& main, ImportKind kind) {
+void AskForResults(const Main& main, ImportKind kind) {
   if (StoreOf(main, CaptionOf(kind)) == nullptr) return;
-  AnalyzerWindow* window = &main;
-  main.App().Ask(UserPrompt{UserPrompt::Kind::OpenFile, CaptionOf(kind), ResultsFiles, {}, {}},
-                 main, [window, kind](const PromptAnswer& answer) {
-                   if (answer.choice == 0) Review(*window, answer.path, kind, Preference::None);
-                 });
+  main.app.Ask(UserPrompt{UserPrompt::Kind::OpenFile, CaptionOf(kind), ResultsFiles, {}, {}},
+               main.window, [main, kind](const PromptAnswer& answer) {
+                 if (answer.choice == 0) Review(main, answer.path, kind, Preference::None);
+               });
 }
 
 }  // namespace
@@ -131,36 +138,37 @@ std::string MainTitle(const DrawHistory& history) {
   return IsSampleHistory(history) ? "Drawlens (sample history)" : "Drawlens";
 }
 
-void ImportResults(AnalyzerWindow& main) {
-  AskForResults(main, ImportKind::Replace);
+void ImportResults(AnalyzerApp& app, Window& window) {
+  AskForResults(Main{app, window}, ImportKind::Replace);
 }
 
-void UpdateFromResults(AnalyzerWindow& main, const std::string* dropped) {
-  if (dropped == nullptr) return AskForResults(main, ImportKind::Update);
-  Review(main, *dropped, ImportKind::Update, Preference::None);
+void UpdateFromResults(AnalyzerApp& app, Window& window, const std::string* dropped) {
+  if (dropped == nullptr) return AskForResults(Main{app, window}, ImportKind::Update);
+  Review(Main{app, window}, *dropped, ImportKind::Update, Preference::None);
 }
 
-void ExportResults(AnalyzerWindow& main) {
-  AnalyzerWindow* window = &main;
-  main.App().Ask(UserPrompt{UserPrompt::Kind::SaveFile, "Export Results", HistoryFiles, {}, {}},
-                 main, [window](const PromptAnswer& answer) {
-                   if (answer.choice != 0) return;
-                   const DrawHistory& history = window->State().History;
-                   if (std::optional<std::string> error =
-                           CsvDrawStore::WriteFile(answer.path, ExportHistoryCsv(history))) {
-                     Tell(*window, "Export Results", "Nothing was written to " + answer.path + ".",
-                          *error, true);
-                     return;
-                   }
-                   const int last = history.DrawCount - 1;
-                   Tell(*window, "Export Results",
-                        "Exported " + std::to_string(history.DrawCount) + " draws to " +
-                            answer.path + "; the last is " + DateTextOf(DateOfDraw(last)) + " (" +
-                            IsoDateOfDraw(last) + ").");
-                 });
+void ExportResults(AnalyzerApp& app, Window& mainWindow) {
+  const Main main{app, mainWindow};
+  main.app.Ask(UserPrompt{UserPrompt::Kind::SaveFile, "Export Results", HistoryFiles, {}, {}},
+               main.window, [main](const PromptAnswer& answer) {
+                 if (answer.choice != 0) return;
+                 const DrawHistory& history = main.State().History;
+                 if (std::optional<std::string> error =
+                         CsvDrawStore::WriteFile(answer.path, ExportHistoryCsv(history))) {
+                   Tell(main, "Export Results", "Nothing was written to " + answer.path + ".",
+                        *error, true);
+                   return;
+                 }
+                 const int last = history.DrawCount - 1;
+                 Tell(main, "Export Results",
+                      "Exported " + std::to_string(history.DrawCount) + " draws to " + answer.path +
+                          "; the last is " + DateTextOf(DateOfDraw(last)) + " (" +
+                          IsoDateOfDraw(last) + ").");
+               });
 }
 
-void UndoLastImport(AnalyzerWindow& main) {
+void UndoLastImport(AnalyzerApp& app, Window& mainWindow) {
+  const Main main{app, mainWindow};
   const std::string caption = "Undo Last Import";
   DrawStore* store = StoreOf(main, caption);
   if (store == nullptr) return;
@@ -171,20 +179,19 @@ void UndoLastImport(AnalyzerWindow& main) {
         main, caption,
         "The history is already as it was before the last import, " + UndoSummary(*plan) + ".",
         "Nothing was changed.");
-  AnalyzerWindow* window = &main;
   const UserPrompt confirm{UserPrompt::Kind::Question,
                            caption,
                            "Put back " + UndoSummary(*plan) + "?",
                            "The history as it is now will be kept in a copy too.",
                            {"Undo Import"}};
-  main.App().Ask(confirm, main, [window, plan, caption](const PromptAnswer& answer) {
+  main.app.Ask(confirm, main.window, [main, plan, caption](const PromptAnswer& answer) {
     if (answer.choice != 0) return;
-    DrawStore* target = window->State().Store;
+    DrawStore* target = main.State().Store;
     if (target == nullptr) return;
     const ImportWritten written = WriteUndo(*target, *plan);
-    if (written.error) return Tell(*window, caption, "Nothing was changed.", *written.error, true);
-    Adopt(*window, *plan->history);
-    Tell(*window, caption,
+    if (written.error) return Tell(main, caption, "Nothing was changed.", *written.error, true);
+    Adopt(main, *plan->history);
+    Tell(main, caption,
          "Put back " + UndoSummary(*plan) + "; the history it replaced is kept in " + written.copy +
              ".");
   });

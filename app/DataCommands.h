@@ -4,15 +4,16 @@
 
 #include "history/DrawHistory.h"
 
-class AnalyzerWindow;
+class AnalyzerApp;
+class Window;
 
 // "Drawlens", and "Drawlens (sample history)" while the history is the sample.
 std::string MainTitle(const DrawHistory& history);
 
 // The main window's "Data" popup. Each asks for its file, shows what it would do
 // and writes only when the user goes on; the views use the new history at once.
-void ImportResults(AnalyzerWindow& main);
+void ImportResults(AnalyzerApp& app, Window& main);
 // `dropped`: a file dropped on the main window, asked for otherwise.
-void UpdateFromResults(AnalyzerWindow& main, const std::string* dropped = nullptr);
-void ExportResults(AnalyzerWindow& main);
-void UndoLastImport(AnalyzerWindow& main);
+void UpdateFromResults(AnalyzerApp& app, Window& main, const std::string* dropped = nullptr);
+void ExportResults(AnalyzerApp& app, Window& main);
+void UndoLastImport(AnalyzerApp& app, Window& main);

@@ -180,7 +180,9 @@ std::string RefusalText(const ImportPlan& plan, std::size_t shown) {
   for (std::size_t i = 0; i < lines.size(); ++i) text += (i ? "\n" : "") + lines[i];
   if (total > lines.size()) {
     const std::size_t more = total - lines.size();
-    text += "\n... and " + std::to_string(more) + (more == 1 ? " more." : " more.");
+    const char* what = plan.conflicts.empty() ? (more == 1 ? " more problem." : " more problems.")
+                                              : (more == 1 ? " more drawing." : " more drawings.");
+    text += "\n... and " + std::to_string(more) + what;
   }
   return text;
 }

@@ -513,6 +513,8 @@ class ResultsParser {
   ResultsRead Finish() {
     ResultsRead read;
     read.drawingsRead = static_cast<int>(rows_.size());
+    // A row that could not be read leaves a gap that says nothing more.
+    const bool rowsReadWell = problems_.empty();
     std::stable_sort(rows_.begin(), rows_.end(),
                      [](const ResultsRow& a, const ResultsRow& b) { return a.index < b.index; });
     for (const ResultsRow& row : rows_) {
@@ -528,7 +530,7 @@ class ResultsParser {
         }
         continue;
       }
-      if (!read.rows.empty() && row.index > read.rows.back().index + 1) {
+      if (rowsReadWell && !read.rows.empty() && row.index > read.rows.back().index + 1) {
         const ResultsRow& before = read.rows.back();
         const int expected = before.index + 1;
         const int missing = row.index - expected;
@@ -564,10 +566,11 @@ ResultsRead ReadResults(std::string_view text, std::string_view sourceName) {
   return ResultsParser(text, sourceName).Parse();
 }
 
-ResultsRead ReadResultsFile(const std::string& path) {
+ResultsRead ReadResultsFile(const std::string& path, const std::string& sourceName) {
   ResultsRead read;
+  const std::string& name = sourceName.empty() ? path : sourceName;
   auto fail = [&](const std::string& what) {
-    read.problems.push_back(path + ": " + what);
+    read.problems.push_back(name + ": " + what);
     read.problemCount = 1;
     return read;
   };
@@ -586,7 +589,7 @@ ResultsRead ReadResultsFile(const std::string& path) {
   if (text.size() > MaximumResultsBytes)
     return fail("is larger than " + std::to_string(MaximumResultsBytes >> 20) +
                 " MiB, far more than the results of every drawing take; expected a results file");
-  return ReadResults(text, path);
+  return ReadResults(text, name);
 }
 
 std::string ProblemsText(const ResultsRead& read, std::size_t shown) {

@@ -37,8 +37,8 @@ inline constexpr std::size_t MaximumResultsBytes = 32u << 20;
 // the last.
 ResultsRead ReadResults(std::string_view text, std::string_view sourceName);
 
-// Reads at most MaximumResultsBytes of the file.
-ResultsRead ReadResultsFile(const std::string& path);
+// Reads at most MaximumResultsBytes of the file; messages name it `sourceName`, or its path.
+ResultsRead ReadResultsFile(const std::string& path, const std::string& sourceName = {});
 
 // The first `shown` problems, one a line, and how many more there are.
 std::string ProblemsText(const ResultsRead& read, std::size_t shown = 10);

@@ -128,6 +128,10 @@ class DesktopTest : public ::testing::Test {
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
   }
 
+  // The main window on the sample history, as xdotool's pattern.
+  static constexpr const char* kMainTitle = "Drawlens \\(sample history\\)";
+
+  // `title` is a pattern: brackets and dots need a backslash.
   bool WindowShown(const QString& title) {
     return Run("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"}) == 0;
   }
@@ -187,7 +191,7 @@ class DesktopTest : public ::testing::Test {
 
   void StartAndFindMain(QProcess*& program) {
     program = &StartProgram();
-    ASSERT_TRUE(WaitUntil([&] { return WindowShown("Drawlens"); })) << "no main window";
+    ASSERT_TRUE(WaitUntil([&] { return WindowShown(kMainTitle); })) << "no main window";
     std::optional<ScreenPoint> found;
     ASSERT_TRUE(WaitUntil([&] { return (found = FindMainClient(Screenshot())).has_value(); }))
         << "the main window's picture is not on the screen";
@@ -311,7 +315,7 @@ TEST_F(DesktopTest, ASecondCopyEndsAtOnceAndExitProgramEndsTheFirst) {
   EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(second.exitCode(), 0);
   EXPECT_EQ(first->state(), QProcess::Running);
-  EXPECT_TRUE(WindowShown("Drawlens"));
+  EXPECT_TRUE(WindowShown(kMainTitle));
 
   ClickClient(319, 295);  // "Exit Program"
   ASSERT_TRUE(first->waitForFinished(10000)) << "the program did not end";
