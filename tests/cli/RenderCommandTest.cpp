@@ -1,6 +1,8 @@
 // Runs the built program's `render` command as a user or a script would.
 #include <gtest/gtest.h>
 
+#include "store/HistoryFile.h"
+
 #include <algorithm>
 
 #include <QDir>
@@ -15,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include "analysis/RandomSet.h"
+#include "store/HistoryFile.h"
 #include "tests/support/ScratchHome.h"
 
 namespace {
@@ -230,6 +233,46 @@ TEST_F(RenderCommandTest, RunsBesideARunningCopyAndLeavesTheUsersFilesAlone) {
   QDirIterator files(QString::fromStdString(home_.DataHome().string()), QDir::Files,
                      QDirIterator::Subdirectories);
   EXPECT_FALSE(files.hasNext()) << "render wrote " << files.next().toStdString();
+}
+
+TEST_F(RenderCommandTest, TheDataPopupIsDrivenByFileChooseOkAndDrop) {
+  // A store of 300 draws that are not the sample, written by render itself.
+  const QString store = out_.filePath("store.csv");
+  {
+    QFile file(store);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QByteArray text = "date,n1,n2,n3,n4,n5\n";
+    for (int b = 0; b < 310; ++b)
+      text += QByteArray::fromStdString(IsoDateOfDraw(b)) + "," + QByteArray::number(b % 26 + 1) +
+              "," + QByteArray::number(b % 26 + 2) + ",28,29,30\n";
+    file.write(text.left(text.indexOf(QByteArray::fromStdString(IsoDateOfDraw(300)))));
+    QFile later(out_.filePath("later.csv"));
+    ASSERT_TRUE(later.open(QIODevice::WriteOnly));
+    later.write(text);
+  }
+  const QString later = out_.filePath("later.csv");
+  const QString file = "file " + later;
+  const QString drop = "drop " + later;
+
+  QJsonObject asked = State({}, Steps({"menu 1902"}) << "--do" << file << "--history" << store);
+  EXPECT_EQ(asked["prompt"].toObject()["kind"].toString(), "question");
+  EXPECT_TRUE(asked["prompt"].toObject()["text"].toString().startsWith(
+      "later.csv: 310 drawings read; 300 unchanged, 10 to be added ("));
+  EXPECT_EQ(asked["DrawCount"].toInt(), 300);
+  EXPECT_EQ(asked["windows"].toArray()[0].toObject()["title"].toString(), "Drawlens");
+
+  const QJsonObject done =
+      State({}, QStringList{"--do", drop, "--do", "ok", "--do", "ok", "--history", store});
+  EXPECT_TRUE(done["prompt"].isNull());
+  EXPECT_EQ(done["DrawCount"].toInt(), 310);
+
+  // Nothing but a question is answered by a choice, and a view takes no files.
+  const Result wrong = Render(Steps({"choose 1"}));
+  EXPECT_EQ(wrong.status, 2);
+  EXPECT_TRUE(wrong.errors.contains("no question is asked")) << wrong.errors.toStdString();
+  const Result view = Render(Steps({"button 1000"}) << "--do" << drop);
+  EXPECT_EQ(view.status, 2);
+  EXPECT_TRUE(view.errors.contains("takes no dropped files")) << view.errors.toStdString();
 }
 
 }  // namespace
