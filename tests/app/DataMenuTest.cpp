@@ -7,13 +7,14 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "app/Commands.h"
 #include "store/EmbeddedHistory.h"
 #include "store/HistoryFile.h"
 #include "store/SqliteDrawStore.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/GuiTestSupport.h"
+#include "tests/support/ScratchDir.h"
 #include "window/WindowFrame.h"
 
 namespace fs = std::filesystem;
@@ -30,26 +31,11 @@ std::vector<Draw> Archive(int count) {
   return archive;
 }
 
-std::string Bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // The headless program on a store of its own in a folder of the test's.
 class DataMenuTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "drawlens-data-menu-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    UseStore(EmbeddedHistory());
-  }
-  void TearDown() override {
-    store_.reset();
-    fs::remove_all(dir_);
-  }
+  void SetUp() override { UseStore(EmbeddedHistory()); }
+  void TearDown() override { store_.reset(); }
 
   void UseStore(const DrawHistory& history) {
     env.state.Store = nullptr;
@@ -83,14 +69,14 @@ class DataMenuTest : public ::testing::Test {
   }
 
   GuiTestEnvironment env;
-  fs::path dir_;
+  ScratchDir dir_;
   std::unique_ptr<SqliteDrawStore> store_;
 };
 
 TEST_F(DataMenuTest, ImportAsksForAFileShowsWhatItWouldDoAndWritesOnlyWhenTold) {
   const fs::path results =
       Results("results.csv", WriteHistoryCsv(HistoryFromArchive(Archive(250))));
-  const std::string before = Bytes(storePath());
+  const std::string before = FileBytes(storePath());
 
   ASSERT_TRUE(env.Menu(Command::ImportResults));
   EXPECT_EQ(Asked().kind, UserPrompt::Kind::OpenFile);
@@ -102,7 +88,7 @@ TEST_F(DataMenuTest, ImportAsksForAFileShowsWhatItWouldDoAndWritesOnlyWhenTold) 
   EXPECT_EQ(Asked().choices, std::vector<std::string>{"Import"});
   Answer(-1);
   EXPECT_FALSE(env.app.PendingPrompt());
-  EXPECT_EQ(Bytes(storePath()), before);
+  EXPECT_EQ(FileBytes(storePath()), before);
   EXPECT_EQ(env.state.History.DrawCount, 364);
 
   ASSERT_TRUE(env.Menu(Command::ImportResults));
@@ -188,7 +174,7 @@ TEST_F(DataMenuTest, ARefusedFileShowsTheFirstTenProblemsAndHowManyMore) {
   for (int b = 0; b < 215; ++b)
     text += IsoDateOfDraw(b) + (b % 10 == 3 ? ",1,2,3,4,0\n" : ",1,2,3,4,5\n");
   const fs::path results = Results("bad.csv", text);
-  const std::string before = Bytes(storePath());
+  const std::string before = FileBytes(storePath());
   ASSERT_TRUE(env.Menu(Command::ImportResults));
   Answer(0, results.string());
   EXPECT_EQ(Asked().kind, UserPrompt::Kind::Warning);
@@ -196,7 +182,7 @@ TEST_F(DataMenuTest, ARefusedFileShowsTheFirstTenProblemsAndHowManyMore) {
   EXPECT_TRUE(Asked().details.starts_with("bad.csv:5: number 5 is \"0\"")) << Asked().details;
   EXPECT_TRUE(Asked().details.ends_with("\n... and 12 more problems.")) << Asked().details;
   Answer(0);
-  EXPECT_EQ(Bytes(storePath()), before);
+  EXPECT_EQ(FileBytes(storePath()), before);
 }
 
 TEST_F(DataMenuTest, WithoutAStoreNothingIsImportedAndTheMessageSaysWhy) {

@@ -88,6 +88,7 @@ TEST_F(MainWindowTest, WhileAViewIsOpenTheMenuItemsDoNothing) {
     env.Main().Frame()->Action(item)->trigger();
     env.app.ProcessPaints();
     EXPECT_FALSE(env.app.Dialog().has_value());
+    EXPECT_FALSE(env.app.PendingPrompt().has_value());
     EXPECT_EQ(env.app.Stack().size(), 2u);
     EXPECT_EQ(env.state.ViewState, 2);
     EXPECT_EQ(env.state.TestedNumber, 7);
@@ -97,6 +98,12 @@ TEST_F(MainWindowTest, WhileAViewIsOpenTheMenuItemsDoNothing) {
   for (int item : items) {
     SCOPED_TRACE(item);
     ASSERT_TRUE(env.Menu(env.Main(), item));
+    // The help items open their dialogs; the Data items ask for a file (or say why not).
+    if (item >= Command::ImportResults && item <= Command::UndoLastImport) {
+      EXPECT_TRUE(env.app.PendingPrompt().has_value());
+      EXPECT_TRUE(env.app.AnswerPrompt({}));
+      continue;
+    }
     EXPECT_TRUE(env.app.Dialog().has_value());
     EXPECT_TRUE(env.app.PressOk());
   }

@@ -227,8 +227,8 @@ std::string NewestFirst(int first, int last, int changed = -1) {
 TEST_F(StoreCommandsTest, UpdateAppendsRefusesConflictsUntouchedAndUndoPutsTheHistoryBack) {
   fs::create_directories(userStore_.parent_path());
   ASSERT_TRUE(SqliteDrawStore::Create(userStore_.string(), HistoryFromArchive(Archive(300))).store);
-  const std::string before = Bytes(userStore_);
-  const fs::path results = dir_ / "last-week.txt";
+  const std::string before = FileBytes(userStore_);
+  const fs::path results = home_ / "last-week.txt";
   std::ofstream(results) << NewestFirst(295, 310);
   const std::string added = "11 added (" + IsoDateOfDraw(300) + " to " + IsoDateOfDraw(310) + ")";
 
@@ -237,7 +237,7 @@ TEST_F(StoreCommandsTest, UpdateAppendsRefusesConflictsUntouchedAndUndoPutsTheHi
   EXPECT_EQ(dry.out, results.string() + ": 16 drawings read; 5 unchanged, 11 to be added (" +
                          IsoDateOfDraw(300) + " to " + IsoDateOfDraw(310) +
                          "); nothing was written (--dry-run).\n");
-  EXPECT_EQ(Bytes(userStore_), before);
+  EXPECT_EQ(FileBytes(userStore_), before);
   EXPECT_EQ(StoreFolder(), std::set<std::string>{"history.sqlite"});
 
   Finished update = Drawlens({"import", "--update", results.string()});
@@ -246,7 +246,7 @@ TEST_F(StoreCommandsTest, UpdateAppendsRefusesConflictsUntouchedAndUndoPutsTheHi
   const fs::path copy = userStore_.parent_path() / *std::next(StoreFolder().begin());
   EXPECT_EQ(update.out, results.string() + ": 16 drawings read; 5 unchanged, " + added +
                             "; the previous history is kept in " + copy.string() + ".\n");
-  EXPECT_EQ(Bytes(copy), before);
+  EXPECT_EQ(FileBytes(copy), before);
   Finished report = Drawlens({"report", "history"});
   EXPECT_NE(report.out.find("\"Source\": \"" + fs::absolute(results).string() + " (imported "),
             std::string::npos)
@@ -254,8 +254,8 @@ TEST_F(StoreCommandsTest, UpdateAppendsRefusesConflictsUntouchedAndUndoPutsTheHi
   EXPECT_NE(report.out.find("\"DrawCount\": 311"), std::string::npos);
 
   // A differing drawing, and a run that leaves a hole: nothing is written, not even a copy.
-  const std::string updated = Bytes(userStore_);
-  const fs::path conflict = dir_ / "conflict.csv";
+  const std::string updated = FileBytes(userStore_);
+  const fs::path conflict = home_ / "conflict.csv";
   std::ofstream(conflict) << NewestFirst(300, 312, 302);
   Finished refused = Drawlens({"import", "--update", conflict.string()});
   EXPECT_EQ(refused.exitCode, 1);
@@ -264,7 +264,7 @@ TEST_F(StoreCommandsTest, UpdateAppendsRefusesConflictsUntouchedAndUndoPutsTheHi
   EXPECT_NE(refused.err.find("add --prefer-file; to keep the stored ones add --prefer-stored."),
             std::string::npos)
       << refused.err;
-  const fs::path hole = dir_ / "hole.csv";
+  const fs::path hole = home_ / "hole.csv";
   std::ofstream(hole) << NewestFirst(313, 314);
   Finished gap = Drawlens({"import", "--update", hole.string()});
   EXPECT_EQ(gap.exitCode, 1);
@@ -272,7 +272,7 @@ TEST_F(StoreCommandsTest, UpdateAppendsRefusesConflictsUntouchedAndUndoPutsTheHi
                          " are missing"),
             std::string::npos)
       << gap.err;
-  EXPECT_EQ(Bytes(userStore_), updated);
+  EXPECT_EQ(FileBytes(userStore_), updated);
   EXPECT_EQ(StoreFolder().size(), 2u);
   Finished preferFile = Drawlens({"import", "--update", "--prefer-file", conflict.string()});
   ASSERT_EQ(preferFile.exitCode, 0) << preferFile.err;
@@ -296,13 +296,13 @@ TEST_F(StoreCommandsTest, UpdateAppendsRefusesConflictsUntouchedAndUndoPutsTheHi
 TEST_F(StoreCommandsTest, UndoWithoutACopySaysSoAndChangesNothing) {
   fs::create_directories(userStore_.parent_path());
   ASSERT_TRUE(SqliteDrawStore::Create(userStore_.string(), EmbeddedHistory()).store);
-  const std::string before = Bytes(userStore_);
+  const std::string before = FileBytes(userStore_);
   Finished undo = Drawlens({"import", "--undo"});
   EXPECT_EQ(undo.exitCode, 1);
   EXPECT_EQ(undo.err, "drawlens: There is no copy of an earlier history beside " +
                           userStore_.string() +
                           ", so there is no import to undo. Nothing was changed.\n");
-  EXPECT_EQ(Bytes(userStore_), before);
+  EXPECT_EQ(FileBytes(userStore_), before);
   EXPECT_EQ(StoreFolder(), std::set<std::string>{"history.sqlite"});
   EXPECT_EQ(Drawlens({"import", "--undo", "file.csv"}).exitCode, 2);
   EXPECT_EQ(Drawlens({"import", "--prefer-file", "file.csv"}).exitCode, 2);
@@ -311,7 +311,7 @@ TEST_F(StoreCommandsTest, UndoWithoutACopySaysSoAndChangesNothing) {
 TEST_F(StoreCommandsTest, ARefusedFileEndsInOneMarkAndShowsTenProblems) {
   std::string text = "date,n1,n2,n3,n4,n5\n";
   for (int b = 0; b < 250; ++b) text += IsoDateOfDraw(b == 20 ? 21 : b) + ",1,2,3,4,5\n";
-  const fs::path csv = dir_ / "holes.csv";
+  const fs::path csv = home_ / "holes.csv";
   std::ofstream(csv) << text;
   Finished run = Drawlens({"import", csv.string()});
   EXPECT_EQ(run.exitCode, 1);
