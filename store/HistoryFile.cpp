@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "history/DrawCalendar.h"
 
@@ -225,12 +227,13 @@ HistoryLoad HistoryFromResults(const ResultsRead& read, std::string_view sourceN
 }
 
 bool IsDrawlensHistoryFile(const std::string& path) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (ec || size > MaximumResultsBytes) return false;
   std::ifstream file(path, std::ios::binary);
-  std::string text(MaximumResultsBytes + 1, '\0');
-  file.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (!file.eof() || file.bad()) return false;
-  text.resize(static_cast<std::size_t>(file.gcount()));
-  return ParseHistoryCsv(text, path).history.has_value();
+  std::ostringstream text;
+  text << file.rdbuf();
+  return file && ParseHistoryCsv(text.str(), path).history.has_value();
 }
 
 std::string WriteHistoryCsv(const DrawHistory& history) {
