@@ -4,6 +4,7 @@
 #include "history/DrawCalendar.h"
 #include "store/EmbeddedHistory.h"
 #include "store/HistoryFile.h"
+#include "store/ResultsReader.h"
 
 namespace {
 
@@ -34,6 +35,25 @@ void BM_ParseHistoryCsv(benchmark::State& state) {
                           static_cast<std::int64_t>(BenchHistory(state).DrawArchive.size()));
 }
 BENCHMARK(BM_ParseHistoryCsv)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The forgiving reader on the same file, and on the longest history written newest first
+// with aligned columns, where the layout of every row is worked out from its words.
+void BM_ReadResults(benchmark::State& state) {
+  const DrawHistory& history = BenchHistory(state);
+  std::string text = WriteHistoryCsv(history);
+  if (state.range(1) == 1) {
+    text = "Draw Date        N1 N2 N3 N4 N5\n";
+    for (int b = history.DrawCount - 1; b >= 0; --b) {
+      text += DateTextOf(DateOfDraw(b)) + "  ";
+      for (auto n : history.DrawArchive[static_cast<std::size_t>(b)].numbers)
+        text += " " + std::to_string(n);
+      text += "\n";
+    }
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(ReadResults(text, "bench.txt"));
+  state.SetItemsProcessed(state.iterations() * history.DrawCount);
+}
+BENCHMARK(BM_ReadResults)->Args({0, 0})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMillisecond);
 
 void BM_ParseEmbeddedCsv(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ParseHistoryCsv(EmbeddedHistoryCsv(), "embedded"));
