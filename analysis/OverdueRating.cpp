@@ -20,3 +20,13 @@ OverdueRating RateOverdue(const DrawHistory& history) {
   rating.OverdueRange = largest - smallest;
   return rating;
 }
+
+std::array<int, 31> WeightedHits(std::span<const Draw, RecentRows> rows) {
+  std::array<int, 31> weighted{};
+  for (int band = 1; band <= 5; ++band) {
+    const int perHit = WeightedHitScale * band / BandDivisor[band];
+    for (int row = WindowStart[band]; row < WindowStart[band + 1]; ++row)
+      for (auto number : rows[row - 1].numbers) weighted[number] += perHit;
+  }
+  return weighted;
+}

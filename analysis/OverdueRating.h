@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "history/DrawHistory.h"
 
@@ -10,3 +11,9 @@ struct OverdueRating {
 };
 
 OverdueRating RateOverdue(const DrawHistory& history);
+
+// The weighted frequency of every number over 200 consecutive draws, oldest
+// first (rows 1..200 of RecentDraws), in exact 300ths of RateOverdue's F(n):
+// equal ratings compare equal, which a ranking with ties needs.
+inline constexpr int WeightedHitScale = 300;
+std::array<int, 31> WeightedHits(std::span<const Draw, RecentRows> rows);

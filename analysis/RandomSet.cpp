@@ -1,7 +1,5 @@
 #include "analysis/RandomSet.h"
 
-#include <random>
-
 namespace {
 
 // Rejection sampling on the raw 32-bit output: unlike the standard
@@ -22,6 +20,10 @@ NumberSet MakeRandomSet(const TimeOfDay& time) {
   const auto hundredthsOfDay = static_cast<std::uint32_t>(
       ((time.hours * 60 + time.minutes) * 60 + time.seconds) * 100 + time.hundredths);
   std::mt19937 generator(hundredthsOfDay);
+  return DrawRandomSet(generator);
+}
+
+NumberSet DrawRandomSet(std::mt19937& generator) {
   NumberSet set{};
   for (int position = 0; position < 5; ++position) {
     bool repeated;

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "analysis/RandomSet.h"
+#include "history/DrawHistory.h"
+
+// The ways of picking five numbers that the program's own views suggest.
+enum class Strategy {
+  Hot,      // the five most drawn in the window
+  Cold,     // the five least drawn in the window
+  Overdue,  // the five of highest 'OVERDUE' rating over the 200 draws before
+  Random,   // five at random from a seeded generator
+};
+
+struct StrategyName {
+  Strategy strategy;
+  std::string_view name;
+};
+inline constexpr StrategyName StrategyNames[] = {
+    {Strategy::Hot, "hot"},
+    {Strategy::Cold, "cold"},
+    {Strategy::Overdue, "overdue"},
+    {Strategy::Random, "random"},
+};
+std::optional<Strategy> StrategyNamed(std::string_view name);
+std::string_view NameOf(Strategy strategy);
+
+// Tiers first..last of matches, pooled into one group of the chi-square test.
+struct TierGroup {
+  int first = 0;
+  int last = 0;
+  int observed = 0;
+  double expected = 0;
+};
+
+// The chi-square test of counts per tier against expected counts. From the
+// top tier down, each tier is pooled into the one below until the group
+// expects at least 5; a remainder at the bottom joins the group above it.
+// Fewer than two groups leave no degrees of freedom and no p-value.
+struct PooledTest {
+  std::vector<TierGroup> groups;  // lowest tiers first
+  double statistic = 0;
+  int degreesOfFreedom = 0;
+  std::optional<double> pValue;
+};
+PooledTest PoolAndTest(const std::array<int, 6>& observed, const std::array<double, 6>& expected);
+
+struct Backtest {
+  int firstDrawing = 0;  // archive index of the first drawing tested
+  int drawings = 0;
+  std::array<int, 6> matchCounts{};        // entry k: drawings that matched k of the five
+  std::array<double, 6> expectedCounts{};  // the same under a fair draw
+  std::optional<double> meanMatches;       // none without drawings
+  double expectedMeanMatches = 0;          // 5 x 5 / 30
+  PooledTest test;
+};
+
+// How many draws before a drawing the strategy looks at: the window's size,
+// but always 200 for Overdue.
+int LookBack(Strategy strategy, int window);
+
+// The strategy's five numbers for the drawing at archive index `drawing`,
+// from the LookBack(strategy, window) draws before it alone; ties go to the
+// smaller number. Random takes the generator's next set.
+NumberSet PickNumbers(const DrawHistory& history, Strategy strategy, int window, int drawing,
+                      std::mt19937& generator);
+
+// Every drawing with a full look-back before it, window 1..5.
+Backtest RunBacktest(const DrawHistory& history, Strategy strategy, int window, std::uint32_t seed);
