@@ -50,9 +50,9 @@ TicketReading ReadTicket(std::string_view text) {
   if (count > NumbersPerDraw) return Invalid(std::to_string(count) + " numbers; a ticket has five");
   if (count < NumbersPerDraw) {
     const int missing = NumbersPerDraw - count;
-    return {TicketReading::Status::Incomplete, Draw{},
-            std::to_string(missing) + (missing == 1 ? " more number" : " more numbers") +
-                " needed; a ticket has five"};
+    return {
+        TicketReading::Status::Incomplete, Draw{},
+        std::to_string(missing) + (missing == 1 ? " more number" : " more numbers") + " needed"};
   }
   std::sort(numbers.begin(), numbers.end());
   TicketReading reading{TicketReading::Status::Complete, Draw{}, ""};

@@ -12,6 +12,8 @@
 #include "app/HistorySource.h"
 #include "cli/EntryPoints.h"
 #include "cli/ReportJson.h"
+#include "cli/ReportWordOptions.h"
+#include "cli/ToolReports.h"
 #include "store/HistoryFile.h"
 
 namespace {
@@ -25,18 +27,22 @@ struct OptionRow {
   const char* description;
 };
 
-constexpr std::array<OptionRow, 7> OptionRows{{
+constexpr std::array<OptionRow, 10> OptionRows{{
     {"history", "FILE",
      "Read the draws from FILE (a CSV history file or a Drawlens store) instead of the program's "
      "own history."},
     {"number", "N", "The tested number, 1..30."},
     {"window", "W",
-     "The window of past draws: 1..5 = the past 200, 100, 50, 25, 10 draws; skips also takes 6 = "
-     "every draw."},
+     "The window of past draws: 1..5 = the past 200, 100, 50, 25, 10 draws; skips and randomness "
+     "also take 6 = every draw."},
     {"index", "I", "Archive index of a draw, 0 = the first drawing, up to the next drawing."},
     {"to", "D", "Archive index of the last draw counted, 0 up to the most recent draw."},
     {"from", "S", "Archive index of the trend's start draw, 0 up to the most recent draw."},
     {"clock", "HH:MM:SS.CC", "The time of day, to the hundredth, that seeds the random pick."},
+    {"numbers", "A,B,C,D,E",
+     "A ticket: five different numbers 1..30. check takes one to ten, --numbers for each."},
+    {"strategy", "S", "The strategy backtest tests: hot, cold, overdue or random."},
+    {"seed", "N", "The seed of backtest's random strategy, 0..2147483647."},
 }};
 
 // The largest value an option allows, for options that depend on the history.
@@ -54,12 +60,19 @@ struct NumberOption {
 
 using ReportBuilder = QJsonObject (*)(const ReportInput&);
 
+// Options that are more than one whole number, read by a function of their own.
+struct WordOptions {
+  std::array<const char*, 2> names;
+  std::optional<QString> (*read)(const QCommandLineParser&, ReportInput&);
+};
+
 struct AnalysisRow {
   const char* name;
   const char* summary;
   std::array<const NumberOption*, 2> options;
   bool takesClock;
   ReportBuilder build;
+  const WordOptions* words = nullptr;
 };
 
 // clang-format off
@@ -69,13 +82,15 @@ constexpr NumberOption SkipWindow{"window", "W", &ReportInput::window, 1, 6, Lim
 constexpr NumberOption Index{"index", "I", &ReportInput::index, 0, 0, Limit::NextDraw, "0..DrawCount"};
 constexpr NumberOption To{"to", "D", &ReportInput::to, 0, 0, Limit::LastDraw, "0..DrawCount - 1"};
 constexpr NumberOption From{"from", "S", &ReportInput::from, 0, 0, Limit::LastDraw, "0..DrawCount - 1"};
+constexpr WordOptions Tickets{{"numbers", nullptr}, &ReadTickets};
+constexpr WordOptions StrategyAndSeed{{"strategy", "seed"}, &ReadStrategy};
 
-constexpr std::array<AnalysisRow, 10> AnalysisRows{{
+constexpr std::array<AnalysisRow, 13> AnalysisRows{{
     {"history", "DrawCount, LastSlot, WrapCount, DrawArchive, RecentDraws and Source",
      {}, false, &HistoryReport},
     {"date", "--index I: the date of draw I, its texts, MonthGrid and HighlightedCell",
      {&Index}, false, &DateReport},
-    {"frequency", "--window W: NumberCounts, LargestCount, SmallestCount",
+    {"frequency", "--window W: NumberCounts, LargestCount, SmallestCount, PValue",
      {&Window}, false, &FrequencyReport},
     {"archive-frequency", "--to D: NumberCounts of draws 0..D, LargestCount, SmallestCount",
      {&To}, false, &ArchiveFrequencyReport},
@@ -83,7 +98,7 @@ constexpr std::array<AnalysisRow, 10> AnalysisRows{{
      {&Number}, false, &RegressionReport},
     {"conjunction", "--number N --window W: ConjunctionCounts, DrawnCount and extremes",
      {&Number, &Window}, false, &ConjunctionReport},
-    {"overdue", "OverdueScores of the numbers 1..30 and OverdueRange",
+    {"overdue", "OverdueScores of the numbers 1..30, OverdueRange, PValue",
      {}, false, &OverdueReport},
     {"skips", "--number N --window W (1..6, 6 = every draw): SkipCounts",
      {&Number, &SkipWindow}, false, &SkipsReport},
@@ -91,6 +106,12 @@ constexpr std::array<AnalysisRow, 10> AnalysisRows{{
      {&Number, &From}, false, &TrendReport},
     {"random", "--clock HH:MM:SS.CC: RandomSet in drawn order",
      {}, true, &RandomReport},
+    {"check", "--numbers A,B,C,D,E (1 to 10 times): Tickets, each checked against every draw",
+     {}, false, &CheckReport, &Tickets},
+    {"randomness", "--window W (1..6): the chi-square test of the counts against a fair draw",
+     {&SkipWindow}, false, &RandomnessReport},
+    {"backtest", "--strategy S --window W [--seed N]: a strategy's picks against the draws",
+     {&Window}, false, &BacktestReport, &StrategyAndSeed},
 }};
 // clang-format on
 
@@ -116,12 +137,18 @@ QString OptionsOf(const AnalysisRow& analysis) {
   for (const NumberOption* option : analysis.options)
     if (option) names << QString("--%1").arg(option->name);
   if (analysis.takesClock) names << "--clock";
+  if (analysis.words)
+    for (const char* name : analysis.words->names)
+      if (name) names << QString("--%1").arg(name);
   return names.join(", ");
 }
 
 bool Takes(const AnalysisRow& analysis, const QString& name) {
   if (name == "history") return true;
   if (name == "clock") return analysis.takesClock;
+  if (analysis.words)
+    for (const char* word : analysis.words->names)
+      if (word && name == word) return true;
   return std::any_of(analysis.options.begin(), analysis.options.end(),
                      [&](const NumberOption* option) { return option && name == option->name; });
 }
@@ -133,6 +160,7 @@ QString HelpText(const QCommandLineParser& parser) {
       "Analyses:\n";
   for (const auto& row : AnalysisRows)
     text += QString("  %1%2\n").arg(QString(row.name).leftJustified(19), row.summary);
+  text += ToolReportsHelp();
   const QString options = parser.helpText();
   text += "\n" + options.mid(options.indexOf("Options:"));
   text += "\nExit status: 0 done, 1 the history could not be read, 2 a wrong analysis or option.\n";
@@ -223,6 +251,8 @@ std::optional<Failure> ReadCommandLine(const QCommandLineParser& parser,
   for (const NumberOption* option : analysis->options)
     if (option)
       if (auto failure = CheckRange(*analysis, *option, nullptr, input)) return failure;
+  if (analysis->words)
+    if (auto message = analysis->words->read(parser, input)) return Failure{UsageError, *message};
   if (analysis->takesClock) return ReadClock(parser, input);
   return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include "analysis/Conjunctions.h"
 #include "analysis/FrequencyCounts.h"
 #include "analysis/OverdueRating.h"
+#include "analysis/RandomnessTest.h"
 #include "analysis/Regression.h"
 #include "analysis/SkipCounts.h"
 #include "analysis/Trend.h"
@@ -76,7 +77,9 @@ QJsonObject DateReport(const ReportInput& input) {
 }
 
 QJsonObject FrequencyReport(const ReportInput& input) {
-  return CountsReport(CountNumbers(*input.history, input.window));
+  QJsonObject report = CountsReport(CountNumbers(*input.history, input.window));
+  report["PValue"] = TestRandomness(*input.history, input.window).pValue;
+  return report;
 }
 
 QJsonObject ArchiveFrequencyReport(const ReportInput& input) {
@@ -113,8 +116,10 @@ QJsonObject ConjunctionReport(const ReportInput& input) {
 
 QJsonObject OverdueReport(const ReportInput& input) {
   const OverdueRating rating = RateOverdue(*input.history);
+  // The rating looks at the past 200 draws, the counts of window 1.
   return {{"OverdueScores", ArrayOf(rating.OverdueScores, 1)},
-          {"OverdueRange", rating.OverdueRange}};
+          {"OverdueRange", rating.OverdueRange},
+          {"PValue", TestRandomness(*input.history, 1).pValue}};
 }
 
 QJsonObject SkipsReport(const ReportInput& input) {

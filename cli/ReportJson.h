@@ -3,7 +3,9 @@
 #include <QJsonObject>
 
 #include <string>
+#include <vector>
 
+#include "analysis/Backtest.h"
 #include "analysis/RandomSet.h"
 #include "history/DrawHistory.h"
 
@@ -18,6 +20,9 @@ struct ReportInput {
   int to = 0;
   int from = 0;
   TimeOfDay clock;
+  std::vector<Draw> tickets;  // ascending, each five different numbers 1..30
+  Strategy strategy = Strategy::Hot;
+  int seed = 0;
 };
 
 // One JSON object per analysis, keyed by the names the analyses use.

@@ -20,8 +20,8 @@ TEST(ReadTicket, SaysWhatIsWrongOrMissing) {
   const Case cases[] = {
       {"", Status::Empty, "no numbers yet"},
       {" ,  ", Status::Empty, "no numbers yet"},
-      {"1 7", Status::Incomplete, "3 more numbers needed; a ticket has five"},
-      {"1,7,10,27", Status::Incomplete, "1 more number needed; a ticket has five"},
+      {"1 7", Status::Incomplete, "3 more numbers needed"},
+      {"1,7,10,27", Status::Incomplete, "1 more number needed"},
       {"1,7,10,27,31", Status::Invalid, "31 is not one of 1..30"},
       {"0 1 2", Status::Invalid, "0 is not one of 1..30"},
       {"99999999999999", Status::Invalid, "99999999999999 is not one of 1..30"},
@@ -30,7 +30,8 @@ TEST(ReadTicket, SaysWhatIsWrongOrMissing) {
       {"1 x 3", Status::Invalid, "\"x\" is not a whole number"},
       {"1 -2", Status::Invalid, "\"-2\" is not a whole number"},
       {"2.5", Status::Invalid, "\"2.5\" is not a whole number"},
-      {"1 2 3 4 5 6", Status::Invalid, "6 numbers; a ticket has five"},
+      {"1 2 3 4 5 6", Status::Invalid, "6 numbers, 1 too many"},
+      {"1 2 3 4 5 6 8", Status::Invalid, "7 numbers, 2 too many"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("\"" + c.text + "\"");

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <QString>
+
+#include <optional>
+
+#include "cli/ReportJson.h"
+
+// The options of `drawlens report` that are more than one whole number. Each
+// reads its options into the input and returns what is wrong, if anything.
+std::optional<QString> ReadTickets(const QCommandLineParser& parser, ReportInput& input);
+std::optional<QString> ReadStrategy(const QCommandLineParser& parser, ReportInput& input);
