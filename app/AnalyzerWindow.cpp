@@ -10,6 +10,7 @@
 #include "app/Commands.h"
 #include "app/DataCommands.h"
 #include "app/DateCommands.h"
+#include "app/ToolCommands.h"
 #include "window/Primitives.h"
 
 namespace {
@@ -49,6 +50,7 @@ constexpr std::array<std::string_view, 11> ViewTitles{
 // The main window's items that stay greyed while a first-level view is open.
 constexpr int MainLockedItems[] = {12,  109, 110, 111,  112,  113,  114, 115,
                                    116, 117, 118, 1901, 1902, 1903, 1904};
+constexpr int ToolItems[] = {Command::CheckNumbers, Command::RandomnessTest, Command::TestStrategy};
 constexpr int StepItems[] = {Command::GoBack100,    Command::GoBack200,    Command::GoBack500,
                              Command::GoBack1000,   Command::GoForward100, Command::GoForward200,
                              Command::GoForward500, Command::GoForward1000};
@@ -104,6 +106,7 @@ void SetMainItemsEnabled(Window& window, bool enabled) {
   Window* main = AppOf(window).MainWindow();
   if (main == nullptr) return;
   for (int item : MainLockedItems) main->EnableMenuItem(item, enabled);
+  for (int item : ToolItems) main->EnableMenuItem(item, enabled);
 }
 
 void Refresh(Window& window) {
@@ -246,6 +249,10 @@ void DropFiles(Window& window, const Message& m) {
   UpdateFromResults(AppOf(window), window, &m.files.front());
 }
 
+void OpenTool(Window& window, const Message& m) {
+  OpenToolDialog(AppOf(window), window, StateOf(window), CommandId(m));
+}
+
 void PaintDatePanel(Window& window, const Message&) {
   Analyzer(window).PaintDatePanel();
 }
@@ -312,6 +319,9 @@ constexpr HandlerRow FixedRows[] = {
     {CommandMessage(Command::ExportResults), &RunDataCommand},
     {CommandMessage(Command::UndoLastImport), &RunDataCommand},
     {WmDropFiles, &DropFiles},
+    {CommandMessage(Command::CheckNumbers), &OpenTool},
+    {CommandMessage(Command::RandomnessTest), &OpenTool},
+    {CommandMessage(Command::TestStrategy), &OpenTool},
 };
 
 constexpr int NumberItems = 30;

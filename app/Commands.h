@@ -37,4 +37,8 @@ inline constexpr int ImportResults = 1901;
 inline constexpr int UpdateFromResults = 1902;
 inline constexpr int ExportResults = 1903;
 inline constexpr int UndoLastImport = 1904;
+// The "Tools" popup of the main window; 2002 is also in two views' right-click menu.
+inline constexpr int CheckNumbers = 2001;
+inline constexpr int RandomnessTest = 2002;
+inline constexpr int TestStrategy = 2003;
 }  // namespace Command

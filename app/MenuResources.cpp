@@ -9,6 +9,8 @@ namespace {
 using Item = MenuItemResource;
 
 constexpr Item About[] = {{"About Drawlens", 12}};
+constexpr Item Tools[] = {
+    {"Check My Numbers...", 2001}, {"Randomness Test...", 2002}, {"Test a Strategy...", 2003}};
 constexpr Item MainHelp[] = {
     {"Frequency Analyzer Help", 109},
     {"Regression Analyzer Help", 110},
@@ -76,7 +78,8 @@ constexpr Item Data[] = {{"Import Results...", 1901},
                          {"Export Results...", 1903},
                          {"", 0},
                          {"Undo Last Import", 1904}};
-constexpr Item MenuM[] = {{"About", 0, About}, {"Data", 0, Data, 'D'}, Help(MainHelp)};
+constexpr Item MenuM[] = {
+    {"About", 0, About}, {"Data", 0, Data, 'D'}, {"Tools", 0, Tools, 'T'}, Help(MainHelp)};
 constexpr Item Menu1[] = {Help(Help1)};
 constexpr Item Menu2[] = {NumberToTest, Help(Help2)};
 constexpr Item Menu3[] = {Help(Help3)};
@@ -101,10 +104,17 @@ constexpr std::array Menus = {
     MenuResource{"menu_2", MenuTrend}, MenuResource{"menu_3", MenuEntry},
 };
 
+// Right-click menus: their items stand at the top level. The Frequency
+// Analyzer's and the 'OVERDUE' chart's offers the Randomness Test.
+constexpr Item RandomnessPopup[] = {{"Randomness Test...", 2002}};
+constexpr std::array Popups = {MenuResource{"popup_randomness", RandomnessPopup}};
+
 }  // namespace
 
 const MenuResource* FindMenuResource(std::string_view name) {
   for (const MenuResource& menu : Menus)
     if (menu.name == name) return &menu;
+  for (const MenuResource& popup : Popups)
+    if (popup.name == name) return &popup;
   return nullptr;
 }

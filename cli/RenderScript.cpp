@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "cli/DialogSteps.h"
 #include "window/Application.h"
 #include "window/HandlerTable.h"
 #include "window/Window.h"
@@ -79,11 +80,18 @@ bool RenderScript::Add(const std::string& text, std::string& error) {
   } else if (words.size() == 3 && words[0] == "click") {
     step.kind = Kind::Click;
     ok = ParseInt(words[1], step.a) && ParseInt(words[2], step.b);
+  } else if (words.size() == 4 && words[0] == "context") {
+    step.kind = Kind::Context;
+    ok = ParseInt(words[1], step.a) && ParseInt(words[2], step.b) && ParseInt(words[3], step.c);
+  } else {
+    ok = AddDialogStep(words, text, step);
   }
   if (!ok) {
-    error = "step \"" + text +
-            "\": expected \"button N\", \"button N@K\", \"menu N\", \"click X Y\", \"ok\", "
-            "\"expose\", \"file PATH\", \"choose N\", \"cancel\" or \"drop PATH\"";
+    error =
+        "step \"" + text +
+        "\": expected \"button N\", \"button N@K\", \"menu N\", \"click X Y\", \"ok\", "
+        "\"expose\", \"file PATH\", \"choose N\", \"cancel\", \"drop PATH\", \"context X Y N\", "
+        "\"set NAME TEXT\", \"press NAME\", \"key KEY\" or \"type TEXT\"";
     return false;
   }
   steps_.push_back(std::move(step));
@@ -96,6 +104,46 @@ std::optional<std::string> RenderScript::Run(Application& app) const {
     if (std::optional<std::string> failure = RunStep(app, step))
       return "step \"" + step.text + "\": " + *failure;
     app.ProcessPaints();
+  }
+  return std::nullopt;
+}
+
+bool RenderScript::AddDialogStep(const std::vector<std::string>& words, const std::string& text,
+                                 Step& step) {
+  if (words.empty()) return false;
+  if (words[0] == "set" && words.size() >= 2) {
+    step.kind = Kind::Set;
+    step.name = words[1];
+    step.value = Rest(Rest(text));
+  } else if (words[0] == "press" && words.size() == 2) {
+    step.kind = Kind::Press;
+    step.name = words[1];
+  } else if (words[0] == "key" && words.size() == 2) {
+    step.kind = Kind::Key;
+    step.name = words[1];
+  } else if (words[0] == "type" && words.size() >= 2) {
+    step.kind = Kind::Type;
+    step.value = Rest(text);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+std::optional<std::string> RenderScript::RunDialogStep(Application& app, const Step& step) {
+  QDialog* dialog = app.OpenDialogWidget();
+  if (dialog == nullptr) return "no dialog is open";
+  switch (step.kind) {
+    case Kind::Set:
+      return DialogSteps::Set(*dialog, step.name, step.value);
+    case Kind::Press:
+      return DialogSteps::Press(*dialog, step.name);
+    case Kind::Key:
+      return DialogSteps::Key(*dialog, step.name);
+    case Kind::Type:
+      return DialogSteps::Type(*dialog, step.value);
+    default:
+      break;
   }
   return std::nullopt;
 }
@@ -134,6 +182,9 @@ std::optional<std::string> RenderScript::RunStep(Application& app, const Step& s
       break;
   }
   if (prompt) return "the dialog \"" + prompt->caption + "\" is open; answer it first";
+  if (step.kind == Kind::Set || step.kind == Kind::Press || step.kind == Kind::Key ||
+      step.kind == Kind::Type)
+    return RunDialogStep(app, step);
   if (app.Top() == nullptr) return "the program has ended";
   // A modal dialog holds up every window until its "OK".
   if (app.Dialog()) return "the dialog \"" + app.Dialog()->caption + "\" is open; press ok first";
@@ -181,6 +232,22 @@ std::optional<std::string> RenderScript::RunStep(Application& app, const Step& s
       const std::vector<std::string> files{step.path};
       app.SetFocus(&top);
       top.Dispatch(Message{WmDropFiles, {}, files});
+      return std::nullopt;
+    }
+    case Kind::Context: {
+      const Point p{step.a, step.b};
+      if (!Window::ClientRect.Contains(p))
+        return "(" + std::to_string(p.x) + "," + std::to_string(p.y) +
+               ") is outside the client area 640 by 440";
+      if (top.ContextMenu().IsEmpty())
+        return "the window \"" + top.Title() + "\" has no right-click menu";
+      const MenuItem* item = top.ContextMenu().Find(step.c);
+      if (item == nullptr)
+        return "the right-click menu of \"" + top.Title() + "\" has no item " +
+               std::to_string(step.c);
+      if (!item->enabled) return std::nullopt;
+      app.SetFocus(&top);
+      top.Dispatch(Message{CommandMessage(step.c), {}});
       return std::nullopt;
     }
     default:

@@ -17,17 +17,38 @@ class RenderScript {
   std::optional<std::string> Run(Application& app) const;
 
  private:
-  enum class Kind { Button, Menu, Click, Ok, Expose, File, Choose, Cancel, Drop };
+  enum class Kind {
+    Button,
+    Menu,
+    Click,
+    Ok,
+    Expose,
+    File,
+    Choose,
+    Cancel,
+    Drop,
+    Context,
+    Set,
+    Press,
+    Key,
+    Type
+  };
   struct Step {
     std::string text;
     Kind kind;
-    int a = 0;           // button id, menu command or x
-    int b = 0;           // y
-    int window = -1;     // the stack index of `button N@K`; -1 the topmost window
-    std::string path{};  // of `file PATH` and `drop PATH`
+    int a = 0;            // button id, menu command or x
+    int b = 0;            // y
+    int window = -1;      // the stack index of `button N@K`; -1 the topmost window
+    std::string path{};   // of `file PATH` and `drop PATH`
+    int c = 0;            // the command of `context X Y N`
+    std::string name{};   // the widget of `set`, `press`; the key of `key`
+    std::string value{};  // what `set` and `type` type
   };
 
+  static bool AddDialogStep(const std::vector<std::string>& words, const std::string& text,
+                            Step& step);
   static std::optional<std::string> RunStep(Application& app, const Step& step);
+  static std::optional<std::string> RunDialogStep(Application& app, const Step& step);
 
   std::vector<Step> steps_;
 };

@@ -1,9 +1,12 @@
 #include "cli/StateJson.h"
 
+#include <QDialog>
 #include <QJsonArray>
 #include <QJsonValue>
 
 #include "app/AnalyzerApp.h"
+#include "cli/DialogWidgetsJson.h"
+#include "window/DialogWidget.h"
 #include "window/Window.h"
 
 namespace {
@@ -42,9 +45,12 @@ QJsonObject WindowJson(const Window& window) {
                                 {"y", b.y},
                                 {"width", b.width},
                                 {"height", b.height}});
-  return QJsonObject{{"title", QString::fromStdString(window.Title())},
-                     {"controls", controls},
-                     {"menu", MenuJson(window.GetMenu().Popups())}};
+  QJsonObject json{{"title", QString::fromStdString(window.Title())},
+                   {"controls", controls},
+                   {"menu", MenuJson(window.GetMenu().Popups())}};
+  if (!window.ContextMenu().IsEmpty())
+    json["contextMenu"] = MenuJson(window.ContextMenu().Popups());
+  return json;
 }
 
 template <typename Array>
@@ -61,9 +67,19 @@ QJsonObject StateJson(const AnalyzerApp& app) {
   QJsonArray windows;
   for (const Window* window : app.Stack()) windows.append(WindowJson(*window));
   QJsonValue dialog(QJsonValue::Null);
-  if (const std::optional<OpenDialog>& open = app.Dialog())
-    dialog = QJsonObject{{"caption", QString::fromStdString(open->caption)},
-                         {"texts", TextsJson(open->texts)}};
+  if (const std::optional<OpenDialog>& open = app.Dialog()) {
+    QJsonObject shown{{"caption", QString::fromStdString(open->caption)},
+                      {"texts", TextsJson(open->texts)}};
+    // A dialog of the program's own widgets also says what each of them shows.
+    const QDialog* widget = app.OpenDialogWidget();
+    if (widget != nullptr && dynamic_cast<const DialogWidget*>(widget) == nullptr) {
+      shown["name"] = QString::fromStdString(open->name);
+      shown["widgets"] = DialogWidgetsJson(*widget);
+      const QWidget* focus = widget->focusWidget();
+      shown["focus"] = focus != nullptr ? QJsonValue(focus->objectName()) : QJsonValue();
+    }
+    dialog = shown;
+  }
   QJsonValue prompt(QJsonValue::Null);
   if (const std::optional<UserPrompt>& asked = app.PendingPrompt()) {
     constexpr const char* kinds[] = {"open-file", "save-file", "question", "message", "warning"};

@@ -20,6 +20,8 @@ FrequencyAnalyzerView::FrequencyAnalyzerView(AnalyzerWindow& parent, const std::
   AddButtons(WindowChoiceButtons);
   State().WindowChoice = 1;
   SetMenu("menu1");
+  // The Randomness Test from a right-click, so that the chart stays as it is.
+  SetContextMenu("popup_randomness");
 }
 
 int FrequencyAnalyzerView::ScaleFor(int largest, int smallest) {

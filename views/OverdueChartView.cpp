@@ -29,6 +29,8 @@ OverdueChartView::OverdueChartView(AnalyzerWindow& parent, const std::string& ti
   AddButtons(ViewButtons);
   State().WindowChoice = 1;
   SetMenu("menu4");
+  // The Randomness Test from a right-click, so that the chart stays as it is.
+  SetContextMenu("popup_randomness");
 }
 
 int OverdueChartView::ScaleFor(double range) {

@@ -26,6 +26,7 @@ Application::Application(Resources resources, Mode mode)
 Application::~Application() {
   dialog_.reset();
   dialogWidget_.reset();
+  finishedDialog_.reset();
   stack_.clear();
   focus_ = nullptr;
   closed_.clear();
@@ -195,6 +196,29 @@ bool Application::AnswerPrompt(const PromptAnswer& answer) {
   return true;
 }
 
+void Application::ShowDialog(std::unique_ptr<QDialog> dialog, Window& parent) {
+  if (dialog == nullptr) return;
+  dialogWidget_.reset();
+  dialog_ = OpenDialog{dialog->objectName().toStdString(), dialog->windowTitle().toStdString(), {}};
+  if (mode_ == Mode::Headless) {
+    QDialog* widget = dialog.get();
+    QObject::connect(widget, &QDialog::finished, context_.get(), [this, widget] {
+      if (dialogWidget_.get() != widget) return;
+      dialog_.reset();
+      finishedDialog_ = std::move(dialogWidget_);
+    });
+    widget->setAttribute(Qt::WA_DontShowOnScreen);
+    dialogWidget_ = std::move(dialog);
+    widget->show();
+    // Its own size, not one cut down to fit whatever screen the platform pretends to have.
+    widget->resize(widget->sizeHint().expandedTo(widget->minimumSizeHint()));
+    return;
+  }
+  if (parent.Frame() != nullptr) dialog->setParent(parent.Frame(), dialog->windowFlags());
+  dialog->exec();
+  dialog_.reset();
+}
+
 bool Application::PressOk() {
   if (!dialog_.has_value()) return false;
   dialog_.reset();
@@ -203,8 +227,9 @@ bool Application::PressOk() {
 }
 
 QImage Application::GrabDialog() const {
-  auto* widget = dynamic_cast<DialogWidget*>(dialogWidget_.get());
-  return widget != nullptr ? widget->Grab() : QImage();
+  if (!dialog_ || dialogWidget_ == nullptr) return QImage();
+  if (auto* widget = dynamic_cast<DialogWidget*>(dialogWidget_.get())) return widget->Grab();
+  return dialogWidget_->grab().toImage();
 }
 
 const QFont& Application::SystemFont() const {
@@ -220,4 +245,5 @@ const MenuResource* Application::FindMenu(std::string_view name) const {
 
 void Application::DestroyClosed() {
   closed_.clear();
+  finishedDialog_.reset();
 }

@@ -74,7 +74,13 @@ class Application : public WindowHost {
   // returns when "OK" is pressed. Headless: returns at once, the dialog stays
   // open until PressOk.
   void ShowDialog(std::string_view templateName, Window& parent);
+  // A dialog of the program's own widgets, modal over `parent` in the same way:
+  // interactive, returns when it closes; headless, it stays open, shown off
+  // screen so that it takes keys, until PressOk or its own closing.
+  void ShowDialog(std::unique_ptr<QDialog> dialog, Window& parent);
   const std::optional<OpenDialog>& Dialog() const { return dialog_; }
+  // The widget of the open dialog (headless), or nullptr.
+  QDialog* OpenDialogWidget() const { return dialog_ ? dialogWidget_.get() : nullptr; }
   bool PressOk();
   // The open dialog as shown (headless).
   QImage GrabDialog() const;
@@ -108,6 +114,8 @@ class Application : public WindowHost {
   std::unique_ptr<QDialog> dialogWidget_;
   std::optional<UserPrompt> prompt_;
   PromptReply reply_;
+  // A dialog that closed itself, kept until no handler of it can still be running.
+  std::unique_ptr<QDialog> finishedDialog_;
   bool quitRequested_ = false;
   // Receives the queued calls of the event loop; they die with it.
   std::unique_ptr<QObject> context_;

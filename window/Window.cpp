@@ -85,6 +85,12 @@ void Window::SetMenu(std::string_view resourceName) {
   if (frame_ != nullptr) frame_->RebuildMenu(menu_);
 }
 
+void Window::SetContextMenu(std::string_view resourceName) {
+  const MenuResource* resource = host_.FindMenu(resourceName);
+  contextMenu_ = resource != nullptr ? Menu(*resource) : Menu();
+  if (frame_ != nullptr) frame_->SetContextMenu(contextMenu_);
+}
+
 void Window::EnableMenuItem(int command, bool enabled) {
   menu_.Enable(command, enabled);
   if (frame_ != nullptr) frame_->SetCommandEnabled(command, enabled);
@@ -94,6 +100,7 @@ void Window::MakeFrame(bool onScreen) {
   const WindowFrame::Setup setup{title_, parent_ == nullptr, onScreen, host_.Icon()};
   FrameClient& client = *this;
   frame_ = std::make_unique<WindowFrame>(client, setup, menu_, buttons_);
+  if (!contextMenu_.IsEmpty()) frame_->SetContextMenu(contextMenu_);
   WindowFrame* frame = frame_.get();
   canvas_.OnChange([frame](const Rect& rect) { frame->UpdateClient(rect); });
 }

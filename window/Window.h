@@ -65,6 +65,11 @@ class Window : private FrameClient {
   Menu& GetMenu() { return menu_; }
   const Menu& GetMenu() const { return menu_; }
   void EnableMenuItem(int command, bool enabled);
+  // The menu that a right-click on the client area pops up, from a menu
+  // resource whose items stand at its top level; its commands arrive as the
+  // menu bar's do. None by default.
+  void SetContextMenu(std::string_view resourceName);
+  const Menu& ContextMenu() const { return contextMenu_; }
 
   Canvas& GetCanvas() { return canvas_; }
   const QImage& Backing() const override { return canvas_.Image(); }
@@ -88,6 +93,7 @@ class Window : private FrameClient {
   std::string title_;
   std::vector<ButtonInfo> buttons_;
   Menu menu_;
+  Menu contextMenu_;
   Canvas canvas_;
   Rect invalid_{};
   std::unique_ptr<WindowFrame> frame_;

@@ -1,6 +1,7 @@
 #include "window/WindowFrame.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMenu>
@@ -26,6 +27,8 @@ class ClientArea : public QWidget {
     setAttribute(Qt::WA_OpaquePaintEvent);
   }
 
+  void SetContextMenu(QMenu* menu) { contextMenu_ = menu; }
+
  protected:
   void paintEvent(QPaintEvent* event) override {
     QPainter painter(this);
@@ -43,8 +46,15 @@ class ClientArea : public QWidget {
     client_.Deliver(Message{WmLButtonDown, Point{point.x(), point.y()}});
   }
 
+  // A popup of its own window: the image underneath is never touched.
+  void contextMenuEvent(QContextMenuEvent* event) override {
+    if (contextMenu_ == nullptr || contextMenu_->isEmpty()) return;
+    contextMenu_->popup(event->globalPos());
+  }
+
  private:
   FrameClient& client_;
+  QMenu* contextMenu_ = nullptr;
 };
 
 // Only local files can be dropped.
@@ -163,30 +173,42 @@ void WindowFrame::RebuildMenu(const Menu& source) {
     }
     QMenu* menu = owner->addMenu(PopupTitle(popup));
     menu->setFont(SystemFont::Font());
-    AddItems(*menu, popup.items);
+    AddItems(*menu, popup.items, actions_);
   }
 }
 
-void WindowFrame::AddItems(QMenu& menu, const std::vector<MenuItem>& items) {
+void WindowFrame::SetContextMenu(const Menu& source) {
+  delete contextMenu_;
+  contextMenu_ = new QMenu(this);
+  contextMenu_->setFont(SystemFont::Font());
+  // Its items are greyed and enabled with no other menu's.
+  std::vector<CommandAction> actions;
+  AddItems(*contextMenu_, source.Popups(), actions);
+  static_cast<ClientArea*>(clientArea_)->SetContextMenu(contextMenu_);
+}
+
+void WindowFrame::AddItems(QMenu& menu, const std::vector<MenuItem>& items,
+                           std::vector<CommandAction>& actions) {
   for (const MenuItem& item : items) {
     if (item.command != 0) {
-      AddCommand(menu, item);
+      AddCommand(menu, item, actions);
     } else if (item.items.empty()) {
       menu.addSeparator();
     } else {
       QMenu* inner = menu.addMenu(QString::fromStdString(item.text));
       inner->setFont(SystemFont::Font());
-      AddItems(*inner, item.items);
+      AddItems(*inner, item.items, actions);
     }
   }
 }
 
-void WindowFrame::AddCommand(QMenu& menu, const MenuItem& item) {
+void WindowFrame::AddCommand(QMenu& menu, const MenuItem& item,
+                             std::vector<CommandAction>& actions) {
   QAction* action = menu.addAction(QString::fromStdString(item.text));
   action->setEnabled(item.enabled);
   const int command = item.command;
   connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
-  actions_.push_back({command, action});
+  actions.push_back({command, action});
 }
 
 void WindowFrame::RunCommand(int command) {

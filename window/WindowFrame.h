@@ -39,6 +39,9 @@ class WindowFrame : public QWidget {
   void AddButton(const ButtonInfo& button);
   void RebuildMenu(const Menu& menu);
   void SetCommandEnabled(int command, bool enabled);
+  // What a right-click on the client area pops up; an empty menu pops up nothing.
+  void SetContextMenu(const Menu& menu);
+  QMenu* ContextMenu() const { return contextMenu_; }
   // Shows the changed part of the backing image.
   void UpdateClient(const Rect& rect);
   // The client area as shown: the image with the buttons over it.
@@ -62,8 +65,9 @@ class WindowFrame : public QWidget {
     QAction* action;
   };
 
-  void AddItems(QMenu& menu, const std::vector<MenuItem>& items);
-  void AddCommand(QMenu& menu, const MenuItem& item);
+  void AddItems(QMenu& menu, const std::vector<MenuItem>& items,
+                std::vector<CommandAction>& actions);
+  void AddCommand(QMenu& menu, const MenuItem& item, std::vector<CommandAction>& actions);
   void RunCommand(int command);
 
   FrameClient& client_;
@@ -71,4 +75,5 @@ class WindowFrame : public QWidget {
   QMenuBar* bar_;
   QWidget* clientArea_;
   std::vector<CommandAction> actions_;
+  QMenu* contextMenu_ = nullptr;
 };

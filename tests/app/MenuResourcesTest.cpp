@@ -44,7 +44,7 @@ TEST(MenuResourcesTest, EveryMenuEndsWithItsHelpPopup) {
     Entry lastHelpItem;
   };
   const Case cases[] = {
-      {"menum", {"About", "Data", "Help"}, {"Random Generator Help", 118}},
+      {"menum", {"About", "Data", "Tools", "Help"}, {"Random Generator Help", 118}},
       {"menu0", {"Help"}, {"Random Number Generator Help", 118}},
       {"menu1", {"Help"}, {"Frequency Analyzer Help", 109}},
       {"menu2", {"Number to Test", "Help"}, {"Regression Analyzer Help", 110}},
@@ -89,6 +89,9 @@ TEST(MainWindowMenu, EachItemOpensTheDialogOfWhatItNames) {
   };
   const Expected expected[] = {
       {"About", "About Drawlens", "About "},
+      {"Tools", "Check My Numbers...", "Check My Numbers"},
+      {"Tools", "Randomness Test...", "Randomness Test"},
+      {"Tools", "Test a Strategy...", "Test a Strategy"},
       {"Help", "Frequency Analyzer Help", "Frequency Analyses Help"},
       {"Help", "Regression Analyzer Help", "Regression Analyses Help"},
       {"Help", "Conjunction Analyzer Help", "Conjunction Analyses Help"},
@@ -123,7 +126,7 @@ TEST(MainWindowMenu, EachItemOpensTheDialogOfWhatItNames) {
 
 TEST(MainWindowMenu, DataStandsBetweenAboutAndHelpWithItsFourItems) {
   const MenuResource& menu = Menu("menum");
-  ASSERT_EQ(menu.popups.size(), 3u);
+  ASSERT_EQ(menu.popups.size(), 4u);
   EXPECT_EQ(menu.popups[1].text, "Data");
   EXPECT_EQ(Items(menu.popups[1]), (std::vector<Entry>{{"Import Results...", 1901},
                                                        {"Update from Results...", 1902},
@@ -131,6 +134,24 @@ TEST(MainWindowMenu, DataStandsBetweenAboutAndHelpWithItsFourItems) {
                                                        {"", 0},
                                                        {"Undo Last Import", 1904}}));
   EXPECT_EQ(menu.popups[1].mnemonic, 'D');
+}
+
+TEST(MainWindowMenu, ToolsStandsAfterDataAndBeforeHelpWithItsThreeDialogs) {
+  const MenuResource& menu = Menu("menum");
+  ASSERT_EQ(menu.popups.size(), 4u);
+  EXPECT_EQ(menu.popups[2].text, "Tools");
+  EXPECT_EQ(Items(menu.popups[2]), (std::vector<Entry>{{"Check My Numbers...", 2001},
+                                                       {"Randomness Test...", 2002},
+                                                       {"Test a Strategy...", 2003}}));
+  EXPECT_EQ(menu.popups[2].mnemonic, 'T');
+}
+
+TEST(MenuResourcesTest, TheRightClickMenuOffersTheRandomnessTest) {
+  const MenuResource& menu = Menu("popup_randomness");
+  ASSERT_EQ(menu.popups.size(), 1u);
+  EXPECT_EQ(menu.popups[0].text, "Randomness Test...");
+  EXPECT_EQ(menu.popups[0].command, 2002);
+  EXPECT_TRUE(menu.popups[0].items.empty());
 }
 
 TEST(MenuResourcesTest, GoBackAndGoForwardKeepTheBlanksThatAlignTheirNumbers) {

@@ -122,8 +122,9 @@ TEST_F(RenderCommandTest, StateDescribesTheMainWindow) {
   EXPECT_EQ(exit["height"].toInt(), 70);
 
   const QJsonArray menu = main["menu"].toArray();
-  ASSERT_EQ(menu.size(), 3);
+  ASSERT_EQ(menu.size(), 4);
   EXPECT_EQ(menu[1].toObject()["text"].toString(), "Data");
+  EXPECT_EQ(menu[2].toObject()["text"].toString(), "Tools");
   const QJsonObject about = menu[0].toObject();
   EXPECT_EQ(about["text"].toString(), "About");
   EXPECT_TRUE(about["command"].isNull());
@@ -131,7 +132,7 @@ TEST_F(RenderCommandTest, StateDescribesTheMainWindow) {
   EXPECT_EQ(aboutItem["text"].toString(), "About Drawlens");
   EXPECT_EQ(aboutItem["command"].toInt(), 12);
   EXPECT_TRUE(aboutItem["enabled"].toBool());
-  EXPECT_EQ(menu[2].toObject()["items"].toArray().size(), 10);
+  EXPECT_EQ(menu[3].toObject()["items"].toArray().size(), 10);
 }
 
 TEST_F(RenderCommandTest, StepsOpenAViewAndTheStateFollowsThem) {

@@ -71,10 +71,11 @@ class MenuBar : public ::testing::Test {
 
 TEST_F(MenuBar, HelpStandsAtTheRightHandEndOfTheBar) {
   QMenuBar* bar = window->Frame()->MenuBar();
-  ASSERT_EQ(bar->actions().size(), 2);
+  ASSERT_EQ(bar->actions().size(), 3);
   EXPECT_EQ(bar->actions()[0]->text(), QStringLiteral("About"));
   // Only the Qt widget carries the mnemonic; the menu's own text stays "Data".
   EXPECT_EQ(bar->actions()[1]->text(), QStringLiteral("&Data"));
+  EXPECT_EQ(bar->actions()[2]->text(), QStringLiteral("&Tools"));
   auto* corner = qobject_cast<QMenuBar*>(bar->cornerWidget(Qt::TopRightCorner));
   ASSERT_NE(corner, nullptr);
   ASSERT_EQ(corner->actions().size(), 1);

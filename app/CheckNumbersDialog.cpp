@@ -1,0 +1,325 @@
+#include "app/CheckNumbersDialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <set>
+
+#include "analysis/MatchOdds.h"
+#include "analysis/TicketCheck.h"
+#include "app/NumberPad.h"
+#include "app/TableItems.h"
+#include "app/ToolTexts.h"
+#include "history/DrawCalendar.h"
+
+namespace {
+
+using Status = TicketReading::Status;
+
+constexpr int kListedTiers[] = {5, 4, 3, 2};
+enum DrawingColumn { TicketColumn, DateColumn, NumbersColumn, MatchedColumn, MatchesColumn };
+
+struct SortChoice {
+  const char* text;
+  int column;
+  Qt::SortOrder order;
+};
+constexpr SortChoice kSortChoices[] = {
+    {"Date, newest first", DateColumn, Qt::DescendingOrder},
+    {"Date, oldest first", DateColumn, Qt::AscendingOrder},
+    {"Matches, most first", MatchesColumn, Qt::DescendingOrder},
+    {"Ticket", TicketColumn, Qt::AscendingOrder},
+};
+
+const QRegularExpression& Separators() {
+  static const QRegularExpression separators("[,;\\s]+");
+  return separators;
+}
+
+QString Joined(const std::vector<int>& numbers) {
+  QStringList words;
+  for (int n : numbers) words << QString::number(n);
+  return words.join(", ");
+}
+
+QString Joined(const Draw& draw) {
+  return Joined(std::vector<int>(draw.numbers.begin(), draw.numbers.end()));
+}
+
+QString Expected(double value) {
+  return value < 1 ? QString::number(value, 'g', 2) : QString::number(value, 'f', 1);
+}
+
+QString TicketName(int ticket) {
+  return QString("ticket %1").arg(ticket + 1);
+}
+
+}  // namespace
+
+CheckNumbersDialog::CheckNumbersDialog(const DrawHistory& history, QWidget* parent)
+    : QDialog(parent),
+      history_(history),
+      tiers_(new QStandardItemModel(this)),
+      drawings_(new QStandardItemModel(this)),
+      sortedDrawings_(new QSortFilterProxyModel(this)) {
+  setObjectName("CheckNumbers");
+  setWindowTitle("Check My Numbers");
+  setSizeGripEnabled(true);
+
+  auto* intro = new QLabel(
+      "Type up to ten tickets of five different numbers 1..30, or pick them with the buttons.",
+      this);
+  auto* columns = new QHBoxLayout;
+  columns->addLayout(MakeEntry());
+  columns->addLayout(MakeResults(), 1);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  QPushButton* close = buttons->button(QDialogButtonBox::Close);
+  close->setObjectName("close");
+  // Return in a ticket moves on to the next one; it never closes the dialog.
+  close->setAutoDefault(false);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(intro);
+  layout->addLayout(columns, 1);
+  layout->addWidget(buttons);
+
+  for (int t = 0; t < Tickets; ++t) Mark(t);
+  ShowPad();
+  Update();
+  Sort();
+  rows_[0].edit->setFocus();
+}
+
+QLayout* CheckNumbersDialog::MakeEntry() {
+  auto* tickets = new QGridLayout;
+  const QFontMetrics metrics = fontMetrics();
+  for (int t = 0; t < Tickets; ++t) {
+    TicketRow& row = rows_[t];
+    // Ticket 10 keeps the digit 1 free for ticket 1.
+    auto* label =
+        new QLabel(t < 9 ? QString("Ticket &%1:").arg(t + 1) : QString("Ticket 1&0:"), this);
+    row.edit = new QLineEdit(this);
+    row.edit->setObjectName(QString("ticket%1").arg(t + 1));
+    row.edit->setPlaceholderText("e.g. 1, 7, 10, 27, 30");
+    row.edit->setFixedWidth(metrics.horizontalAdvance("e.g. 10, 17, 20, 27, 30") + 16);
+    row.edit->installEventFilter(this);
+    label->setBuddy(row.edit);
+    row.status = new QLabel(this);
+    row.status->setObjectName(QString("status%1").arg(t + 1));
+    row.status->setMinimumWidth(metrics.horizontalAdvance("99999 is not one of 1..30"));
+    tickets->addWidget(label, t, 0);
+    tickets->addWidget(row.edit, t, 1);
+    tickets->addWidget(row.status, t, 2);
+    connect(row.edit, &QLineEdit::textChanged, this, [this, t] {
+      Mark(t);
+      if (t == current_) ShowPad();
+      Update();
+    });
+    connect(row.edit, &QLineEdit::returnPressed, this, [this, t] {
+      if (t + 1 < Tickets) rows_[t + 1].edit->setFocus(Qt::TabFocusReason);
+    });
+  }
+  pad_ = new NumberPad(this);
+  pad_->OnPick([this](int number) { Pick(number); });
+
+  auto* entry = new QVBoxLayout;
+  entry->addLayout(tickets);
+  entry->addWidget(pad_);
+  entry->addStretch(1);
+  return entry;
+}
+
+QLayout* CheckNumbersDialog::MakeResults() {
+  summary_ = new QLabel(this);
+  summary_->setObjectName("summary");
+  summary_->setWordWrap(true);
+  summary_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  summary_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // Room for the longest summary, so that it never pushes the tables about.
+  summary_->setMinimumHeight(fontMetrics().lineSpacing() * 4);
+
+  tierTable_ = new QTableView(this);
+  tierTable_->setObjectName("tiers");
+  tierTable_->setModel(tiers_);
+  TableItems::SetUp(*tierTable_, "Matches per ticket");
+  tierTable_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+  auto* drawingsTitle = new QLabel("Drawings that matched 3 or more numbers:", this);
+  auto* sortLabel = new QLabel("S&ort by:", this);
+  sort_ = new QComboBox(this);
+  sort_->setObjectName("sort");
+  for (const SortChoice& choice : kSortChoices) sort_->addItem(choice.text);
+  sortLabel->setBuddy(sort_);
+  connect(sort_, &QComboBox::currentIndexChanged, this, [this] { Sort(); });
+  auto* sortRow = new QHBoxLayout;
+  sortRow->addWidget(drawingsTitle, 1);
+  sortRow->addWidget(sortLabel);
+  sortRow->addWidget(sort_);
+
+  drawings_->setHorizontalHeaderLabels({"Ticket", "Date", "Numbers", "Matched", "Matches"});
+  sortedDrawings_->setSourceModel(drawings_);
+  sortedDrawings_->setSortRole(TableItems::SortRole);
+  drawingTable_ = new QTableView(this);
+  drawingTable_->setObjectName("drawings");
+  drawingTable_->setModel(sortedDrawings_);
+  drawingTable_->setSortingEnabled(true);
+  TableItems::SetUp(*drawingTable_, "Drawings that matched 3 or more numbers");
+  drawingTable_->setMinimumWidth(fontMetrics().averageCharWidth() * 96);
+
+  auto* results = new QVBoxLayout;
+  results->addWidget(summary_);
+  results->addWidget(tierTable_);
+  results->addLayout(sortRow);
+  results->addWidget(drawingTable_, 1);
+  return results;
+}
+
+bool CheckNumbersDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn)
+    for (int t = 0; t < Tickets; ++t)
+      if (watched == rows_[t].edit && current_ != t) {
+        current_ = t;
+        ShowPad();
+      }
+  return QDialog::eventFilter(watched, event);
+}
+
+void CheckNumbersDialog::Mark(int ticket) {
+  TicketRow& row = rows_[ticket];
+  row.reading = ReadTicket(row.edit->text().toStdString());
+  const bool invalid = row.reading.status == Status::Invalid;
+  QString status;
+  switch (row.reading.status) {
+    case Status::Empty:
+      break;
+    case Status::Incomplete:
+    case Status::Invalid:
+      status = QString::fromStdString(row.reading.problem);
+      break;
+    case Status::Complete:
+      status = "checked";
+      break;
+  }
+  row.status->setText(status);
+  // A tinted field that keeps black text, and the problem in dark red beside it.
+  QPalette field = palette();
+  QPalette text = palette();
+  if (invalid) {
+    field.setColor(QPalette::Base, QColor(255, 220, 220));
+    field.setColor(QPalette::Text, Qt::black);
+    text.setColor(QPalette::WindowText, QColor(176, 0, 0));
+  }
+  row.edit->setPalette(field);
+  row.status->setPalette(text);
+  row.edit->setProperty("status", invalid                                  ? "invalid"
+                                  : row.reading.status == Status::Complete ? "complete"
+                                  : row.reading.status == Status::Empty    ? "empty"
+                                                                           : "incomplete");
+  row.edit->setAccessibleDescription(status);
+}
+
+void CheckNumbersDialog::Pick(int number) {
+  QLineEdit* edit = rows_[current_].edit;
+  QStringList words = edit->text().split(Separators(), Qt::SkipEmptyParts);
+  // Whatever else the ticket holds stays as typed, mistakes included.
+  const qsizetype before = words.size();
+  words.removeIf([number](const QString& word) {
+    bool ok = false;
+    return word.toInt(&ok) == number && ok;
+  });
+  if (words.size() == before) words << QString::number(number);
+  edit->setText(words.join(", "));
+  edit->setFocus();
+}
+
+void CheckNumbersDialog::ShowPad() {
+  pad_->SetTitle(QString("Pick the numbers of ticket %1").arg(current_ + 1));
+  std::set<int> picked;
+  for (const QString& word : rows_[current_].edit->text().split(Separators(), Qt::SkipEmptyParts)) {
+    bool ok = false;
+    const int n = word.toInt(&ok);
+    if (ok && n >= 1 && n <= NumbersInGame) picked.insert(n);
+  }
+  pad_->Show(picked);
+}
+
+void CheckNumbersDialog::Update() {
+  std::vector<int> checked;
+  QStringList leftOut;
+  for (int t = 0; t < Tickets; ++t) {
+    const TicketReading& reading = rows_[t].reading;
+    if (reading.status == Status::Complete)
+      checked.push_back(t);
+    else if (reading.status != Status::Empty)
+      leftOut << QString("%1 (%2)").arg(TicketName(t), QString::fromStdString(reading.problem));
+  }
+  const int drawings = static_cast<int>(history_.DrawArchive.size());
+  QString summary;
+  if (checked.empty()) {
+    summary = "No ticket is complete yet.";
+  } else {
+    QStringList names;
+    for (int t : checked) names << TicketName(t);
+    summary = QString("Checked against all %1 drawings: %2.").arg(drawings).arg(names.join(", "));
+  }
+  if (!leftOut.isEmpty())
+    summary += " Left out until it is complete and correct: " + leftOut.join(", ") + ".";
+  summary_->setText(summary);
+
+  tiers_->clear();
+  QStringList headers{"Matched", "Odds", "Expected"};
+  for (int t : checked) headers << QString("Ticket %1").arg(t + 1);
+  tiers_->setHorizontalHeaderLabels(headers);
+  std::vector<TicketCheck> checks;
+  for (int t : checked) checks.push_back(CheckTicket(history_, rows_[t].reading.ticket));
+  for (int k : kListedTiers) {
+    QList<QStandardItem*> row{
+        TableItems::Text(QString("%1 of 5").arg(k)),
+        TableItems::Number(ToolTexts::OddsText(MatchOddsAgainst(k)), MatchOddsAgainst(k)),
+        TableItems::Number(Expected(drawings * MatchProbability(k)),
+                           drawings * MatchProbability(k))};
+    for (const TicketCheck& check : checks)
+      row << TableItems::Number(QString::number(check.matches[k]), check.matches[k]);
+    tiers_->appendRow(row);
+  }
+
+  drawings_->removeRows(0, drawings_->rowCount());
+  for (std::size_t c = 0; c < checks.size(); ++c)
+    for (const MatchedDrawing& found : checks[c].found) {
+      const int ticket = checked[c] + 1;
+      drawings_->appendRow(
+          {TableItems::Number(QString::number(ticket), ticket * 100000 + found.index),
+           TableItems::Text(QString::fromStdString(DateTextOf(DateOfDraw(found.index))),
+                            found.index),
+           TableItems::Text(Joined(found.draw)), TableItems::Text(Joined(found.matched)),
+           TableItems::Number(QString::number(found.matched.size()),
+                              static_cast<int>(found.matched.size()))});
+    }
+  tierTable_->resizeColumnsToContents();
+  drawingTable_->resizeColumnsToContents();
+  // Four rows and the scroll bar that many tickets need.
+  tierTable_->setFixedHeight(tierTable_->horizontalHeader()->sizeHint().height() +
+                             tierTable_->verticalHeader()->defaultSectionSize() * 4 +
+                             2 * tierTable_->frameWidth() +
+                             tierTable_->horizontalScrollBar()->sizeHint().height());
+}
+
+void CheckNumbersDialog::Sort() {
+  const SortChoice& choice = kSortChoices[std::max(0, sort_->currentIndex())];
+  drawingTable_->sortByColumn(choice.column, choice.order);
+}

@@ -1,0 +1,119 @@
+#include "app/StrategyDialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <limits>
+
+#include "analysis/Backtest.h"
+#include "app/MatchChart.h"
+#include "app/TableItems.h"
+#include "app/ToolTexts.h"
+
+namespace {
+
+struct StrategyChoice {
+  Strategy strategy;
+  const char* text;
+};
+constexpr StrategyChoice kChoices[] = {
+    {Strategy::Hot, "The five most drawn ('HOT')"},
+    {Strategy::Cold, "The five least drawn ('COLD')"},
+    {Strategy::Overdue, "The five most 'OVERDUE'"},
+    {Strategy::Random, "Five at random"},
+};
+
+constexpr int kDefaultSeed = 1994;
+constexpr int kPastDrawsWindows = 5;
+
+}  // namespace
+
+StrategyDialog::StrategyDialog(const DrawHistory& history, QWidget* parent)
+    : QDialog(parent),
+      history_(history),
+      strategy_(new QComboBox(this)),
+      window_(new QComboBox(this)),
+      seed_(new QSpinBox(this)),
+      summary_(new QLabel(this)),
+      model_(new QStandardItemModel(0, 3, this)),
+      table_(new QTableView(this)),
+      chart_(new MatchChart(this)) {
+  setObjectName("StrategyTest");
+  setWindowTitle("Test a Strategy");
+  setSizeGripEnabled(true);
+
+  strategy_->setObjectName("strategy");
+  for (const StrategyChoice& choice : kChoices)
+    strategy_->addItem(choice.text, static_cast<int>(choice.strategy));
+  window_->setObjectName("window");
+  for (int w = 1; w <= kPastDrawsWindows; ++w) window_->addItem(ToolTexts::WindowName(w), w);
+  seed_->setObjectName("seed");
+  seed_->setRange(0, std::numeric_limits<int>::max());
+  seed_->setValue(kDefaultSeed);
+  auto* form = new QFormLayout;
+  form->addRow("&Strategy:", strategy_);
+  form->addRow("&Draws looked at:", window_);
+  form->addRow("S&eed of the random picks:", seed_);
+
+  summary_->setObjectName("summary");
+  summary_->setWordWrap(true);
+  summary_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  summary_->setMinimumHeight(fontMetrics().lineSpacing() * 3);
+  summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+  model_->setHorizontalHeaderLabels({"Numbers matched", "Drawings", "Expected by chance"});
+  table_->setObjectName("matches");
+  table_->setModel(model_);
+  TableItems::SetUp(*table_, "Drawings by numbers matched");
+  chart_->setObjectName("chart");
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  buttons->button(QDialogButtonBox::Close)->setObjectName("close");
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* figures = new QHBoxLayout;
+  figures->addWidget(table_);
+  figures->addWidget(chart_, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addWidget(summary_);
+  layout->addLayout(figures, 1);
+  layout->addWidget(buttons);
+
+  for (QComboBox* box : {strategy_, window_})
+    connect(box, &QComboBox::currentIndexChanged, this, [this] { Update(); });
+  connect(seed_, &QSpinBox::valueChanged, this, [this] { Update(); });
+  Update();
+  table_->resizeColumnsToContents();
+  table_->setMinimumWidth(table_->horizontalHeader()->length() + 2 * table_->frameWidth());
+  table_->setMinimumHeight(table_->verticalHeader()->defaultSectionSize() * 8);
+  strategy_->setFocus();
+}
+
+void StrategyDialog::Update() {
+  const auto strategy = static_cast<Strategy>(strategy_->currentData().toInt());
+  const int window = window_->currentData().toInt();
+  // The overdue rating always looks at 200 draws; the seed is for random picks only.
+  window_->setEnabled(strategy != Strategy::Overdue);
+  seed_->setEnabled(strategy == Strategy::Random);
+  const Backtest result =
+      RunBacktest(history_, strategy, window, static_cast<std::uint32_t>(seed_->value()));
+  summary_->setText(ToolTexts::StrategySentence(result, strategy, window));
+  model_->removeRows(0, model_->rowCount());
+  for (int k = 0; k <= 5; ++k)
+    model_->appendRow(
+        {TableItems::Number(QString::number(k), k),
+         TableItems::Number(QString::number(result.matchCounts[k]), result.matchCounts[k]),
+         TableItems::Number(QString::number(result.expectedCounts[k], 'f', 2),
+                            result.expectedCounts[k])});
+  chart_->SetCounts(result.matchCounts, result.expectedCounts);
+}

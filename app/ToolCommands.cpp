@@ -1,0 +1,36 @@
+#include "app/ToolCommands.h"
+
+#include <memory>
+
+#include "app/CheckNumbersDialog.h"
+#include "app/Commands.h"
+#include "app/RandomnessDialog.h"
+#include "app/StrategyDialog.h"
+#include "window/Application.h"
+
+namespace {
+constexpr int kMainWindow = 0;
+constexpr int kFrequencyAnalyzer = 1;
+constexpr int kOverdueChart = 4;
+}  // namespace
+
+void OpenToolDialog(Application& app, Window& parent, const AppState& state, int command) {
+  const int viewState = state.ViewState;
+  std::unique_ptr<QDialog> dialog;
+  if (command == Command::RandomnessTest) {
+    // The Frequency Analyzer offers the test of the window it shows; the
+    // 'OVERDUE' chart rates the past 200 draws.
+    if (viewState != kMainWindow && viewState != kFrequencyAnalyzer && viewState != kOverdueChart)
+      return;
+    const int choice = state.WindowChoice;
+    const bool shown = viewState == kFrequencyAnalyzer && choice >= 1 && choice <= 5;
+    dialog = std::make_unique<RandomnessDialog>(state.History, shown ? choice : 1);
+  } else if (viewState != kMainWindow) {
+    return;
+  } else if (command == Command::CheckNumbers) {
+    dialog = std::make_unique<CheckNumbersDialog>(state.History);
+  } else if (command == Command::TestStrategy) {
+    dialog = std::make_unique<StrategyDialog>(state.History);
+  }
+  if (dialog) app.ShowDialog(std::move(dialog), parent);
+}

@@ -1,0 +1,111 @@
+#include "app/ToolTexts.h"
+
+#include <QLocale>
+
+#include <array>
+#include <cmath>
+
+namespace ToolTexts {
+
+namespace {
+
+constexpr double Significance = 0.05;
+constexpr double Overwhelming = 0.001;
+
+constexpr std::array<const char*, 7> kWindowNames{"",
+                                                  "Past 200 Draws",
+                                                  "Past 100 Draws",
+                                                  "Past 50 Draws",
+                                                  "Past 25 Draws",
+                                                  "Past 10 Draws",
+                                                  "Since October 28, 1994"};
+
+QString Span(int window, int draws) {
+  if (window == WholeArchiveWindow)
+    return QString("Over all %1 draws since October 28, 1994").arg(draws);
+  return QString("Over the past %1 draws").arg(draws);
+}
+
+QString Picking(Strategy strategy, int window) {
+  const QString span = QString("of the past %1 draws").arg(WindowSize[window]);
+  switch (strategy) {
+    case Strategy::Hot:
+      return "Picking the five most drawn numbers " + span;
+    case Strategy::Cold:
+      return "Picking the five least drawn numbers " + span;
+    case Strategy::Overdue:
+      return "Picking the five most overdue numbers";
+    case Strategy::Random:
+      break;
+  }
+  return "Picking five numbers at random";
+}
+
+}  // namespace
+
+QString WindowName(int window) {
+  return window >= 1 && window <= WholeArchiveWindow ? kWindowNames[window] : QString();
+}
+
+QString PValueText(double p) {
+  if (p < 0.0001) return "p < 0.0001";
+  if (p < 0.01) return "p = " + QString::number(p, 'g', 2);
+  return "p = " + QString::number(p, 'f', 2);
+}
+
+QString OddsText(double against) {
+  const QLocale english(QLocale::English);
+  if (against >= 100) return "1 in " + english.toString(std::round(against), 'f', 0);
+  return "1 in " + english.toString(against, 'f', 1);
+}
+
+QString Figure(double value) {
+  if (value == std::floor(value) && std::fabs(value) < 1e9) return QString::number(value, 'f', 0);
+  return QString::number(value, 'f', 2);
+}
+
+QString RandomnessSentence(const RandomnessTest& test, int window) {
+  if (test.draws == 0) return "There are no draws in this window to test.";
+  const QString p = PValueText(test.pValue);
+  QString verdict;
+  if (test.pValue >= Significance)
+    verdict = QString("the counts are consistent with a fair draw (%1).").arg(p);
+  else if (test.pValue >= Overwhelming)
+    verdict = QString(
+                  "the counts are less even than a fair draw usually gives (%1), though one "
+                  "test in twenty comes out like this by chance alone.")
+                  .arg(p);
+  else
+    verdict = QString(
+                  "the counts are far less even than a fair draw gives (%1): the draw may not "
+                  "be fair, or the history may hold mistakes.")
+                  .arg(p);
+  return Span(window, test.draws) + " " + verdict +
+         " A number that has not come for a while is no more likely to come next: every number "
+         "has a 1 in 6 chance in each drawing.";
+}
+
+QString StrategySentence(const Backtest& result, Strategy strategy, int window) {
+  if (!result.meanMatches)
+    return QString(
+               "There are not enough draws to test this: it needs %1 draws before a drawing, "
+               "and the history holds %2.")
+        .arg(result.firstDrawing)
+        .arg(result.firstDrawing + result.drawings);
+  const QString matched =
+      QString("%1 matched %2 numbers per drawing in %3 drawings; chance alone gives %4.")
+          .arg(Picking(strategy, window), QString::number(*result.meanMatches, 'f', 2))
+          .arg(result.drawings)
+          .arg(QString::number(result.expectedMeanMatches, 'f', 2));
+  if (!result.test.pValue) return matched + " There are too few drawings for a test.";
+  const double p = *result.test.pValue;
+  if (p >= Significance) return matched + " No strategy here beats chance: " + PValueText(p) + ".";
+  const bool more = *result.meanMatches > result.expectedMeanMatches;
+  return matched +
+         QString(
+             " That is %1 than chance usually gives (%2), yet one test in twenty comes out "
+             "like this by luck alone.")
+             .arg(more ? "more" : "less", PValueText(p));
+}
+
+}  // namespace ToolTexts

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include "analysis/Backtest.h"
+#include "analysis/RandomnessTest.h"
+
+// The words of the "Tools" dialogs: what their figures mean, in plain sentences.
+namespace ToolTexts {
+
+// "Past 200 Draws" .. "Past 10 Draws" for windows 1..5, "Since October 28, 1994" for 6.
+QString WindowName(int window);
+// "p = 0.41", "p = 0.0032", "p < 0.0001".
+QString PValueText(double p);
+// "1 in 142,506", "1 in 1,140", "1 in 47.5", "1 in 6.2".
+QString OddsText(double against);
+// A count to two decimals, or a whole number as it is.
+QString Figure(double value);
+
+// What the randomness test of a window says, and that no number is ever due.
+QString RandomnessSentence(const RandomnessTest& test, int window);
+// What picking by a strategy gave against chance.
+QString StrategySentence(const Backtest& result, Strategy strategy, int window);
+
+}  // namespace ToolTexts
