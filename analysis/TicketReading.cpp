@@ -47,7 +47,9 @@ TicketReading ReadTicket(std::string_view text) {
     numbers.push_back(value);
   }
   const int count = static_cast<int>(numbers.size());
-  if (count > NumbersPerDraw) return Invalid(std::to_string(count) + " numbers; a ticket has five");
+  if (count > NumbersPerDraw)
+    return Invalid(std::to_string(count) + " numbers, " + std::to_string(count - NumbersPerDraw) +
+                   " too many");
   if (count < NumbersPerDraw) {
     const int missing = NumbersPerDraw - count;
     return {
