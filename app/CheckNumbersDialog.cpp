@@ -127,7 +127,7 @@ QLayout* CheckNumbersDialog::MakeEntry() {
     tickets->addWidget(row.status, t, 2);
     connect(row.edit, &QLineEdit::textChanged, this, [this, t] {
       Mark(t);
-      if (t == current_) ShowPad();
+      if (t == CurrentTicket()) ShowPad();
       Update();
     });
     connect(row.edit, &QLineEdit::returnPressed, this, [this, t] {
@@ -192,11 +192,15 @@ QLayout* CheckNumbersDialog::MakeResults() {
 bool CheckNumbersDialog::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn)
     for (int t = 0; t < Tickets; ++t)
-      if (watched == rows_[t].edit && current_ != t) {
-        current_ = t;
-        ShowPad();
-      }
+      if (watched == rows_[t].edit) ShowPad();
   return QDialog::eventFilter(watched, event);
+}
+
+int CheckNumbersDialog::CurrentTicket() {
+  // The dialog knows its focus even where no focus event is sent, as off screen.
+  for (int t = 0; t < Tickets; ++t)
+    if (rows_[t].edit == focusWidget()) current_ = t;
+  return current_;
 }
 
 void CheckNumbersDialog::Mark(int ticket) {
@@ -234,7 +238,7 @@ void CheckNumbersDialog::Mark(int ticket) {
 }
 
 void CheckNumbersDialog::Pick(int number) {
-  QLineEdit* edit = rows_[current_].edit;
+  QLineEdit* edit = rows_[CurrentTicket()].edit;
   QStringList words = edit->text().split(Separators(), Qt::SkipEmptyParts);
   // Whatever else the ticket holds stays as typed, mistakes included.
   const qsizetype before = words.size();
@@ -248,9 +252,10 @@ void CheckNumbersDialog::Pick(int number) {
 }
 
 void CheckNumbersDialog::ShowPad() {
-  pad_->SetTitle(QString("Pick the numbers of ticket %1").arg(current_ + 1));
+  const int ticket = CurrentTicket();
+  pad_->SetTitle(QString("Pick the numbers of ticket %1").arg(ticket + 1));
   std::set<int> picked;
-  for (const QString& word : rows_[current_].edit->text().split(Separators(), Qt::SkipEmptyParts)) {
+  for (const QString& word : rows_[ticket].edit->text().split(Separators(), Qt::SkipEmptyParts)) {
     bool ok = false;
     const int n = word.toInt(&ok);
     if (ok && n >= 1 && n <= NumbersInGame) picked.insert(n);

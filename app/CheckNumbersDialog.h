@@ -41,6 +41,8 @@ class CheckNumbersDialog : public QDialog {
   QLayout* MakeEntry();
   QLayout* MakeResults();
   void Mark(int ticket);
+  // The ticket that has the focus, or the one that had it last.
+  int CurrentTicket();
   void Pick(int number);
   void ShowPad();
   void Update();

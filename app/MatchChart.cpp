@@ -1,6 +1,7 @@
 #include "app/MatchChart.h"
 
 #include <QPainter>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -17,6 +18,14 @@ void MatchChart::SetCounts(const std::array<int, 6>& observed,
                            const std::array<double, 6>& expected) {
   observed_ = observed;
   expected_ = expected;
+  // What the bars show, in words, for a screen reader.
+  QStringList tiers;
+  for (int k = 0; k < Tiers; ++k)
+    tiers << QString("%1 matched: %2 drawings, %3 by chance")
+                 .arg(k)
+                 .arg(observed[k])
+                 .arg(QString::number(expected[k], 'f', 2));
+  setAccessibleDescription(tiers.join("; "));
   update();
 }
 

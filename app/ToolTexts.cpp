@@ -49,7 +49,7 @@ QString WindowName(int window) {
 
 QString PValueText(double p) {
   if (p < 0.0001) return "p < 0.0001";
-  if (p < 0.01) return "p = " + QString::number(p, 'g', 2);
+  if (p < 0.1) return "p = " + QString::number(p, 'g', 2);
   return "p = " + QString::number(p, 'f', 2);
 }
 

@@ -10,7 +10,8 @@ namespace ToolTexts {
 
 // "Past 200 Draws" .. "Past 10 Draws" for windows 1..5, "Since October 28, 1994" for 6.
 QString WindowName(int window);
-// "p = 0.41", "p = 0.0032", "p < 0.0001".
+// Two significant digits below 0.1, two decimals above: "p = 0.41", "p = 0.012",
+// "p = 0.0032"; "p < 0.0001" below that.
 QString PValueText(double p);
 // "1 in 142,506", "1 in 1,140", "1 in 47.5", "1 in 6.2".
 QString OddsText(double against);

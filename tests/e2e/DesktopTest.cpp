@@ -306,6 +306,26 @@ TEST_F(DesktopTest, ADrawEnteredIsStillThereAfterARestartAndTheChartReachesIt) {
       << "the chart does not end with the saved draw";
 }
 
+TEST_F(DesktopTest, ARightClickOnTheFrequencyChartOpensTheRandomnessTestAndLeavesTheChartAlone) {
+  QProcess* program = nullptr;
+  StartAndFindMain(program);
+  ClickClient(124, 277);  // "Frequency Analyses"
+  ASSERT_TRUE(WaitUntil([&] { return WindowShown("Frequency Analyzer"); }));
+  ASSERT_TRUE(ScreenShows(Rendered({"button 1000"}), 0, 0, 640, 394));
+
+  ASSERT_EQ(Run("xdotool", {"mousemove", "--sync", QString::number(origin_.x + 300),
+                            QString::number(origin_.y + 200), "click", "3"}),
+            0);
+  QThread::msleep(500);
+  // The popup's one item, by the keyboard.
+  ASSERT_EQ(Run("xdotool", {"key", "Down", "Return"}), 0);
+  ASSERT_TRUE(WaitUntil([&] { return WindowShown("Randomness Test"); })) << "no dialog";
+  ASSERT_EQ(Run("xdotool", {"key", "Escape"}), 0);
+  ASSERT_TRUE(WaitUntil([&] { return !WindowShown("Randomness Test"); })) << "still open";
+  EXPECT_TRUE(ScreenShows(Rendered({"button 1000"}), 0, 0, 640, 394));
+  EXPECT_EQ(program->state(), QProcess::Running);
+}
+
 TEST_F(DesktopTest, ASecondCopyEndsAtOnceAndExitProgramEndsTheFirst) {
   QProcess* first = nullptr;
   StartAndFindMain(first);

@@ -1,0 +1,135 @@
+// Drives the Tools dialogs through `drawlens render` as a script would.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+struct Rendered {
+  int status = -1;
+  QString errors;
+  QJsonObject state;
+};
+
+class RenderDialogSteps : public ::testing::Test {
+ protected:
+  Rendered Render(std::initializer_list<const char*> steps, const QString& png = {}) {
+    QDir(home_.path()).mkpath("runtime");
+    QFile::setPermissions(home_.filePath("runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home_.path());
+    env.insert("XDG_RUNTIME_DIR", home_.filePath("runtime"));
+    env.insert("XDG_DATA_HOME", home_.filePath("data"));
+    QStringList args{"render", "--state", home_.filePath("state.json")};
+    for (const char* step : steps) args << "--do" << step;
+    if (!png.isEmpty()) args << "--out" << png;
+    QFile::remove(home_.filePath("state.json"));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(DRAWLENS_BINARY, args);
+    EXPECT_TRUE(p.waitForFinished(60000));
+    Rendered run{p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError()), {}};
+    QFile file(home_.filePath("state.json"));
+    if (file.open(QIODevice::ReadOnly))
+      run.state = QJsonDocument::fromJson(file.readAll()).object();
+    return run;
+  }
+
+  // The dialog's widget of that name, as the state shows it.
+  static QJsonObject Widget(const QJsonObject& state, const QString& name) {
+    for (const auto& widget : state["dialog"].toObject()["widgets"].toArray())
+      if (widget.toObject()["name"].toString() == name) return widget.toObject();
+    ADD_FAILURE() << "no widget " << name.toStdString();
+    return {};
+  }
+
+  QTemporaryDir home_;
+};
+
+TEST_F(RenderDialogSteps, TypingTicketsShowsTheirCheckAndTheirMistakes) {
+  const QString png = home_.filePath("check.png");
+  const Rendered run = Render({"menu 2001", "type 1 7 10 27 30", "key Tab", "type 3 31"}, png);
+  ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+  const QJsonObject dialog = run.state["dialog"].toObject();
+  EXPECT_EQ(dialog["name"].toString(), "CheckNumbers");
+  EXPECT_EQ(dialog["caption"].toString(), "Check My Numbers");
+  EXPECT_EQ(dialog["focus"].toString(), "ticket2");
+  EXPECT_EQ(Widget(run.state, "ticket1")["status"].toString(), "complete");
+  const QJsonObject second = Widget(run.state, "ticket2");
+  EXPECT_EQ(second["text"].toString(), "3 31");
+  EXPECT_EQ(second["status"].toString(), "invalid");
+  EXPECT_EQ(second["description"].toString(), "31 is not one of 1..30");
+  const QJsonObject tiers = Widget(run.state, "tiers");
+  EXPECT_EQ(tiers["kind"].toString(), "table");
+  EXPECT_EQ(tiers["columns"].toArray().last().toString(), "Ticket 1");
+  EXPECT_EQ(tiers["rows"].toArray()[0].toArray()[1].toString(), "1 in 142,506");
+  const QImage shown(png);
+  ASSERT_FALSE(shown.isNull());
+  EXPECT_NE(shown.size(), QSize(640, 440));
+}
+
+TEST_F(RenderDialogSteps, SetChoosesAWindowAndPressCloses) {
+  Rendered run = Render({"menu 2002", "set window Past 25 Draws"});
+  ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+  EXPECT_EQ(Widget(run.state, "window")["value"].toString(), "Past 25 Draws");
+  EXPECT_TRUE(Widget(run.state, "summary")["text"].toString().startsWith("Over the past 25 draws"));
+  EXPECT_EQ(Widget(run.state, "numbers")["rows"].toArray().size(), 30);
+
+  run = Render({"menu 2002", "press close"});
+  ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+  EXPECT_TRUE(run.state["dialog"].isNull());
+  run = Render({"menu 2003", "key Escape"});
+  EXPECT_TRUE(run.state["dialog"].isNull());
+}
+
+TEST_F(RenderDialogSteps, ARightClickInTheFrequencyAnalyzerTestsItsWindow) {
+  const Rendered run = Render({"button 1000", "button 720", "context 300 200 2002"});
+  ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+  EXPECT_EQ(Widget(run.state, "window")["value"].toString(), "Past 25 Draws");
+  const QJsonArray windows = run.state["windows"].toArray();
+  ASSERT_EQ(windows.size(), 2);
+  const QJsonArray popup = windows[1].toObject()["contextMenu"].toArray();
+  ASSERT_EQ(popup.size(), 1);
+  EXPECT_EQ(popup[0].toObject()["text"].toString(), "Randomness Test...");
+  // Below the view the main window's Tools items are greyed.
+  const QJsonObject tools = windows[0].toObject()["menu"].toArray()[1].toObject();
+  EXPECT_EQ(tools["text"].toString(), "Tools");
+  for (const auto& item : tools["items"].toArray())
+    EXPECT_FALSE(item.toObject()["enabled"].toBool())
+        << item.toObject()["text"].toString().toStdString();
+}
+
+TEST_F(RenderDialogSteps, AStepTheDialogCannotTakeStopsTheRunAndSaysWhy) {
+  const struct {
+    std::initializer_list<const char*> steps;
+    const char* message;
+  } cases[] = {
+      {{"type 1 2"}, "no dialog is open"},
+      {{"menu 2002", "set colour red"}, "has no field or list \"colour\""},
+      {{"menu 2002", "set window Past 7 Draws"}, "has no item \"Past 7 Draws\""},
+      {{"menu 2003", "set seed 5"}, "\"seed\" is greyed"},
+      {{"menu 2002", "press ok"}, "has no button \"ok\""},
+      {{"menu 2002", "key Bogus"}, "is not a key"},
+      {{"menu 2002", "button 1000"}, "press ok first"},
+      {{"context 300 200 2002"}, "has no right-click menu"},
+      {{"button 1003", "context 300 200 9"}, "has no item 9"},
+      {{"button 1003", "context 700 200 2002"}, "outside the client area"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    const Rendered run = Render(c.steps);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.errors.contains(c.message)) << run.errors.toStdString();
+    EXPECT_TRUE(run.state.isEmpty());
+  }
+}
+
+}  // namespace
