@@ -1,0 +1,83 @@
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <vector>
+
+#include "analysis/Backtest.h"
+#include "analysis/ChiSquare.h"
+#include "analysis/RandomnessTest.h"
+#include "analysis/TicketCheck.h"
+#include "analysis/TicketReading.h"
+#include "bench/BenchHistories.h"
+
+// The analyses behind the "Tools" dialogs, which rerun on every key the user
+// types or choice made. Argument 0 is the embedded 364-draw history, 1 the
+// generated 16438-draw one; all but the p-value grow with the archive.
+namespace {
+
+const DrawHistory& BenchHistory(const benchmark::State& state) {
+  return state.range(0) == 0 ? EmbeddedBenchHistory() : LongBenchHistory();
+}
+
+const DrawHistory& PrefixHistory(int length) {
+  static std::map<int, DrawHistory> histories;
+  auto found = histories.find(length);
+  if (found == histories.end()) {
+    const auto& archive = LongBenchHistory().DrawArchive;
+    found = histories
+                .emplace(length, HistoryFromArchive(
+                                     std::vector<Draw>(archive.begin(), archive.begin() + length)))
+                .first;
+  }
+  return found->second;
+}
+
+void BM_ChiSquarePValue(benchmark::State& state) {
+  double statistic = 0.5;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ChiSquarePValue(statistic, 29));
+    statistic = statistic < 100 ? statistic * 1.5 : 0.5;
+  }
+}
+BENCHMARK(BM_ChiSquarePValue);
+
+// What one keystroke in a ticket costs: reading it and checking it.
+void BM_CheckTicket(benchmark::State& state) {
+  const DrawHistory& history = BenchHistory(state);
+  for (auto _ : state) {
+    const TicketReading reading = ReadTicket("1, 7, 10, 27, 30");
+    benchmark::DoNotOptimize(CheckTicket(history, reading.ticket));
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(history.DrawCount));
+}
+BENCHMARK(BM_CheckTicket)->Arg(0)->Arg(1);
+
+void BM_TestRandomness(benchmark::State& state) {
+  const DrawHistory& history = BenchHistory(state);
+  for (auto _ : state) benchmark::DoNotOptimize(TestRandomness(history, WholeArchiveWindow));
+}
+BENCHMARK(BM_TestRandomness)->Arg(0)->Arg(1);
+
+// Every strategy over the past 200 draws, the dearest window.
+void BM_RunBacktest(benchmark::State& state) {
+  const DrawHistory& history = BenchHistory(state);
+  const auto strategy = static_cast<Strategy>(state.range(1));
+  for (auto _ : state) benchmark::DoNotOptimize(RunBacktest(history, strategy, 1, 1994));
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(history.DrawCount));
+}
+BENCHMARK(BM_RunBacktest)->ArgsProduct({{0, 1}, {0, 1, 2, 3}})->Unit(benchmark::kMicrosecond);
+
+// Linear in the archive's length: one pick and one count per drawing tested.
+void BM_RunBacktestByLength(benchmark::State& state) {
+  const DrawHistory& history = PrefixHistory(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(RunBacktest(history, Strategy::Hot, 1, 0));
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_RunBacktestByLength)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16438)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
