@@ -29,7 +29,7 @@ namespace {
 
 using Status = TicketReading::Status;
 
-constexpr int kListedTiers[] = {5, 4, 3, 2};
+constexpr int ListedTiers[] = {5, 4, 3, 2};
 enum DrawingColumn { TicketColumn, DateColumn, NumbersColumn, MatchedColumn, MatchesColumn };
 
 struct SortChoice {
@@ -37,7 +37,7 @@ struct SortChoice {
   int column;
   Qt::SortOrder order;
 };
-constexpr SortChoice kSortChoices[] = {
+constexpr SortChoice SortChoices[] = {
     {"Date, newest first", DateColumn, Qt::DescendingOrder},
     {"Date, oldest first", DateColumn, Qt::AscendingOrder},
     {"Matches, most first", MatchesColumn, Qt::DescendingOrder},
@@ -163,7 +163,7 @@ QLayout* CheckNumbersDialog::MakeResults() {
   auto* sortLabel = new QLabel("S&ort by:", this);
   sort_ = new QComboBox(this);
   sort_->setObjectName("sort");
-  for (const SortChoice& choice : kSortChoices) sort_->addItem(choice.text);
+  for (const SortChoice& choice : SortChoices) sort_->addItem(choice.text);
   sortLabel->setBuddy(sort_);
   connect(sort_, &QComboBox::currentIndexChanged, this, [this] { Sort(); });
   auto* sortRow = new QHBoxLayout;
@@ -292,7 +292,7 @@ void CheckNumbersDialog::Update() {
   tiers_->setHorizontalHeaderLabels(headers);
   std::vector<TicketCheck> checks;
   for (int t : checked) checks.push_back(CheckTicket(history_, rows_[t].reading.ticket));
-  for (int k : kListedTiers) {
+  for (int k : ListedTiers) {
     QList<QStandardItem*> row{
         TableItems::Text(QString("%1 of 5").arg(k)),
         TableItems::Number(ToolTexts::OddsText(MatchOddsAgainst(k)), MatchOddsAgainst(k)),
@@ -325,6 +325,6 @@ void CheckNumbersDialog::Update() {
 }
 
 void CheckNumbersDialog::Sort() {
-  const SortChoice& choice = kSortChoices[std::max(0, sort_->currentIndex())];
+  const SortChoice& choice = SortChoices[std::max(0, sort_->currentIndex())];
   drawingTable_->sortByColumn(choice.column, choice.order);
 }

@@ -32,13 +32,13 @@ enum Column {
   ColumnCount
 };
 
-constexpr const char* kHeaders[ColumnCount] = {"Number",
-                                               "Drawn",
-                                               "Expected",
-                                               "Residual",
-                                               "Below or above expected",
-                                               "Draws since",
-                                               "Chance of so long an absence"};
+constexpr const char* Headers[ColumnCount] = {"Number",
+                                              "Drawn",
+                                              "Expected",
+                                              "Residual",
+                                              "Below or above expected",
+                                              "Draws since",
+                                              "Chance of so long an absence"};
 
 QString Percent(double chance) {
   if (chance < 0.001) return "under 0.1%";
@@ -74,7 +74,7 @@ RandomnessDialog::RandomnessDialog(const DrawHistory& history, int window, QWidg
   form->addRow("&Draws:", window_);
 
   for (int c = 0; c < ColumnCount; ++c)
-    model_->setHorizontalHeaderItem(c, new QStandardItem(kHeaders[c]));
+    model_->setHorizontalHeaderItem(c, new QStandardItem(Headers[c]));
   auto* sorted = new QSortFilterProxyModel(this);
   sorted->setSourceModel(model_);
   sorted->setSortRole(TableItems::SortRole);

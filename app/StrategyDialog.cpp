@@ -25,15 +25,15 @@ struct StrategyChoice {
   Strategy strategy;
   const char* text;
 };
-constexpr StrategyChoice kChoices[] = {
+constexpr StrategyChoice Choices[] = {
     {Strategy::Hot, "The five most drawn ('HOT')"},
     {Strategy::Cold, "The five least drawn ('COLD')"},
     {Strategy::Overdue, "The five most 'OVERDUE'"},
     {Strategy::Random, "Five at random"},
 };
 
-constexpr int kDefaultSeed = 1994;
-constexpr int kPastDrawsWindows = 5;
+constexpr int DefaultSeed = 1994;
+constexpr int PastDrawsWindows = 5;
 
 }  // namespace
 
@@ -52,13 +52,13 @@ StrategyDialog::StrategyDialog(const DrawHistory& history, QWidget* parent)
   setSizeGripEnabled(true);
 
   strategy_->setObjectName("strategy");
-  for (const StrategyChoice& choice : kChoices)
+  for (const StrategyChoice& choice : Choices)
     strategy_->addItem(choice.text, static_cast<int>(choice.strategy));
   window_->setObjectName("window");
-  for (int w = 1; w <= kPastDrawsWindows; ++w) window_->addItem(ToolTexts::WindowName(w), w);
+  for (int w = 1; w <= PastDrawsWindows; ++w) window_->addItem(ToolTexts::WindowName(w), w);
   seed_->setObjectName("seed");
   seed_->setRange(0, std::numeric_limits<int>::max());
-  seed_->setValue(kDefaultSeed);
+  seed_->setValue(DefaultSeed);
   auto* form = new QFormLayout;
   form->addRow("&Strategy:", strategy_);
   form->addRow("&Draws looked at:", window_);

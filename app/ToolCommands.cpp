@@ -9,9 +9,9 @@
 #include "window/Application.h"
 
 namespace {
-constexpr int kMainWindow = 0;
-constexpr int kFrequencyAnalyzer = 1;
-constexpr int kOverdueChart = 4;
+constexpr int MainWindowState = 0;
+constexpr int FrequencyAnalyzerState = 1;
+constexpr int OverdueChartState = 4;
 }  // namespace
 
 void OpenToolDialog(Application& app, Window& parent, const AppState& state, int command) {
@@ -20,12 +20,13 @@ void OpenToolDialog(Application& app, Window& parent, const AppState& state, int
   if (command == Command::RandomnessTest) {
     // The Frequency Analyzer offers the test of the window it shows; the
     // 'OVERDUE' chart rates the past 200 draws.
-    if (viewState != kMainWindow && viewState != kFrequencyAnalyzer && viewState != kOverdueChart)
+    if (viewState != MainWindowState && viewState != FrequencyAnalyzerState &&
+        viewState != OverdueChartState)
       return;
     const int choice = state.WindowChoice;
-    const bool shown = viewState == kFrequencyAnalyzer && choice >= 1 && choice <= 5;
+    const bool shown = viewState == FrequencyAnalyzerState && choice >= 1 && choice <= 5;
     dialog = std::make_unique<RandomnessDialog>(state.History, shown ? choice : 1);
-  } else if (viewState != kMainWindow) {
+  } else if (viewState != MainWindowState) {
     return;
   } else if (command == Command::CheckNumbers) {
     dialog = std::make_unique<CheckNumbersDialog>(state.History);

@@ -12,13 +12,13 @@ namespace {
 constexpr double Significance = 0.05;
 constexpr double Overwhelming = 0.001;
 
-constexpr std::array<const char*, 7> kWindowNames{"",
-                                                  "Past 200 Draws",
-                                                  "Past 100 Draws",
-                                                  "Past 50 Draws",
-                                                  "Past 25 Draws",
-                                                  "Past 10 Draws",
-                                                  "Since October 28, 1994"};
+constexpr std::array<const char*, 7> WindowNames{"",
+                                                 "Past 200 Draws",
+                                                 "Past 100 Draws",
+                                                 "Past 50 Draws",
+                                                 "Past 25 Draws",
+                                                 "Past 10 Draws",
+                                                 "Since October 28, 1994"};
 
 QString Span(int window, int draws) {
   if (window == WholeArchiveWindow)
@@ -44,7 +44,7 @@ QString Picking(Strategy strategy, int window) {
 }  // namespace
 
 QString WindowName(int window) {
-  return window >= 1 && window <= WholeArchiveWindow ? kWindowNames[window] : QString();
+  return window >= 1 && window <= WholeArchiveWindow ? WindowNames[window] : QString();
 }
 
 QString PValueText(double p) {

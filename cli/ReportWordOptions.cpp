@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr int kMostTickets = 10;
-constexpr const char* kTicketRule =
+constexpr int MostTickets = 10;
+constexpr const char* TicketRule =
     "a ticket is exactly five different numbers 1..30, e.g. --numbers 1,7,10,27,30";
 
 QString StrategyList() {
@@ -27,14 +27,14 @@ std::optional<QString> ReadTickets(const QCommandLineParser& parser, ReportInput
     return QString(
                "report check needs --numbers A,B,C,D,E (%1; up to ten tickets, one --numbers "
                "each)")
-        .arg(kTicketRule);
-  if (values.size() > kMostTickets)
+        .arg(TicketRule);
+  if (values.size() > MostTickets)
     return QString("report check takes at most ten tickets, not %1").arg(values.size());
   for (const QString& value : values) {
     const TicketReading reading = ReadTicket(value.toStdString());
     if (reading.status != TicketReading::Status::Complete)
       return QString("report check: --numbers '%1': %2; %3")
-          .arg(value, QString::fromStdString(reading.problem), kTicketRule);
+          .arg(value, QString::fromStdString(reading.problem), TicketRule);
     input.tickets.push_back(reading.ticket);
   }
   return std::nullopt;

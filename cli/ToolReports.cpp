@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr int kListedTiers[] = {5, 4, 3, 2};
+constexpr int ListedTiers[] = {5, 4, 3, 2};
 
-constexpr const char* kHelp =
+constexpr const char* KeysHelp =
     "\n"
     "The keys of check, randomness and backtest:\n"
     "  check       {\"Tickets\": [...]}, one object per --numbers in the order given: Numbers "
@@ -72,7 +72,7 @@ QJsonArray ArrayOf(const Values& values) {
 template <typename ValueOf>
 QJsonObject ByTier(ValueOf valueOf) {
   QJsonObject tiers;
-  for (int k : kListedTiers) tiers[QString::number(k)] = valueOf(k);
+  for (int k : ListedTiers) tiers[QString::number(k)] = valueOf(k);
   return tiers;
 }
 
@@ -148,5 +148,5 @@ QJsonObject BacktestReport(const ReportInput& input) {
 }
 
 const char* ToolReportsHelp() {
-  return kHelp;
+  return KeysHelp;
 }

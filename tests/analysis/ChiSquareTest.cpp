@@ -16,7 +16,7 @@ struct Reference {
 // closed forms: for even degrees e^(-x/2) times a finite Poisson sum, for odd
 // degrees erfc(sqrt(x/2)) plus a finite sum; the 0.05 rows are the critical
 // values of the printed tables.
-constexpr Reference kReferences[] = {
+constexpr Reference References[] = {
     {1, 0.5, 0.4795001221869535},     {1, 3.841458820694124, 0.05},
     {1, 10, 0.0015654022580025488},   {2, 4, 0.1353352832366127},
     {3, 7.814727903251178, 0.05},     {4, 1, 0.9097959895689501},
@@ -27,7 +27,7 @@ constexpr Reference kReferences[] = {
 };
 
 TEST(ChiSquarePValue, AgreesWithTheClosedFormsOnBothSidesOfTheSwitch) {
-  for (const Reference& r : kReferences) {
+  for (const Reference& r : References) {
     SCOPED_TRACE(testing::Message() << r.degrees << " degrees, statistic " << r.statistic);
     const double p = ChiSquarePValue(r.statistic, r.degrees);
     // Far better than the six significant digits a report needs, tiny values included.

@@ -13,7 +13,7 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 
 namespace {
 
-const char* const kNeverDue =
+const char* const NeverDue =
     " A number that has not come for a while is no more likely to come next: every number has a "
     "1 in 6 chance in each drawing.";
 
@@ -46,17 +46,17 @@ TEST(ToolTexts, TheRandomnessSentenceSaysWhatThePValueMeansAndThatNoNumberIsDue)
   EXPECT_EQ(ToolTexts::RandomnessSentence(TestOf(200, 0.41), 1),
             QString("Over the past 200 draws the counts are consistent with a fair draw (p = "
                     "0.41).") +
-                kNeverDue);
+                NeverDue);
   EXPECT_EQ(ToolTexts::RandomnessSentence(TestOf(364, 0.012), 6),
             QString("Over all 364 draws since October 28, 1994 the counts are less even than "
                     "a fair draw usually gives (p = 0.012), though one test in twenty comes "
                     "out like this by chance alone.") +
-                kNeverDue);
+                NeverDue);
   EXPECT_EQ(ToolTexts::RandomnessSentence(TestOf(10, 0.0002), 5),
             QString("Over the past 10 draws the counts are far less even than a fair draw "
                     "gives (p = 0.0002): the draw may not be fair, or the history may hold "
                     "mistakes.") +
-                kNeverDue);
+                NeverDue);
   EXPECT_EQ(ToolTexts::RandomnessSentence(TestOf(0, 1), 5),
             "There are no draws in this window to test.");
 }

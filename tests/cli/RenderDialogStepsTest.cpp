@@ -1,14 +1,14 @@
 // Drives the Tools dialogs through `drawlens render` as a script would.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QTemporaryDir>
+
+#include "tests/support/ScratchHome.h"
 
 namespace {
 
@@ -21,23 +21,17 @@ struct Rendered {
 class RenderDialogSteps : public ::testing::Test {
  protected:
   Rendered Render(std::initializer_list<const char*> steps, const QString& png = {}) {
-    QDir(home_.path()).mkpath("runtime");
-    QFile::setPermissions(home_.filePath("runtime"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home_.path());
-    env.insert("XDG_RUNTIME_DIR", home_.filePath("runtime"));
-    env.insert("XDG_DATA_HOME", home_.filePath("data"));
-    QStringList args{"render", "--state", home_.filePath("state.json")};
+    const QString statePath = home_.FilePath("state.json");
+    QStringList args{"render", "--state", statePath};
     for (const char* step : steps) args << "--do" << step;
     if (!png.isEmpty()) args << "--out" << png;
-    QFile::remove(home_.filePath("state.json"));
+    QFile::remove(statePath);
     QProcess p;
-    p.setProcessEnvironment(env);
+    p.setProcessEnvironment(home_.Environment());
     p.start(DRAWLENS_BINARY, args);
     EXPECT_TRUE(p.waitForFinished(60000));
     Rendered run{p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError()), {}};
-    QFile file(home_.filePath("state.json"));
+    QFile file(statePath);
     if (file.open(QIODevice::ReadOnly))
       run.state = QJsonDocument::fromJson(file.readAll()).object();
     return run;
@@ -51,11 +45,11 @@ class RenderDialogSteps : public ::testing::Test {
     return {};
   }
 
-  QTemporaryDir home_;
+  ScratchHome home_;
 };
 
 TEST_F(RenderDialogSteps, TypingTicketsShowsTheirCheckAndTheirMistakes) {
-  const QString png = home_.filePath("check.png");
+  const QString png = home_.FilePath("check.png");
   const Rendered run = Render({"menu 2001", "type 1 7 10 27 30", "key Tab", "type 3 31"}, png);
   ASSERT_EQ(run.status, 0) << run.errors.toStdString();
   const QJsonObject dialog = run.state["dialog"].toObject();

@@ -15,6 +15,8 @@
 
 #include "analysis/Backtest.h"
 #include "store/HistoryFile.h"
+#include "tests/support/NamedCase.h"
+#include "tests/support/ScratchHome.h"
 
 namespace {
 
@@ -26,11 +28,9 @@ struct ReportRun {
 };
 
 ReportRun RunReport(const QStringList& arguments) {
-  static QTemporaryDir dataHome;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("XDG_DATA_HOME", dataHome.path());
+  static const ScratchHome home;
   QProcess process;
-  process.setProcessEnvironment(environment);
+  process.setProcessEnvironment(home.Environment());
   process.start(DRAWLENS_BINARY, QStringList{"report"} + arguments);
   EXPECT_TRUE(process.waitForFinished(60000));
   return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
@@ -205,8 +205,7 @@ TEST_F(ToolReports, BacktestWithoutAFullWindowHasNothingToTest) {
   EXPECT_EQ(json["DegreesOfFreedom"].toInt(-1), 0);
 }
 
-struct Refusal {
-  std::string name;
+struct Refusal : NamedCase {
   QStringList arguments;
   std::string message;
 };
@@ -221,48 +220,48 @@ TEST_P(ToolReportRefusal, ExitsWithTwoAndSaysWhatIsAllowed) {
   EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
 }
 
-const char* const kRule = "a ticket is exactly five different numbers 1..30";
+const char* const TicketRule = "a ticket is exactly five different numbers 1..30";
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, ToolReportRefusal,
     testing::Values(
-        Refusal{"NoTicket", {"check"}, "report check needs --numbers A,B,C,D,E"},
-        Refusal{"FourNumbers", {"check", "--numbers", "1,7,10,27"}, "1 more number needed; "},
-        Refusal{"ThirtyOne", {"check", "--numbers", "1,7,10,27,31"}, "31 is not one of 1..30; "},
-        Refusal{"Repeat", {"check", "--numbers", "1,7,7,27,30"}, "7 is there twice; "},
-        Refusal{"SixNumbers", {"check", "--numbers", "1,2,3,4,5,6"}, kRule},
-        Refusal{"NotANumber", {"check", "--numbers", "1,2,3,4,x"}, "\"x\" is not a whole number"},
-        Refusal{"SecondTicketWrong",
+        Refusal{{"NoTicket"}, {"check"}, "report check needs --numbers A,B,C,D,E"},
+        Refusal{{"FourNumbers"}, {"check", "--numbers", "1,7,10,27"}, "1 more number needed; "},
+        Refusal{{"ThirtyOne"}, {"check", "--numbers", "1,7,10,27,31"}, "31 is not one of 1..30; "},
+        Refusal{{"Repeat"}, {"check", "--numbers", "1,7,7,27,30"}, "7 is there twice; "},
+        Refusal{{"SixNumbers"}, {"check", "--numbers", "1,2,3,4,5,6"}, TicketRule},
+        Refusal{{"NotANumber"}, {"check", "--numbers", "1,2,3,4,x"}, "\"x\" is not a whole number"},
+        Refusal{{"SecondTicketWrong"},
                 {"check", "--numbers", "1,2,3,4,5", "--numbers", "1,2,3,4,0"},
                 "--numbers '1,2,3,4,0': 0 is not one of 1..30"},
-        Refusal{"ElevenTickets",
+        Refusal{{"ElevenTickets"},
                 {"check",     "--numbers", "1,2,3,4,5", "--numbers", "1,2,3,4,5", "--numbers",
                  "1,2,3,4,5", "--numbers", "1,2,3,4,5", "--numbers", "1,2,3,4,5", "--numbers",
                  "1,2,3,4,5", "--numbers", "1,2,3,4,5", "--numbers", "1,2,3,4,5", "--numbers",
                  "1,2,3,4,5", "--numbers", "1,2,3,4,5", "--numbers", "1,2,3,4,5"},
                 "at most ten tickets, not 11"},
-        Refusal{"CheckTakesNoWindow",
+        Refusal{{"CheckTakesNoWindow"},
                 {"check", "--numbers", "1,2,3,4,5", "--window", "1"},
                 "takes no --window (allowed: --history, --numbers)"},
-        Refusal{"RandomnessWindow7", {"randomness", "--window", "7"}, "(allowed: 1..6)"},
-        Refusal{"RandomnessWithoutWindow", {"randomness"}, "needs --window W (allowed: 1..6)"},
-        Refusal{"NoStrategy", {"backtest", "--window", "1"}, "needs --strategy S (allowed: hot"},
-        Refusal{"UnknownStrategy",
+        Refusal{{"RandomnessWindow7"}, {"randomness", "--window", "7"}, "(allowed: 1..6)"},
+        Refusal{{"RandomnessWithoutWindow"}, {"randomness"}, "needs --window W (allowed: 1..6)"},
+        Refusal{{"NoStrategy"}, {"backtest", "--window", "1"}, "needs --strategy S (allowed: hot"},
+        Refusal{{"UnknownStrategy"},
                 {"backtest", "--strategy", "luck", "--window", "1"},
                 "unknown strategy 'luck' (allowed: hot, cold, overdue, random)"},
-        Refusal{"RandomWithoutSeed",
+        Refusal{{"RandomWithoutSeed"},
                 {"backtest", "--strategy", "random", "--window", "1"},
                 "--strategy random needs --seed N"},
-        Refusal{"SeedWithoutRandom",
+        Refusal{{"SeedWithoutRandom"},
                 {"backtest", "--strategy", "hot", "--window", "1", "--seed", "3"},
                 "--seed only with --strategy random"},
-        Refusal{"NegativeSeed",
+        Refusal{{"NegativeSeed"},
                 {"backtest", "--strategy", "random", "--window", "1", "--seed", "-3"},
                 "--seed must be a whole number 0..2147483647, not '-3'"},
-        Refusal{"BacktestWindow6",
+        Refusal{{"BacktestWindow6"},
                 {"backtest", "--strategy", "hot", "--window", "6"},
                 "(allowed: 1..5)"}),
-    [](const auto& testInfo) { return testInfo.param.name; });
+    CaseName);
 
 TEST(ToolReportsHelp, ListsTheNewAnalysesAndTheirKeys) {
   const ReportRun run = RunReport({"--help"});
