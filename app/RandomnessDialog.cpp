@@ -96,7 +96,7 @@ RandomnessDialog::RandomnessDialog(const DrawHistory& history, int window, QWidg
   layout->addWidget(table_, 1);
   layout->addWidget(buttons);
 
-  SetWindow(window);
+  ChooseWindow(window);
   connect(window_, &QComboBox::currentIndexChanged, this, [this] { Update(); });
   Update();
   table_->resizeColumnsToContents();
@@ -107,16 +107,16 @@ RandomnessDialog::RandomnessDialog(const DrawHistory& history, int window, QWidg
   window_->setFocus();
 }
 
-int RandomnessDialog::Window() const {
+int RandomnessDialog::ChosenWindow() const {
   return window_->currentData().toInt();
 }
 
-void RandomnessDialog::SetWindow(int window) {
+void RandomnessDialog::ChooseWindow(int window) {
   window_->setCurrentIndex(std::clamp(window, 1, WholeArchiveWindow) - 1);
 }
 
 void RandomnessDialog::Update() {
-  const int window = Window();
+  const int window = ChosenWindow();
   const RandomnessTest test = TestRandomness(history_, window);
   summary_->setText(ToolTexts::RandomnessSentence(test, window));
   figures_->setText(QString("Chi-square %1 with %2 degrees of freedom, %3, from %4 draws of five "

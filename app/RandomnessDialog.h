@@ -16,8 +16,8 @@ class RandomnessDialog : public QDialog {
   // `window` 1..5 (the past 200 .. 10 draws) or 6 (every draw).
   RandomnessDialog(const DrawHistory& history, int window, QWidget* parent = nullptr);
 
-  int Window() const;
-  void SetWindow(int window);
+  int ChosenWindow() const;
+  void ChooseWindow(int window);
 
  private:
   void Update();

@@ -306,7 +306,7 @@ TEST_F(DesktopTest, ADrawEnteredIsStillThereAfterARestartAndTheChartReachesIt) {
       << "the chart does not end with the saved draw";
 }
 
-TEST_F(DesktopTest, ARightClickOnTheFrequencyChartOpensTheRandomnessTestAndLeavesTheChartAlone) {
+TEST_F(DesktopTest, ARightClickOnTheFrequencyAnalyzerOpensTheRandomnessTestAndLeavesTheChartAlone) {
   QProcess* program = nullptr;
   StartAndFindMain(program);
   ClickClient(124, 277);  // "Frequency Analyses"
