@@ -94,8 +94,10 @@ TEST_F(RenderDialogSteps, ARightClickInTheFrequencyAnalyzerTestsItsWindow) {
   ASSERT_EQ(popup.size(), 1);
   EXPECT_EQ(popup[0].toObject()["text"].toString(), "Randomness Test...");
   // Below the view the main window's Tools items are greyed.
-  const QJsonObject tools = windows[0].toObject()["menu"].toArray()[1].toObject();
-  EXPECT_EQ(tools["text"].toString(), "Tools");
+  QJsonObject tools;
+  for (const auto& bar : windows[0].toObject()["menu"].toArray())
+    if (bar.toObject()["text"].toString() == "Tools") tools = bar.toObject();
+  ASSERT_EQ(tools["items"].toArray().size(), 3);
   for (const auto& item : tools["items"].toArray())
     EXPECT_FALSE(item.toObject()["enabled"].toBool())
         << item.toObject()["text"].toString().toStdString();
