@@ -7,6 +7,7 @@
 #include "analysis/MatchOdds.h"
 #include "analysis/RandomnessTest.h"
 #include "analysis/TicketCheck.h"
+#include "app/ToolTexts.h"
 #include "history/DrawCalendar.h"
 #include "store/HistoryFile.h"
 
@@ -19,15 +20,13 @@ constexpr const char* KeysHelp =
     "The keys of check, randomness and backtest:\n"
     "  check       {\"Tickets\": [...]}, one object per --numbers in the order given: Numbers "
     "(the\n"
-    "              ticket, ascending), Matches, Expected, Odds and Drawings. Matches, Expected "
-    "and\n"
-    "              Odds are objects keyed \"5\", \"4\", \"3\", \"2\" by the numbers matched: "
-    "Matches counts\n"
-    "              the past drawings, Expected is what a fair draw gives over as many drawings, "
-    "Odds\n"
-    "              is N of \"1 in N\" per drawing (the hypergeometric odds of 5 of 30: 5 of 5 is 1 "
-    "in\n"
-    "              142,506). Drawings: every drawing with 3 or more matches, oldest first, with\n"
+    "              ticket, ascending), Matches, Expected, Odds, OddsAgainst and Drawings.\n"
+    "              Matches, Expected, Odds and OddsAgainst are objects keyed \"5\", \"4\", \"3\",\n"
+    "              \"2\" by the numbers matched: Matches counts the past drawings, Expected is\n"
+    "              what a fair draw gives over as many drawings, Odds is the chance per drawing\n"
+    "              as \"1 in N\" and OddsAgainst its N (the hypergeometric odds of 5 of 30: 5 of\n"
+    "              5 is \"1 in 142,506\"). Drawings: every drawing with 3 or more matches, oldest "
+    "first, with\n"
     "              Index, Date (YYYY-MM-DD), DateText, Numbers, Matched and Matches.\n"
     "  randomness  Draws, Statistic, DegreesOfFreedom (29), PValue and Numbers: the chi-square\n"
     "              goodness-of-fit test of the thirty counts of window W against a fair draw. The\n"
@@ -90,11 +89,13 @@ QJsonObject TicketJson(const TicketCheck& check) {
                     {"Numbers", ArrayOf(found.draw.numbers)},
                     {"Matched", ArrayOf(found.matched)},
                     {"Matches", static_cast<int>(found.matched.size())}});
-  return {{"Numbers", ArrayOf(check.ticket.numbers)},
-          {"Matches", ByTier([&](int k) { return QJsonValue(check.matches[k]); })},
-          {"Expected", ByTier([&](int k) { return QJsonValue(check.expected[k]); })},
-          {"Odds", ByTier([](int k) { return QJsonValue(MatchOddsAgainst(k)); })},
-          {"Drawings", drawings}};
+  return {
+      {"Numbers", ArrayOf(check.ticket.numbers)},
+      {"Matches", ByTier([&](int k) { return QJsonValue(check.matches[k]); })},
+      {"Expected", ByTier([&](int k) { return QJsonValue(check.expected[k]); })},
+      {"Odds", ByTier([](int k) { return QJsonValue(ToolTexts::OddsText(MatchOddsAgainst(k))); })},
+      {"OddsAgainst", ByTier([](int k) { return QJsonValue(MatchOddsAgainst(k)); })},
+      {"Drawings", drawings}};
 }
 
 }  // namespace

@@ -87,7 +87,12 @@ TEST_F(ToolReports, CheckGivesEachTicketInTheOrderGiven) {
   const QJsonObject expected = first["Expected"].toObject();
   EXPECT_DOUBLE_EQ(expected["5"].toDouble(), 200.0 / 142506);
   EXPECT_DOUBLE_EQ(expected["3"].toDouble(), 200.0 * 3000 / 142506);
-  const QJsonObject odds = first["Odds"].toObject();
+  const QJsonObject oddsText = first["Odds"].toObject();
+  EXPECT_EQ(oddsText["5"].toString(), "1 in 142,506");
+  EXPECT_EQ(oddsText["4"].toString(), "1 in 1,140");
+  EXPECT_EQ(oddsText["3"].toString(), "1 in 47.5");
+  EXPECT_EQ(oddsText["2"].toString(), "1 in 6.2");
+  const QJsonObject odds = first["OddsAgainst"].toObject();
   EXPECT_EQ(odds["5"].toDouble(), 142506);
   EXPECT_DOUBLE_EQ(odds["4"].toDouble(), 1140.048);
   EXPECT_DOUBLE_EQ(odds["3"].toDouble(), 47.502);
