@@ -1,6 +1,8 @@
 #include "app/AnalyzerWindow.h"
 
+#include <algorithm>
 #include <array>
+#include <memory>
 #include <string_view>
 
 #include <QtCore/qglobal.h>
@@ -10,7 +12,11 @@
 #include "app/Commands.h"
 #include "app/DataCommands.h"
 #include "app/DateCommands.h"
+#include "app/KeyBindings.h"
+#include "app/PictureCommands.h"
 #include "app/ToolCommands.h"
+#include "app/ViewDescription.h"
+#include "window/Keys.h"
 #include "window/Primitives.h"
 
 namespace {
@@ -122,7 +128,10 @@ void OpenFirstLevel(Window& window, const Message& m) {
   const ViewFactory factory = AppOf(window).FactoryFor(viewState);
   if (factory == nullptr) return;
   SetMainItemsEnabled(window, false);
-  AppOf(window).Open(factory(Analyzer(window), std::string(ViewTitles[viewState])));
+  std::unique_ptr<AnalyzerWindow> view =
+      factory(Analyzer(window), std::string(ViewTitles[viewState]));
+  view->SetOwnViewState(viewState);
+  AppOf(window).Open(std::move(view));
 }
 
 void ExitProgram(Window& window, const Message&) {
@@ -205,7 +214,9 @@ void OpenSecondLevel(Window& window, const Message&) {
     window.EnableMenuItem(level.helpItem, false);
     if (level.hasStepMenus)
       for (int item : StepItems) window.EnableMenuItem(item, false);
-    AppOf(window).Open(factory(Analyzer(window), std::string(level.title)));
+    std::unique_ptr<AnalyzerWindow> view = factory(Analyzer(window), std::string(level.title));
+    view->SetOwnViewState(level.viewState);
+    AppOf(window).Open(std::move(view));
     return;
   }
 }
@@ -253,6 +264,38 @@ void OpenTool(Window& window, const Message& m) {
   OpenToolDialog(AppOf(window), window, StateOf(window), CommandId(m));
 }
 
+// Closes the views above the main window top first, as their Exits would,
+// each that would lose work only once the user lets it go, then the main window.
+void CloseWithViews(AnalyzerApp& app, Window& main) {
+  while (app.Top() != nullptr && app.Top() != &main) {
+    Window* top = app.Top();
+    if (std::optional<UserPrompt> question = Analyzer(*top).DropQuestion()) {
+      app.Ask(*question, *top, [&app, &main, top](const PromptAnswer& answer) {
+        if (answer.choice != 0) return;
+        PressExit(*top);
+        if (app.Top() != top) CloseWithViews(app, main);
+      });
+      return;
+    }
+    PressExit(*top);
+    if (app.Top() == top) break;
+  }
+  app.Close(main);
+}
+
+// The window manager's close: a view goes as its Exit takes it; the main
+// window takes the views with it.
+void OnClose(Window& window, const Message&) {
+  if (&window == AppOf(window).MainWindow())
+    CloseWithViews(AppOf(window), window);
+  else
+    PressExit(window);
+}
+
+void PictureCommand(Window& window, const Message& m) {
+  RunPictureCommand(AppOf(window), window, Analyzer(window).OwnViewState(), CommandId(m));
+}
+
 void PaintDatePanel(Window& window, const Message&) {
   Analyzer(window).PaintDatePanel();
 }
@@ -267,6 +310,12 @@ void RedrawEntry(Window& window, const Message&) {
 }
 
 constexpr HandlerRow FixedRows[] = {
+    {WmKeyDown, &AnalyzerWindow::OnKey},
+    {WmClose, &OnClose},
+    {CommandMessage(Command::SavePicture), &PictureCommand},
+    {CommandMessage(Command::CopyPicture), &PictureCommand},
+    {CommandMessage(Command::CopyFigures), &PictureCommand},
+    {CommandMessage(Command::PrintPicture), &PictureCommand},
     {ButtonMessage(1000), &OpenFirstLevel},
     {ButtonMessage(1001), &OpenFirstLevel},
     {ButtonMessage(1002), &OpenFirstLevel},
@@ -348,10 +397,54 @@ AnalyzerWindow::AnalyzerWindow(AnalyzerApp& app)
   AddButtons(MainButtons);
   SetMenu("menum");
   State().ViewState = 0;
+  AddContextItems(PictureMenuItems());
+  // The main window shows a picture, but no figures.
+  EnableContextItem(Command::CopyFigures, false);
 }
 
 AnalyzerWindow::AnalyzerWindow(AnalyzerWindow& parent, const std::string& title)
-    : Window(parent.App(), &parent, title), app_(parent.App()) {}
+    : Window(parent.App(), &parent, title), app_(parent.App()) {
+  AddContextItems(PictureMenuItems());
+}
+
+AnalyzerWindow::~AnalyzerWindow() {
+  if (typing_.Waiting()) App().KeyPause().Stop();
+}
+
+std::string AnalyzerWindow::Description() const {
+  return DescribeView(State(), ownViewState_, Title());
+}
+
+void AnalyzerWindow::OnKey(Window& window, const Message& message) {
+  AnalyzerWindow& view = Analyzer(window);
+  const int digit = DigitOf(message.key);
+  if (digit >= 0 && view.TypesNumbers()) {
+    view.TypeDigit(digit);
+    return;
+  }
+  view.EndTypedNumber();
+  if (!window.StandardKey(message.key)) PressBoundKey(window, message.key);
+}
+
+void AnalyzerWindow::TypeDigit(int digit) {
+  for (const int number : typing_.Digit(digit)) chooser_(*this, number);
+  if (!typing_.Waiting()) {
+    App().KeyPause().Stop();
+    return;
+  }
+  App().KeyPause().Start([this] {
+    // A view closed in the meantime chooses nothing.
+    const auto& stack = App().Stack();
+    if (std::find(stack.begin(), stack.end(), this) != stack.end()) EndTypedNumber();
+  });
+}
+
+void AnalyzerWindow::EndTypedNumber() {
+  const std::optional<int> number = typing_.End();
+  if (!number) return;
+  App().KeyPause().Stop();
+  chooser_(*this, *number);
+}
 
 const HandlerTable& AnalyzerWindow::Handlers() const {
   return SharedTable;

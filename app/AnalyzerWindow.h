@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "app/AnalyzerApp.h"
 #include "app/AppState.h"
+#include "app/TypedNumber.h"
+#include "window/UserPrompt.h"
 #include "window/Window.h"
 
 // The main window type. Every view derives from it, replaces its paint and
@@ -12,6 +15,7 @@ class AnalyzerWindow : public Window {
  public:
   // The main window "Drawlens" with its eleven buttons and the menu "menum".
   explicit AnalyzerWindow(AnalyzerApp& app);
+  ~AnalyzerWindow() override;
 
   const HandlerTable& Handlers() const override;
   static const HandlerTable& SharedHandlers();
@@ -23,6 +27,25 @@ class AnalyzerWindow : public Window {
   AnalyzerApp& App() const { return app_; }
   AppState& State() const { return app_.State(); }
 
+  // The ViewState of the view this window is (0 the main window), as its opener made it.
+  int OwnViewState() const { return ownViewState_; }
+  void SetOwnViewState(int viewState) { ownViewState_ = viewState; }
+  std::string Description() const override;
+
+  // The keys of every window: typed numbers where the view takes them, the
+  // standard keys (Tab, Enter, the right-click menu's shortcuts), then the key
+  // bindings. A view's own key row passes the keys it does not take on to here.
+  static void OnKey(Window& window, const Message& message);
+  // Typed numbers, in the views that choose a number by typing it.
+  bool TypesNumbers() const { return chooser_ != nullptr; }
+  void TypeDigit(int digit);
+  // Another key or the pause ends a number still waiting for a second digit.
+  void EndTypedNumber();
+
+  // What to ask before the program ends while the window holds work that
+  // would be lost (its first choice lets it go); none when nothing would be.
+  virtual std::optional<UserPrompt> DropQuestion() const { return std::nullopt; }
+
   // The internal commands 11115..11118; only the views that own them override these.
   virtual void PaintDatePanel() {}
   virtual void RedrawPatterns() {}
@@ -33,6 +56,13 @@ class AnalyzerWindow : public Window {
   // A view laid over the main window (or over a select-date view).
   AnalyzerWindow(AnalyzerWindow& parent, const std::string& title);
 
+  // Makes typed numbers choose with `chooser`, as a click on the number would.
+  using NumberChooser = void (*)(AnalyzerWindow& view, int number);
+  void TypeNumbersWith(NumberChooser chooser) { chooser_ = chooser; }
+
  private:
   AnalyzerApp& app_;
+  int ownViewState_ = 0;
+  TypedNumber typing_;
+  NumberChooser chooser_ = nullptr;
 };

@@ -27,7 +27,13 @@ inline constexpr int GoForward100 = 401;
 inline constexpr int GoForward200 = 402;
 inline constexpr int GoForward500 = 403;
 inline constexpr int GoForward1000 = 404;
-inline constexpr int SaveEntry = 1000;  // the data entry view's own meaning of 1000
+inline constexpr int SaveEntry = 1000;         // the data entry view's own meaning of 1000
+inline constexpr int FirstWindowButton = 717;  // 717..721: "200 Draws" .. "10 Draws"
+// The right-click menu of every window.
+inline constexpr int SavePicture = 1401;
+inline constexpr int CopyPicture = 1402;
+inline constexpr int CopyFigures = 1403;
+inline constexpr int PrintPicture = 1404;
 inline constexpr int PaintDatePanel = 11115;
 inline constexpr int RedrawPatterns = 11116;
 inline constexpr int RedrawSkipping = 11117;

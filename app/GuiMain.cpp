@@ -13,6 +13,7 @@
 #include "app/AnalyzerApp.h"
 #include "app/AnalyzerWindow.h"
 #include "app/HistorySource.h"
+#include "app/RunningCopyChannel.h"
 #include "app/SingleInstanceLock.h"
 #include "app/StartUp.h"
 #include "store/EmbeddedHistory.h"
@@ -114,9 +115,20 @@ int RunGui(int argc, char** argv, std::span<const ViewEntry> views) {
   QApplication::setApplicationDisplayName("Drawlens");
   QApplication::setApplicationVersion(DRAWLENS_VERSION);
 
-  // Held until the program ends; a second copy leaves without a word.
+  // Held until the program ends; a second copy brings the running one to the
+  // front and leaves, changing nothing.
   SingleInstanceLock lock;
-  if (!IsTheOnlyCopy(lock)) return 0;
+  if (!IsTheOnlyCopy(lock)) {
+    if (RunningCopyChannel::AskToRaise())
+      std::fprintf(stderr,
+                   "drawlens: Drawlens is already running; its window is brought to the front.\n");
+    else
+      std::fprintf(stderr,
+                   "drawlens: Drawlens is already running (it holds the lock %s) but did not "
+                   "answer; switch to its window.\n",
+                   qPrintable(SingleInstanceLock::DefaultPath()));
+    return 0;
+  }
 
   std::optional<OpenedHistory> opened = HistoryToWorkOn(historyPath);
   if (!opened) return 1;
@@ -126,6 +138,11 @@ int RunGui(int argc, char** argv, std::span<const ViewEntry> views) {
   AnalyzerApp app(state, Application::Mode::Interactive, views);
   QApplication::setWindowIcon(app.Icon());
   app.Open(std::make_unique<AnalyzerWindow>(app));
+  RunningCopyChannel channel;
+  if (!channel.Listen([&app] { app.BringToFront(); }))
+    std::fprintf(stderr,
+                 "drawlens: cannot make %s; a second copy cannot bring this one to the front\n",
+                 qPrintable(RunningCopyChannel::DefaultName()));
   QApplication::exec();
   return 0;
 }

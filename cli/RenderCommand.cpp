@@ -16,6 +16,7 @@
 #include "app/AnalyzerApp.h"
 #include "app/AnalyzerWindow.h"
 #include "app/HistorySource.h"
+#include "app/KeyBindings.h"
 #include "app/StartUp.h"
 #include "cli/EntryPoints.h"
 #include "cli/RenderScript.h"
@@ -54,6 +55,10 @@ constexpr const char* Description =
     "  button N@K   click push button N of window K (0 main, 1 first-level, 2 second-level view)\n"
     "  menu N       choose item N of the topmost window's menu (a greyed item does nothing)\n"
     "  click X Y    press and release the left button at client point (X,Y) of the topmost window\n"
+    "  rclick X Y   right-click there: the right-click menu opens (menu N then chooses from it)\n"
+    "  key KEYS     press keys, Qt key names separated by blanks: key Escape, key Ctrl+S,\n"
+    "               key 2 7 Return; the keys of one step follow at once, a second passes\n"
+    "               between steps\n"
     "  ok           press \"OK\" of the open dialog (\"Close\" of a Tools dialog)\n"
     "  expose       cover and uncover the topmost window, which repaints it whole\n"
     "  file PATH    choose PATH in the open file dialog\n"
@@ -67,10 +72,22 @@ constexpr const char* Description =
     "  set NAME TEXT  type TEXT into the field NAME, choose the item TEXT of the list NAME or\n"
     "               set the number NAME (names as in the state JSON, e.g. ticket1, window)\n"
     "  press NAME   click the button NAME\n"
-    "  key KEY      press KEY (Tab, Shift+Tab, Down, Return, Escape, ...) where the focus is\n"
+    "  key KEYS     press the keys where the dialog's focus is\n"
     "  type TEXT    type TEXT where the focus is\n"
+    "  close        the window manager's close of the topmost window (it may ask first)\n"
     "A step that cannot be carried out stops the run with exit status 2; nothing is written then.\n"
-    "Without --history the program's own store is read and never written.";
+    "Without --history the program's own store is read and never written.\n"
+    "Keys:\n";
+
+QString KeysHelp() {
+  QString text;
+  for (const KeyHelpRow& row : KeyHelp())
+    text += QString("  %1%2\n")
+                .arg(QString::fromUtf8(row.keys.data(), static_cast<qsizetype>(row.keys.size()))
+                         .leftJustified(22),
+                     QString::fromUtf8(row.what.data(), static_cast<qsizetype>(row.what.size())));
+  return text;
+}
 
 // The offscreen platform reports that it ignores size hints, on every window;
 // that says nothing to the user, so it is left out of what render prints.
@@ -93,7 +110,7 @@ struct RenderOptions {
 // ends here: after the help, or on an option, argument or step that is wrong.
 std::optional<int> ParseOptions(const QStringList& arguments, RenderOptions& options) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(Description);
+  parser.setApplicationDescription(Description + KeysHelp());
   const QCommandLineOption helpOption({"h", "help"}, "Show this help.");
   const QCommandLineOption historyOption(
       "history", "Use the history FILE (a Drawlens store or a CSV history); saved draws go there.",

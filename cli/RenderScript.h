@@ -31,24 +31,28 @@ class RenderScript {
     Set,
     Press,
     Key,
-    Type
+    Type,
+    RightClick,
+    Close
   };
   struct Step {
     std::string text;
     Kind kind;
-    int a = 0;            // button id, menu command or x
-    int b = 0;            // y
-    int window = -1;      // the stack index of `button N@K`; -1 the topmost window
-    std::string path{};   // of `file PATH` and `drop PATH`
-    int c = 0;            // the command of `context X Y N`
-    std::string name{};   // the widget of `set`, `press`; the key of `key`
-    std::string value{};  // what `set` and `type` type
+    int a = 0;                // button id, menu command or x
+    int b = 0;                // y
+    int window = -1;          // the stack index of `button N@K`; -1 the topmost window
+    std::string path{};       // of `file PATH` and `drop PATH`
+    int c = 0;                // the command of `context X Y N`
+    std::string name{};       // the widget of `set`, `press`
+    std::string value{};      // what `set` and `type` type
+    std::vector<int> keys{};  // of `key KEYS`
   };
 
   static bool AddDialogStep(const std::vector<std::string>& words, const std::string& text,
                             Step& step);
   static std::optional<std::string> RunStep(Application& app, const Step& step);
   static std::optional<std::string> RunDialogStep(Application& app, const Step& step);
+  static std::optional<std::string> PressKeys(Application& app, const Step& step);
 
   std::vector<Step> steps_;
 };

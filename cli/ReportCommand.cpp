@@ -10,8 +10,8 @@
 #include <optional>
 
 #include "app/HistorySource.h"
+#include "app/ReportJson.h"
 #include "cli/EntryPoints.h"
-#include "cli/ReportJson.h"
 #include "cli/ReportWordOptions.h"
 #include "cli/ToolReports.h"
 #include "store/HistoryFile.h"

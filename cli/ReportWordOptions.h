@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "cli/ReportJson.h"
+#include "app/ReportJson.h"
 
 // The options of `drawlens report` that are more than one whole number. Each
 // reads its options into the input and returns what is wrong, if anything.

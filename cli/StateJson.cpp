@@ -1,12 +1,17 @@
 #include "cli/StateJson.h"
 
+#include <QClipboard>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonValue>
+#include <QMimeData>
 
 #include "app/AnalyzerApp.h"
 #include "cli/DialogWidgetsJson.h"
 #include "window/DialogWidget.h"
+#include "window/Keys.h"
 #include "window/Window.h"
 
 namespace {
@@ -45,12 +50,40 @@ QJsonObject WindowJson(const Window& window) {
                                 {"y", b.y},
                                 {"width", b.width},
                                 {"height", b.height}});
-  QJsonObject json{{"title", QString::fromStdString(window.Title())},
-                   {"controls", controls},
-                   {"menu", MenuJson(window.GetMenu().Popups())}};
-  if (!window.ContextMenu().IsEmpty())
-    json["contextMenu"] = MenuJson(window.ContextMenu().Popups());
+  const std::optional<int> focus = window.FocusedButton();
+  QJsonObject json{
+      {"title", QString::fromStdString(window.Title())},
+      {"controls", controls},
+      {"menu", MenuJson(window.GetMenu().Popups())},
+      {"focus", focus ? QJsonValue(*focus) : QJsonValue(QJsonValue::Null)},
+      {"accessibleDescription", QString::fromStdString(window.AccessibleDescription())}};
+  const std::vector<ContextItem> items = window.ContextMenuItems();
+  if (items.empty()) return json;
+  QJsonArray contextMenu;
+  for (const ContextItem& item : items)
+    contextMenu.append(QJsonObject{
+        {"text", QString::fromStdString(item.text)},
+        {"command", item.command},
+        {"enabled", item.enabled},
+        {"items", QJsonArray()},
+        {"shortcut", item.shortcut == 0
+                         ? QJsonValue(QJsonValue::Null)
+                         : QJsonValue(QString::fromStdString(KeyName(item.shortcut)))}});
+  json["contextMenu"] = contextMenu;
+  const std::optional<Point> openAt = window.ContextMenuOpenAt();
+  json["contextMenuOpenAt"] =
+      openAt ? QJsonValue(QJsonArray{openAt->x, openAt->y}) : QJsonValue(QJsonValue::Null);
   return json;
+}
+
+// What the program put on the clipboard, or null before it copied anything.
+QJsonValue ClipboardJson() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (data == nullptr || (!data->hasText() && !data->hasImage())) return QJsonValue::Null;
+  const QImage image = QGuiApplication::clipboard()->image();
+  return QJsonObject{{"text", data->hasText() ? data->text() : QString()},
+                     {"imageWidth", image.width()},
+                     {"imageHeight", image.height()}};
 }
 
 template <typename Array>
@@ -105,5 +138,6 @@ QJsonObject StateJson(const AnalyzerApp& app) {
       {"texts", app.Top() ? TextsJson(app.Top()->Texts()) : QJsonArray()},
       {"dialog", dialog},
       {"prompt", prompt},
+      {"clipboard", ClipboardJson()},
   };
 }

@@ -2,7 +2,7 @@
 
 #include <QJsonObject>
 
-#include "cli/ReportJson.h"
+#include "app/ReportJson.h"
 
 // The reports behind the "Tools" popup: checking tickets, the randomness
 // test of a window and the backtest of a strategy.

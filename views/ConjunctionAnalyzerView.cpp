@@ -21,6 +21,11 @@ constexpr int ChartHeight = 317;
 constexpr bool InChart(Point p) {
   return p.x > 44 && p.x < 615 && p.y > 30 && p.y < 393;
 }
+
+// A typed number is a click on its bar.
+void ClickOnNumber(AnalyzerWindow& view, int number) {
+  view.Dispatch(Message{WmLButtonDown, Point{19 * number + 39, Baseline - 100}});
+}
 }  // namespace
 
 ConjunctionAnalyzerView::ConjunctionAnalyzerView(AnalyzerWindow& parent, const std::string& title)
@@ -30,6 +35,7 @@ ConjunctionAnalyzerView::ConjunctionAnalyzerView(AnalyzerWindow& parent, const s
   State().WindowChoice = 1;
   State().LastClickX = NoClick;
   SetMenu("menu3");
+  TypeNumbersWith(&ClickOnNumber);
 }
 
 const HandlerTable& ConjunctionAnalyzerView::Handlers() const {

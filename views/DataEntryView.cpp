@@ -12,6 +12,7 @@
 #include "app/Commands.h"
 #include "store/DrawStore.h"
 #include "views/ViewParts.h"
+#include "window/Keys.h"
 #include "window/Palette.h"
 #include "window/Primitives.h"
 #include "window/WindowFrame.h"
@@ -90,9 +91,34 @@ void OnSave(Window& window, const Message&) {
   static_cast<DataEntryView&>(window).SaveEntry();
 }
 
+// A typed number is a click on it in the grid.
+void ClickOnNumber(AnalyzerWindow& view, int n) {
+  view.Dispatch(Message{WmLButtonDown, Point{41 * Column(n) + 92, 39 * Row(n) + 158}});
+}
+
+// Backspace clears the entry, as clicks on each of its numbers would; Enter,
+// unless a button has the focus, saves it as "Save New Data and Exit" does.
+void OnKey(Window& window, const Message& message) {
+  auto& view = static_cast<DataEntryView&>(window);
+  if (message.key == KeyCode(Qt::Key_Backspace)) {
+    view.EndTypedNumber();
+    const std::array<std::uint8_t, 5> entry = view.State().EntrySlots;
+    for (const std::uint8_t n : entry)
+      if (n != 0) ClickOnNumber(view, n);
+    return;
+  }
+  if (IsEnterKey(message.key) && !window.FocusedButton()) {
+    view.EndTypedNumber();
+    window.Dispatch(Message{ButtonMessage(Command::SaveEntry), {}});
+    return;
+  }
+  AnalyzerWindow::OnKey(window, message);
+}
+
 constexpr HandlerRow Rows[] = {
     {WmLButtonDown, &OnLeftButtonDown},
     {ButtonMessage(Command::SaveEntry), &OnSave},
+    {WmKeyDown, &OnKey},
 };
 
 }  // namespace
@@ -109,6 +135,19 @@ DataEntryView::DataEntryView(AnalyzerWindow& parent, const std::string& title)
   // Known before the first paint, so that no earlier entry's state is read.
   state.EntryValid = AllFilled(state.EntrySlots);
   SetMenu("menu_3");
+  TypeNumbersWith(&ClickOnNumber);
+}
+
+std::optional<UserPrompt> DataEntryView::DropQuestion() const {
+  const AppState& state = State();
+  const int row = std::clamp<int>(state.Selection.SelectedRow, 1, NextDrawRow);
+  if (state.EntrySlots == state.History.RecentDraws[row].numbers) return std::nullopt;
+  return UserPrompt{UserPrompt::Kind::Question,
+                    Title(),
+                    "The numbers entered for " + state.SelectedDateText + " are not saved.",
+                    "Closing Drawlens drops them. To keep them, choose Cancel and press \"Save New "
+                    "Data and Exit\".",
+                    {"Close and Drop the Entry"}};
 }
 
 const HandlerTable& DataEntryView::Handlers() const {

@@ -14,6 +14,8 @@ class DataEntryView : public AnalyzerWindow {
   const HandlerTable& Handlers() const override;
   void Paint(DeviceContext& dc) override;
   void RedrawEntry() override;
+  // An entry that differs from the stored draw goes only when the user agrees.
+  std::optional<UserPrompt> DropQuestion() const override;
 
   // "Save New Data and Exit": stores the entry first, then changes the history
   // in memory and returns to the select-date view. Nothing happens on an

@@ -45,6 +45,11 @@ void OnLeftButtonDown(Window& window, const Message& message) {
   view.App().SendCommand(Command::RedrawPatterns);
 }
 
+// A typed number is a click on its row of marks.
+void ClickOnNumber(AnalyzerWindow& view, int number) {
+  view.Dispatch(Message{WmLButtonDown, Point{100, MarkTop(number) + 3}});
+}
+
 constexpr HandlerRow Rows[] = {
     {WmLButtonDown, &OnLeftButtonDown},
 };
@@ -58,6 +63,7 @@ PatternsView::PatternsView(AnalyzerWindow& parent, const std::string& title)
   AddButtons(ViewButtons);
   State().WindowChoice = 1;
   SetMenu("menu6");
+  TypeNumbersWith(&ClickOnNumber);
 }
 
 const HandlerTable& PatternsView::Handlers() const {

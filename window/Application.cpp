@@ -8,10 +8,13 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMetaObject>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QWindow>
 
 #include "window/DialogWidget.h"
+#include "window/Keys.h"
 #include "window/SystemFont.h"
 #include "window/WindowFrame.h"
 
@@ -21,9 +24,13 @@ constexpr int PaintRounds = 8;
 }  // namespace
 
 Application::Application(Resources resources, Mode mode)
-    : resources_(std::move(resources)), mode_(mode), context_(std::make_unique<QObject>()) {}
+    : resources_(std::move(resources)),
+      mode_(mode),
+      keyPause_(mode == Mode::Interactive, KeyPauseMs),
+      context_(std::make_unique<QObject>()) {}
 
 Application::~Application() {
+  keyPause_.Stop();
   dialog_.reset();
   dialogWidget_.reset();
   finishedDialog_.reset();
@@ -111,6 +118,7 @@ void Application::ProcessPaints() {
     }
     if (!painted) break;
   }
+  for (Window* window : stack_) window->RefreshDescription();
 }
 
 void Application::ShowDialog(std::string_view templateName, Window& parent) {
@@ -142,9 +150,10 @@ PromptAnswer AskNow(const UserPrompt& prompt, QWidget* parent) {
   switch (prompt.kind) {
     case UserPrompt::Kind::OpenFile:
     case UserPrompt::Kind::SaveFile: {
+      const QString proposed = QString::fromStdString(prompt.path);
       const QString path = prompt.kind == UserPrompt::Kind::OpenFile
-                               ? QFileDialog::getOpenFileName(parent, caption, QString(), text)
-                               : QFileDialog::getSaveFileName(parent, caption, QString(), text);
+                               ? QFileDialog::getOpenFileName(parent, caption, proposed, text)
+                               : QFileDialog::getSaveFileName(parent, caption, proposed, text);
       if (path.isEmpty()) return {};
       return {0, path.toStdString()};
     }
@@ -224,6 +233,40 @@ bool Application::PressOk() {
   dialog_.reset();
   dialogWidget_.reset();
   return true;
+}
+
+bool Application::DialogKey(int key) {
+  if (key != KeyCode(Qt::Key_Escape) && key != KeyCode(Qt::Key_Space) && !IsEnterKey(key))
+    return false;
+  return PressOk();
+}
+
+void Application::BringToFront() {
+  Window* top = Top();
+  if (top == nullptr || top->Frame() == nullptr) return;
+  // A view stands over the main window, which brings it back when minimised.
+  if (Window* main = MainWindow(); main != top && main->Frame() != nullptr)
+    main->Frame()->BringToFront();
+  top->Frame()->BringToFront();
+}
+
+void Application::AskPrinter(Window& parent, const std::string& proposedPdf,
+                             std::function<void(QPrinter& printer)> print) {
+  if (mode_ == Mode::Interactive) {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, parent.Frame());
+    if (dialog.exec() == QDialog::Accepted) print(printer);
+    return;
+  }
+  UserPrompt prompt{UserPrompt::Kind::SaveFile, "Print", "PDF files (*.pdf)", {}, {}};
+  prompt.path = proposedPdf;
+  Ask(prompt, parent, [print = std::move(print)](const PromptAnswer& answer) {
+    if (answer.choice != 0) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(answer.path));
+    print(printer);
+  });
 }
 
 QImage Application::GrabDialog() const {

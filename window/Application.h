@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "window/DialogTemplate.h"
 #include "window/MenuResource.h"
+#include "window/OneShotTimer.h"
 #include "window/TextRecord.h"
 #include "window/UserPrompt.h"
 #include "window/Window.h"
@@ -19,6 +21,7 @@
 
 class QDialog;
 class QObject;
+class QPrinter;
 
 // What the program gives the window layer: its menus, dialogs and icon.
 struct Resources {
@@ -82,6 +85,8 @@ class Application : public WindowHost {
   // The widget of the open dialog (headless), or nullptr.
   QDialog* OpenDialogWidget() const { return dialog_ ? dialogWidget_.get() : nullptr; }
   bool PressOk();
+  // A key for the open dialog (headless): Esc, Enter and Space press its "OK".
+  bool DialogKey(int key);
   // The open dialog as shown (headless).
   QImage GrabDialog() const;
 
@@ -93,6 +98,19 @@ class Application : public WindowHost {
   bool AnswerPrompt(const PromptAnswer& answer);
 
   bool QuitRequested() const { return quitRequested_; }
+
+  // Brings the top window to the front, as when the user switches to the program.
+  void BringToFront();
+
+  // The pause after which a key typed after another no longer continues it.
+  static constexpr int KeyPauseMs = 1000;
+  OneShotTimer& KeyPause() { return keyPause_; }
+
+  // A printer the user picks: Qt's print dialog on screen; headless a file
+  // dialog for a PDF file (proposed as `proposedPdf`), answered as any prompt.
+  // `print` runs only once a printer was picked.
+  void AskPrinter(Window& parent, const std::string& proposedPdf,
+                  std::function<void(QPrinter& printer)> print);
 
   // The system font: 16 pixels high, loaded from a file so every machine draws the same.
   const QFont& SystemFont() const;
@@ -117,6 +135,7 @@ class Application : public WindowHost {
   // A dialog that closed itself, kept until no handler of it can still be running.
   std::unique_ptr<QDialog> finishedDialog_;
   bool quitRequested_ = false;
+  OneShotTimer keyPause_;
   // Receives the queued calls of the event loop; they die with it.
   std::unique_ptr<QObject> context_;
 };

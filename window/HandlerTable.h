@@ -9,6 +9,9 @@ class Window;
 
 // Message numbers of the handler tables.
 inline constexpr int WmDestroy = 0x0002;
+inline constexpr int WmClose = 0x0010;  // the window manager's close of the frame
+inline constexpr int WmContextMenu = 0x007B;
+inline constexpr int WmKeyDown = 0x0100;
 inline constexpr int WmLButtonDown = 0x0201;
 inline constexpr int WmDropFiles = 0x0233;
 constexpr int ButtonMessage(int controlId) {
@@ -20,8 +23,9 @@ constexpr int CommandMessage(int commandId) {
 
 struct Message {
   int number = 0;
-  Point point{};                         // client point of a mouse message or a drop
+  Point point{};  // client point of a mouse message, a drop or a context-menu message
   std::span<const std::string> files{};  // the files dropped, while the message is handled
+  int key = 0;                           // the key of a key message, as window/Keys.h makes it
 };
 
 using MessageHandler = void (*)(Window& window, const Message& message);

@@ -13,6 +13,7 @@ struct UserPrompt {
   std::string text;
   std::string details;               // shown under the text
   std::vector<std::string> choices;  // a question's buttons, the first the default; Cancel follows
+  std::string path{};                // the file a file dialog proposes, if any
 };
 
 struct PromptAnswer {

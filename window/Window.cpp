@@ -1,7 +1,10 @@
 #include "window/Window.h"
 
+#include <algorithm>
+
 #include <QMetaObject>
 
+#include "window/Keys.h"
 #include "window/WindowFrame.h"
 
 namespace {
@@ -79,6 +82,131 @@ bool Window::HasButton(int id) const {
   return false;
 }
 
+void Window::PressKey(int key) {
+  host_.SetFocus(this);
+  if (contextMenuAt_) {
+    // Any key closes an open right-click menu; Esc does nothing else.
+    CloseContextMenu();
+    if (key == KeyCode(Qt::Key_Escape)) return;
+  }
+  if (!Dispatch(Message{WmKeyDown, {}, {}, key})) StandardKey(key);
+}
+
+bool Window::StandardKey(int key) {
+  if (key == KeyCode(Qt::Key_Tab) || key == KeyCode(Qt::Key_Tab, Qt::ShiftModifier)) {
+    MoveFocus(key == KeyCode(Qt::Key_Tab));
+    return true;
+  }
+  if (focus_ && (IsEnterKey(key) || key == KeyCode(Qt::Key_Space))) {
+    Dispatch(Message{ButtonMessage(*focus_), {}});
+    return true;
+  }
+  for (const ContextItem& item : ContextMenuItems())
+    if (item.shortcut != 0 && item.shortcut == key) {
+      ChooseContextItem(item.command);
+      return true;
+    }
+  return false;
+}
+
+void Window::SetFocusedButton(std::optional<int> id) {
+  if (id && !HasButton(*id)) return;
+  focus_ = id;
+  if (frame_ != nullptr) frame_->ShowFocus(focus_);
+}
+
+void Window::MoveFocus(bool forward) {
+  if (buttons_.empty()) return;
+  const int count = static_cast<int>(buttons_.size());
+  int index = forward ? 0 : count - 1;
+  for (int i = 0; i < count; ++i)
+    if (focus_ && buttons_[static_cast<std::size_t>(i)].id == *focus_)
+      index = (i + (forward ? 1 : count - 1)) % count;
+  SetFocusedButton(buttons_[static_cast<std::size_t>(index)].id);
+}
+
+void Window::AddContextItems(std::span<const ContextItemSpec> items) {
+  for (const ContextItemSpec& item : items)
+    contextItems_.push_back(ContextItem{std::string(item.text), item.command, item.shortcut, true});
+  ShowContextItems();
+}
+
+void Window::EnableContextItem(int command, bool enabled) {
+  for (ContextItem& item : contextItems_)
+    if (item.command == command) item.enabled = enabled;
+  ShowContextItems();
+}
+
+std::vector<ContextItem> Window::ContextMenuItems() const {
+  std::vector<ContextItem> items;
+  for (const MenuItem& item : contextMenu_.Popups())
+    if (item.command != 0) items.push_back(ContextItem{item.text, item.command, 0, item.enabled});
+  const std::size_t own = items.size();
+  for (const ContextItem& item : contextItems_) items.push_back(item);
+  if (own > 0 && items.size() > own) items[own].startsGroup = true;
+  return items;
+}
+
+void Window::ShowContextItems() {
+  if (frame_ != nullptr) frame_->SetContextMenu(ContextMenuItems());
+}
+
+void Window::ContextClick(Point point) {
+  host_.SetFocus(this);
+  if (!Dispatch(Message{WmContextMenu, point})) OpenContextMenu(point);
+}
+
+void Window::OpenContextMenu(Point point, bool popUp) {
+  if (ContextMenuItems().empty()) return;
+  contextMenuAt_ = point;
+  if (frame_ != nullptr && (popUp || frame_->OnScreen())) frame_->PopupContextMenu(point);
+}
+
+void Window::CloseContextMenu() {
+  contextMenuAt_.reset();
+  if (frame_ != nullptr) frame_->HideContextMenu();
+}
+
+bool Window::ChooseContextItem(int command) {
+  const std::vector<ContextItem> items = ContextMenuItems();
+  const auto item = std::find_if(items.begin(), items.end(),
+                                 [command](const ContextItem& i) { return i.command == command; });
+  if (item == items.end() || !item->enabled) return false;
+  CloseContextMenu();
+  host_.SetFocus(this);
+  Dispatch(Message{CommandMessage(command), {}});
+  return true;
+}
+
+void Window::RequestClose() {
+  if (Dispatch(Message{WmClose, {}})) return;
+  // A view is left by its Exit button; the main window's frame ends the program.
+  if (parent_ == nullptr) host_.Close(*this);
+}
+
+void Window::PictureChanged() {
+  descriptionStale_ = true;
+  if (frame_ == nullptr || !frame_->OnScreen() || descriptionQueued_) return;
+  // Once after the paints and redraws of one event, not after each of them.
+  descriptionQueued_ = true;
+  QMetaObject::invokeMethod(
+      frame_.get(),
+      [this] {
+        descriptionQueued_ = false;
+        RefreshDescription();
+      },
+      Qt::QueuedConnection);
+}
+
+void Window::RefreshDescription() {
+  if (!descriptionStale_) return;
+  descriptionStale_ = false;
+  std::string description = Description();
+  if (description == description_) return;
+  description_ = std::move(description);
+  if (frame_ != nullptr) frame_->SetDescription(description_);
+}
+
 void Window::SetMenu(std::string_view resourceName) {
   const MenuResource* resource = host_.FindMenu(resourceName);
   menu_ = resource != nullptr ? Menu(*resource) : Menu();
@@ -88,7 +216,7 @@ void Window::SetMenu(std::string_view resourceName) {
 void Window::SetContextMenu(std::string_view resourceName) {
   const MenuResource* resource = host_.FindMenu(resourceName);
   contextMenu_ = resource != nullptr ? Menu(*resource) : Menu();
-  if (frame_ != nullptr) frame_->SetContextMenu(contextMenu_);
+  ShowContextItems();
 }
 
 void Window::EnableMenuItem(int command, bool enabled) {
@@ -100,9 +228,13 @@ void Window::MakeFrame(bool onScreen) {
   const WindowFrame::Setup setup{title_, parent_ == nullptr, onScreen, host_.Icon()};
   FrameClient& client = *this;
   frame_ = std::make_unique<WindowFrame>(client, setup, menu_, buttons_);
-  if (!contextMenu_.IsEmpty()) frame_->SetContextMenu(contextMenu_);
+  ShowContextItems();
   WindowFrame* frame = frame_.get();
-  canvas_.OnChange([frame](const Rect& rect) { frame->UpdateClient(rect); });
+  // Whatever changes the picture may change what it says.
+  canvas_.OnChange([this, frame](const Rect& rect) {
+    frame->UpdateClient(rect);
+    PictureChanged();
+  });
 }
 
 QImage Window::GrabClient() const {
@@ -111,11 +243,24 @@ QImage Window::GrabClient() const {
 }
 
 void Window::Deliver(const Message& message) {
+  if (message.number == WmKeyDown) {
+    PressKey(message.key);
+    return;
+  }
+  if (message.number == WmContextMenu) {
+    // A right click the window system reported pops the menu up, even off screen.
+    host_.SetFocus(this);
+    if (!Dispatch(message)) OpenContextMenu(message.point, true);
+    return;
+  }
   host_.SetFocus(this);
   Dispatch(message);
 }
 
 void Window::CloseRequested() {
-  // A view is left only by its Exit button; the main window's frame ends the program.
-  if (parent_ == nullptr) host_.Close(*this);
+  RequestClose();
+}
+
+void Window::ContextItemChosen(int command) {
+  ChooseContextItem(command);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 
 #include "window/Button.h"
 #include "window/Canvas.h"
+#include "window/ContextMenu.h"
 #include "window/DeviceContext.h"
 #include "window/FrameClient.h"
 #include "window/HandlerTable.h"
@@ -18,10 +20,12 @@
 
 class WindowFrame;
 
-// A window of the program: a per-type handler table, push buttons, a menu and
-// a retained 640 by 440 backing image of its client area. Invalidating never
-// erases; the paint then draws on a context clipped to the invalid rectangle,
-// and the screen is only ever updated from the image.
+// A window of the program: a per-type handler table, push buttons, a menu, a
+// right-click menu and a retained 640 by 440 backing image of its client area.
+// Invalidating never erases; the paint then draws on a context clipped to the
+// invalid rectangle, and the screen is only ever updated from the image. The
+// keyboard focus is one of the buttons or none; it is shown only by the
+// buttons themselves, never in the image.
 class Window : private FrameClient {
  public:
   static constexpr int ClientWidth = Canvas::Width;
@@ -45,6 +49,13 @@ class Window : private FrameClient {
   bool Dispatch(const Message& message);
 
   virtual void Paint(DeviceContext& dc);
+  // What the client area shows now, in words, for screen readers.
+  virtual std::string Description() const { return {}; }
+  const std::string& AccessibleDescription() const { return description_; }
+  // Tells screen readers anew what the window shows, if its picture changed
+  // since they were last told: from the event loop on screen, after the paints
+  // of ProcessPaints headless.
+  void RefreshDescription();
 
   void Invalidate(const Rect& rect);
   void InvalidateAll() { Invalidate(ClientRect); }
@@ -60,14 +71,45 @@ class Window : private FrameClient {
   const std::vector<ButtonInfo>& Buttons() const { return buttons_; }
   bool HasButton(int id) const;
 
+  // A key pressed while the window has the focus: dispatched as WmKeyDown; a
+  // table without that row gets the standard keys.
+  void PressKey(int key);
+  // The keys every window knows: Tab and Shift+Tab move the focus through the
+  // buttons in their order of creation, Enter and Space press the focused
+  // button, and the right-click menu's shortcuts choose its items. False for
+  // any other key.
+  bool StandardKey(int key);
+  std::optional<int> FocusedButton() const { return focus_; }
+  // No button, or one the window has; another id leaves the focus as it is.
+  void SetFocusedButton(std::optional<int> id);
+  void MoveFocus(bool forward);
+
+  // The right-click menu: the items of its menu resource (SetContextMenu),
+  // then the items added here in order, greyed and enabled by command.
+  void AddContextItems(std::span<const ContextItemSpec> items);
+  void EnableContextItem(int command, bool enabled);
+  std::vector<ContextItem> ContextMenuItems() const;
+  // A right click at a client point: WmContextMenu, or else the right-click menu opens there.
+  void ContextClick(Point point);
+  // The menu pops up on screen, and headless when `popUp` says so.
+  void OpenContextMenu(Point point, bool popUp = false);
+  // Where the right-click menu is open, if it is.
+  std::optional<Point> ContextMenuOpenAt() const { return contextMenuAt_; }
+  void CloseContextMenu();
+  // Chooses an enabled item, which closes the menu; false, changing nothing, for another.
+  bool ChooseContextItem(int command);
+
+  // The window manager's close: WmClose, or else the main window closes and a view stays.
+  void RequestClose();
+
   // Loads a menu resource by name ("menum", "menu1", ...).
   void SetMenu(std::string_view resourceName);
   Menu& GetMenu() { return menu_; }
   const Menu& GetMenu() const { return menu_; }
   void EnableMenuItem(int command, bool enabled);
-  // The menu that a right-click on the client area pops up, from a menu
-  // resource whose items stand at its top level; its commands arrive as the
-  // menu bar's do. None by default.
+  // The first items of the right-click menu, from a menu resource whose items
+  // stand at its top level; their commands arrive as the menu bar's do. None
+  // by default.
   void SetContextMenu(std::string_view resourceName);
   const Menu& ContextMenu() const { return contextMenu_; }
 
@@ -87,11 +129,21 @@ class Window : private FrameClient {
  private:
   void Deliver(const Message& message) override;
   void CloseRequested() override;
+  void ContextItemChosen(int command) override;
+  void ContextMenuClosed() override { contextMenuAt_.reset(); }
+  void PictureChanged();
+  void ShowContextItems();
 
   WindowHost& host_;
   Window* parent_;
   std::string title_;
   std::vector<ButtonInfo> buttons_;
+  std::optional<int> focus_;
+  std::vector<ContextItem> contextItems_;
+  std::optional<Point> contextMenuAt_;
+  std::string description_;
+  bool descriptionStale_ = false;
+  bool descriptionQueued_ = false;
   Menu menu_;
   Menu contextMenu_;
   Canvas canvas_;

@@ -2,20 +2,24 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include "window/Canvas.h"
+#include "window/Keys.h"
 #include "window/SystemFont.h"
 
 namespace {
@@ -25,9 +29,9 @@ class ClientArea : public QWidget {
   ClientArea(FrameClient& client, QWidget* parent) : QWidget(parent), client_(client) {
     setFixedSize(Canvas::Width, Canvas::Height);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // It holds Qt's focus while no button has it, and never paints it.
+    setFocusPolicy(Qt::TabFocus);
   }
-
-  void SetContextMenu(QMenu* menu) { contextMenu_ = menu; }
 
  protected:
   void paintEvent(QPaintEvent* event) override {
@@ -46,15 +50,13 @@ class ClientArea : public QWidget {
     client_.Deliver(Message{WmLButtonDown, Point{point.x(), point.y()}});
   }
 
-  // A popup of its own window: the image underneath is never touched.
+  // A right click, the Menu key or Shift+F10; a button passes it on to here.
   void contextMenuEvent(QContextMenuEvent* event) override {
-    if (contextMenu_ == nullptr || contextMenu_->isEmpty()) return;
-    contextMenu_->popup(event->globalPos());
+    client_.Deliver(Message{WmContextMenu, Point{event->pos().x(), event->pos().y()}});
   }
 
  private:
   FrameClient& client_;
-  QMenu* contextMenu_ = nullptr;
 };
 
 // Only local files can be dropped.
@@ -68,19 +70,26 @@ QStringList DroppedFiles(const QMimeData* data) {
   return files;
 }
 
-// The popup's text with its mnemonic marked for Qt; the text itself stays as it is.
+// The popup's text with its mnemonic marked for Qt: the letter its menu names,
+// or else its first letter. The text itself stays as it is.
 QString PopupTitle(const MenuItem& popup) {
-  QString text = QString::fromStdString(popup.text);
-  if (popup.mnemonic == 0) return text;
-  const qsizetype at = text.indexOf(QLatin1Char(popup.mnemonic), 0, Qt::CaseInsensitive);
-  if (at >= 0) text.insert(at, QLatin1Char('&'));
-  return text;
+  return QString::fromStdString(WithMnemonic(popup.text, MnemonicOf(popup.text, popup.mnemonic)));
 }
 
 bool IsHelp(const std::string& text) {
   QString plain = QString::fromStdString(text);
   plain.remove(QLatin1Char('&'));
   return plain.trimmed().compare(QLatin1String("Help"), Qt::CaseInsensitive) == 0;
+}
+
+// Esc in a popup opened from the bar leaves the bar holding the focus, one
+// item highlighted; the focus goes back to the window instead.
+void LeaveMenuBar(QMenuBar* bar) {
+  if (bar == nullptr || !bar->hasFocus()) return;
+  for (const QAction* action : bar->actions())
+    if (action->menu() != nullptr && action->menu()->isVisible()) return;
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(bar, &escape);
 }
 }  // namespace
 
@@ -98,6 +107,7 @@ WindowFrame::WindowFrame(FrameClient& client, const Setup& setup, const Menu& me
   setWindowFlags(flags);
   if (!onScreen) setAttribute(Qt::WA_DontShowOnScreen);
   setWindowTitle(QString::fromStdString(setup.title));
+  clientArea_->setAccessibleName(QString::fromStdString(setup.title));
   setWindowIcon(setup.icon);
   setFont(SystemFont::Font());
   setAcceptDrops(true);
@@ -119,6 +129,8 @@ WindowFrame::WindowFrame(FrameClient& client, const Setup& setup, const Menu& me
 
   RebuildMenu(menu);
   for (const ButtonInfo& button : buttons) AddButton(button);
+  WatchKeys(*this);
+  WatchKeys(*clientArea_);
   adjustSize();
   move(0, 0);
 }
@@ -132,6 +144,10 @@ void WindowFrame::AddButton(const ButtonInfo& info) {
   button->setFont(SystemFont::Font());
   button->setAutoDefault(false);
   button->setDefault(false);
+  // Only the client moves the focus: a click leaves it where it is.
+  button->setFocusPolicy(Qt::TabFocus);
+  button->setAccessibleName(QString::fromStdString(info.text));
+  WatchKeys(*button);
   const int id = info.id;
   FrameClient* client = &client_;
   connect(button, &QPushButton::clicked, button, [client, id] {
@@ -174,17 +190,34 @@ void WindowFrame::RebuildMenu(const Menu& source) {
     QMenu* menu = owner->addMenu(PopupTitle(popup));
     menu->setFont(SystemFont::Font());
     AddItems(*menu, popup.items, actions_);
+    QPointer<QMenuBar> bar(owner);
+    connect(menu, &QMenu::aboutToHide, this, [this, bar] {
+      QMetaObject::invokeMethod(
+          this, [bar] { LeaveMenuBar(bar); }, Qt::QueuedConnection);
+    });
   }
 }
 
-void WindowFrame::SetContextMenu(const Menu& source) {
+void WindowFrame::SetContextMenu(const std::vector<ContextItem>& items) {
   delete contextMenu_;
   contextMenu_ = new QMenu(this);
   contextMenu_->setFont(SystemFont::Font());
+  FrameClient* client = &client_;
   // Its items are greyed and enabled with no other menu's.
-  std::vector<CommandAction> actions;
-  AddItems(*contextMenu_, source.Popups(), actions);
-  static_cast<ClientArea*>(clientArea_)->SetContextMenu(contextMenu_);
+  for (const ContextItem& item : items) {
+    if (item.startsGroup) contextMenu_->addSeparator();
+    QString text = QString::fromStdString(item.text);
+    text.replace(QLatin1Char('&'), QLatin1String("&&"));
+    // Shown beside the item, as menus show shortcuts; the key itself comes in as a key message.
+    if (item.shortcut != 0)
+      text += QLatin1Char('\t') + QString::fromStdString(KeyName(item.shortcut));
+    QAction* action = contextMenu_->addAction(text);
+    action->setEnabled(item.enabled);
+    const int command = item.command;
+    connect(action, &QAction::triggered, this,
+            [client, command] { client->ContextItemChosen(command); });
+  }
+  connect(contextMenu_, &QMenu::aboutToHide, this, [client] { client->ContextMenuClosed(); });
 }
 
 void WindowFrame::AddItems(QMenu& menu, const std::vector<MenuItem>& items,
@@ -235,7 +268,11 @@ QImage WindowFrame::GrabClient() {
   QImage image(QSize(Canvas::Width, Canvas::Height) * ratio, QImage::Format_RGB32);
   image.setDevicePixelRatio(ratio);
   image.fill(QColor(192, 192, 192));
+  // The style shows the focus only after the keyboard moved it; a picture never shows it.
+  const bool keyboardFocus = testAttribute(Qt::WA_KeyboardFocusChange);
+  setAttribute(Qt::WA_KeyboardFocusChange, false);
   clientArea_->render(&image);
+  setAttribute(Qt::WA_KeyboardFocusChange, keyboardFocus);
   return image;
 }
 
@@ -257,6 +294,46 @@ void WindowFrame::dropEvent(QDropEvent* event) {
   for (const QString& file : dropped) files.push_back(file.toStdString());
   const QPoint at = clientArea_->mapFrom(this, event->position().toPoint());
   client_.Deliver(Message{WmDropFiles, Point{at.x(), at.y()}, files});
+}
+
+void WindowFrame::ShowFocus(std::optional<int> button) {
+  QPushButton* focused = button ? Button(*button) : nullptr;
+  if (focused != nullptr)
+    focused->setFocus(Qt::TabFocusReason);
+  else
+    clientArea_->setFocus(Qt::OtherFocusReason);
+}
+
+void WindowFrame::PopupContextMenu(Point at) {
+  // A popup of its own window: the image underneath is never touched.
+  if (contextMenu_ != nullptr && !contextMenu_->isEmpty())
+    contextMenu_->popup(clientArea_->mapToGlobal(QPoint(at.x, at.y)));
+}
+
+void WindowFrame::HideContextMenu() {
+  if (contextMenu_ != nullptr && contextMenu_->isVisible()) contextMenu_->hide();
+}
+
+void WindowFrame::SetDescription(const std::string& description) {
+  clientArea_->setAccessibleDescription(QString::fromStdString(description));
+}
+
+void WindowFrame::BringToFront() {
+  if (isMinimized()) showNormal();
+  raise();
+  activateWindow();
+}
+
+void WindowFrame::WatchKeys(QWidget& widget) {
+  widget.installEventFilter(this);
+}
+
+bool WindowFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  const int key = KeyOfEvent(*static_cast<QKeyEvent*>(event));
+  if (key == 0) return false;
+  client_.Deliver(Message{WmKeyDown, {}, {}, key});
+  return true;
 }
 
 void WindowFrame::closeEvent(QCloseEvent* event) {

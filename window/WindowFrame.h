@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include <QWidget>
 
 #include "window/Button.h"
+#include "window/ContextMenu.h"
 #include "window/FrameClient.h"
 #include "window/Geometry.h"
 #include "window/Menu.h"
@@ -20,8 +23,10 @@ class QPushButton;
 // The Qt side of a window: a top-level widget with the menu bar (its "Help"
 // popup at the right-hand end) above a 640 by 440 client widget that only
 // ever shows the window's backing image, with the push buttons over it. Input
-// becomes the client's messages; closing the frame is only asked for, and
-// the client decides.
+// becomes the client's messages, every key press included, so the client owns
+// the keyboard focus and the frame only shows it; closing the frame is only
+// asked for, and the client decides. Menu popups open with Alt and their
+// first letter.
 class WindowFrame : public QWidget {
  public:
   struct Setup {
@@ -40,12 +45,20 @@ class WindowFrame : public QWidget {
   void RebuildMenu(const Menu& menu);
   void SetCommandEnabled(int command, bool enabled);
   // What a right-click on the client area pops up; an empty menu pops up nothing.
-  void SetContextMenu(const Menu& menu);
+  void SetContextMenu(const std::vector<ContextItem>& items);
   QMenu* ContextMenu() const { return contextMenu_; }
   // Shows the changed part of the backing image.
   void UpdateClient(const Rect& rect);
-  // The client area as shown: the image with the buttons over it.
+  // The client area as shown: the image with the buttons over it, without the keyboard focus.
   QImage GrabClient();
+  // Puts Qt's focus on the button, or on the client area for none.
+  void ShowFocus(std::optional<int> button);
+  void PopupContextMenu(Point at);
+  void HideContextMenu();
+  // What screen readers are told the client area shows.
+  void SetDescription(const std::string& description);
+  // Shows the frame as it was if it is minimised, above the others and active.
+  void BringToFront();
 
   QWidget* Client() const { return clientArea_; }
   QMenuBar* MenuBar() const { return bar_; }
@@ -58,6 +71,7 @@ class WindowFrame : public QWidget {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct CommandAction {
@@ -69,6 +83,7 @@ class WindowFrame : public QWidget {
                 std::vector<CommandAction>& actions);
   void AddCommand(QMenu& menu, const MenuItem& item, std::vector<CommandAction>& actions);
   void RunCommand(int command);
+  void WatchKeys(QWidget& widget);
 
   FrameClient& client_;
   bool onScreen_;

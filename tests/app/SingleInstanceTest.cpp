@@ -1,17 +1,24 @@
 // Only one copy of the program runs; a lock left by a crashed copy does not
-// keep the next one from starting.
+// keep the next one from starting, and a second copy brings the first to the front.
 #include "app/SingleInstanceLock.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
 #include <QThread>
 
+#include <atomic>
+#include <functional>
 #include <memory>
+#include <thread>
 
+#include "app/RunningCopyChannel.h"
+#include "tests/support/GuiTestSupport.h"
 #include "tests/support/ScratchHome.h"
 
 namespace {
@@ -99,6 +106,52 @@ TEST_F(SingleInstanceTest, ASecondCopyEndsAtOnceWithStatusZero) {
   EXPECT_EQ(second.exitCode(), 0);
   EXPECT_TRUE(second.readAllStandardOutput().isEmpty());
   EXPECT_EQ(first.state(), QProcess::Running);
+}
+
+TEST_F(SingleInstanceTest, ASecondCopyBringsTheRunningOneToTheFrontAndSaysSo) {
+  QProcess& first = Start();
+  const QString socket = QString::fromStdString((home_.RuntimeDir() / "drawlens.socket").string());
+  for (int i = 0; i < 200 && !QFile::exists(socket); ++i) QThread::msleep(50);
+  ASSERT_TRUE(QFile::exists(socket)) << "the first copy does not listen";
+  QProcess& second = Start();
+  ASSERT_TRUE(second.waitForFinished(10000)) << "the second copy kept running";
+  EXPECT_EQ(second.exitCode(), 0);
+  EXPECT_EQ(second.readAllStandardError(),
+            "drawlens: Drawlens is already running; its window is brought to the front.\n");
+  EXPECT_EQ(first.state(), QProcess::Running);
+}
+
+TEST_F(SingleInstanceTest, AChannelAnswersOnlyItsOwnRequest) {
+  GuiApplication();
+  const QString name = QString::fromStdString((home_.RuntimeDir() / "test.socket").string());
+  EXPECT_FALSE(RunningCopyChannel::AskToRaise(name, 200)) << "no copy listens yet";
+  RunningCopyChannel channel(name);
+  int raised = 0;
+  ASSERT_TRUE(channel.Listen([&raised] { ++raised; }));
+
+  // The asking side blocks, so it runs beside the event loop that answers.
+  const auto ask = [&](const std::function<bool()>& asking) {
+    bool answered = false;
+    std::atomic<bool> done = false;
+    std::thread asker([&] {
+      answered = asking();
+      done = true;
+    });
+    while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    asker.join();
+    return answered;
+  };
+  EXPECT_TRUE(ask([&] { return RunningCopyChannel::AskToRaise(name, 5000); }));
+  EXPECT_EQ(raised, 1);
+  EXPECT_FALSE(ask([&] {
+    QLocalSocket socket;
+    socket.connectToServer(name);
+    if (!socket.waitForConnected(5000)) return true;
+    socket.write("quit\n");
+    socket.waitForBytesWritten(5000);
+    return socket.waitForReadyRead(1000) && socket.bytesAvailable() > 0;
+  }));
+  EXPECT_EQ(raised, 1);
 }
 
 TEST_F(SingleInstanceTest, ACrashedCopyDoesNotBlockTheNextStart) {

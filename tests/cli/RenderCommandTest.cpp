@@ -179,6 +179,60 @@ TEST_F(RenderCommandTest, AHelpItemOpensItsDialogAndOkClosesIt) {
   EXPECT_TRUE(State({"menu 117", "ok"})["dialog"].isNull());
 }
 
+TEST_F(RenderCommandTest, KeysMoveTheFocusAndTheStateSaysWhereItIs) {
+  const QJsonObject state = State({"button 1001", "key Tab Tab"});
+  const QJsonObject view = state["windows"].toArray()[1].toObject();
+  EXPECT_EQ(view["focus"].toInt(), 1016);
+  EXPECT_TRUE(state["windows"].toArray()[0].toObject()["focus"].isNull());
+  EXPECT_TRUE(view["accessibleDescription"].toString().startsWith(
+      "Regression Analyzer, number 1: in the past 200 draws drawn "));
+  EXPECT_TRUE(state["clipboard"].isNull());
+
+  const QJsonObject pressed = State({"button 1001", "key Tab Tab Return", "key Escape"});
+  EXPECT_EQ(pressed["TestedNumber"].toInt(), 2);
+  EXPECT_EQ(pressed["ViewState"].toInt(), 0);
+  EXPECT_TRUE(State({"key F1", "key Escape"})["dialog"].isNull());
+  EXPECT_EQ(State({"button 1000", "close"})["ViewState"].toInt(), 0);
+}
+
+TEST_F(RenderCommandTest, ARightClickOpensTheMenuThatTheNextStepChoosesFrom) {
+  const QJsonObject open = State({"button 1002", "rclick 10 20"});
+  const QJsonObject view = open["windows"].toArray()[1].toObject();
+  EXPECT_EQ(view["contextMenuOpenAt"].toArray(), (QJsonArray{10, 20}));
+  const QJsonArray items = view["contextMenu"].toArray();
+  ASSERT_EQ(items.size(), 4);
+  EXPECT_EQ(items[0].toObject()["text"].toString(), "Save Picture...");
+  EXPECT_EQ(items[0].toObject()["shortcut"].toString(), "Ctrl+S");
+  EXPECT_EQ(items[3].toObject()["text"].toString(), "Print...");
+
+  const QJsonObject copied = State({"button 1003", "rclick 10 20", "menu 1402"});
+  EXPECT_EQ(copied["clipboard"].toObject()["imageWidth"].toInt(), 640);
+  EXPECT_EQ(copied["clipboard"].toObject()["imageHeight"].toInt(), 440);
+  EXPECT_TRUE(
+      copied["windows"].toArray()[1].toObject()["contextMenu"].toObject()["openAt"].isNull());
+}
+
+TEST_F(RenderCommandTest, SavePictureAndPrintAskForTheirFilesAsAnyFileDialog) {
+  const QString saved = out_.filePath("saved.png");
+  const QString shown = out_.filePath("shown.png");
+  const QString pdf = out_.filePath("page.pdf");
+  const Result r =
+      Render(Steps({"button 1004", "key Left", "key Ctrl+S"}) << "--do"
+                                                              << "file " + saved << "--do"
+                                                              << "key Ctrl+P"
+                                                              << "--do"
+                                                              << "file " + pdf << "--out" << shown);
+  ASSERT_EQ(r.status, 0) << r.errors.toStdString();
+  EXPECT_EQ(QImage(saved), QImage(shown));
+  QFile page(pdf);
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(page.read(5).startsWith("%PDF-"));
+
+  const QJsonObject asked = State({"button 1002", "key Ctrl+S"})["prompt"].toObject();
+  EXPECT_EQ(asked["kind"].toString(), "save-file");
+  EXPECT_EQ(asked["caption"].toString(), "Save Picture");
+}
+
 TEST_F(RenderCommandTest, ClockFixesTheRandomSet) {
   const NumberSet first = MakeRandomSet(TimeOfDay{23, 59, 59, 99});
   const QJsonArray startSet = State({}, {"--clock", "23:59:59.99"})["RandomSet"].toArray();
@@ -208,6 +262,13 @@ TEST_F(RenderCommandTest, AStepThatCannotBeCarriedOutStopsTheRunAndWritesNothing
       {"click 10 -1", nullptr},
       {"button 1001", "menu 12"},  // the About dialog holds up the window
       {"press 3", nullptr},
+      {"key", nullptr},
+      {"key Escape Bogus", nullptr},
+      {"key Alt+H", nullptr},  // opens a popup, which render does not show
+      {"rclick 0 440", nullptr},
+      {"rclick 5", nullptr},
+      {"close", "menu 12"},
+      {"menu 1402", "button 1003"},  // the right-click menu is not open
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.step);

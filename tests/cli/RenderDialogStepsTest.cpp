@@ -91,8 +91,10 @@ TEST_F(RenderDialogSteps, ARightClickInTheFrequencyAnalyzerTestsItsWindow) {
   const QJsonArray windows = run.state["windows"].toArray();
   ASSERT_EQ(windows.size(), 2);
   const QJsonArray popup = windows[1].toObject()["contextMenu"].toArray();
-  ASSERT_EQ(popup.size(), 1);
+  // The view's own item first, then the picture items of every window.
+  ASSERT_EQ(popup.size(), 5);
   EXPECT_EQ(popup[0].toObject()["text"].toString(), "Randomness Test...");
+  EXPECT_EQ(popup[1].toObject()["text"].toString(), "Save Picture...");
   // Below the view the main window's Tools items are greyed.
   QJsonObject tools;
   for (const auto& bar : windows[0].toObject()["menu"].toArray())
@@ -115,7 +117,8 @@ TEST_F(RenderDialogSteps, AStepTheDialogCannotTakeStopsTheRunAndSaysWhy) {
       {{"menu 2002", "press ok"}, "has no button \"ok\""},
       {{"menu 2002", "key Bogus"}, "is not a key"},
       {{"menu 2002", "button 1000"}, "press ok first"},
-      {{"context 300 200 2002"}, "has no right-click menu"},
+      {{"context 300 200 2002"},
+       "right-click menu of \"Drawlens (sample history)\" has no item 2002"},
       {{"button 1003", "context 300 200 9"}, "has no item 9"},
       {{"button 1003", "context 700 200 2002"}, "outside the client area"},
   };

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
@@ -160,6 +162,23 @@ class DesktopTest : public ::testing::Test {
       for (int x = 0; x < w; ++x)
         if (a.pixel(ax + x, ay + y) != b.pixel(bx + x, by + y)) return false;
     return true;
+  }
+
+  // Real key presses, to whichever window has the keyboard.
+  void Keys(const QStringList& keys) {
+    ASSERT_EQ(Run("xdotool", QStringList{"key", "--delay", "150"} << keys), 0);
+  }
+
+  // A Qt application of the test's own on the server, to read the clipboard.
+  static QGuiApplication& ClipboardReader() {
+    static QGuiApplication* reader = [] {
+      qputenv("DISPLAY", server->Display().toLocal8Bit());
+      static int argc = 3;
+      static char name[] = "e2e", platform[] = "-platform", xcb[] = "xcb";
+      static char* argv[] = {name, platform, xcb, nullptr};
+      return new QGuiApplication(argc, argv);
+    }();
+    return *reader;
   }
 
   void ClickClient(int x, int y) {
@@ -326,6 +345,72 @@ TEST_F(DesktopTest, ARightClickOnTheFrequencyAnalyzerOpensTheRandomnessTestAndLe
   EXPECT_EQ(program->state(), QProcess::Running);
 }
 
+TEST_F(DesktopTest, TabAndEnterPressAButtonAndEscLeavesTheView) {
+  QProcess* program = nullptr;
+  StartAndFindMain(program);
+
+  Keys({"Tab", "Tab", "Return"});  // the second button, "Regression Analyses"
+  ASSERT_TRUE(WaitUntil([&] { return WindowShown("Regression Analyzer"); }));
+  EXPECT_TRUE(ScreenShows(Rendered({"button 1001"}), 0, 0, 640, 394));
+  Keys({"Up"});
+  EXPECT_TRUE(ScreenShows(Rendered({"button 1001", "button 1016"}), 0, 0, 640, 394))
+      << "Up did not raise the tested number";
+  Keys({"Escape"});
+  ASSERT_TRUE(WaitUntil([&] { return !WindowShown("Regression Analyzer"); }));
+  EXPECT_TRUE(WaitUntil([&] { return FindMainClient(Screenshot()).has_value(); }));
+}
+
+TEST_F(DesktopTest, F1ShowsTheHelpAndEscClosesIt) {
+  QProcess* program = nullptr;
+  StartAndFindMain(program);
+
+  Keys({"F1"});
+  ASSERT_TRUE(WaitUntil([&] { return WindowShown("Frequency Analyses Help"); }));
+  Keys({"Escape"});
+  ASSERT_TRUE(WaitUntil([&] { return !WindowShown("Frequency Analyses Help"); }));
+  EXPECT_EQ(program->state(), QProcess::Running);
+}
+
+TEST_F(DesktopTest, AltAndALetterOpenAMenuAndEscGivesTheKeysBackToTheWindow) {
+  QProcess* program = nullptr;
+  StartAndFindMain(program);
+
+  Keys({"alt+h", "Return"});  // the Help popup, on its first item
+  ASSERT_TRUE(WaitUntil([&] { return WindowShown("Frequency Analyses Help"); }))
+      << "Alt+H did not open the Help popup";
+  Keys({"Escape"});
+  ASSERT_TRUE(WaitUntil([&] { return !WindowShown("Frequency Analyses Help"); }));
+
+  // Esc closes a popup and leaves the menu bar: the next key is the view's again.
+  ClickClient(144, 312);  // "Regression Analyses"
+  ASSERT_TRUE(WaitUntil([&] { return WindowShown("Regression Analyzer"); }));
+  ASSERT_TRUE(ScreenShows(Rendered({"button 1001"}), 480, 0, 160, 20));
+  Keys({"alt+n"});
+  QThread::msleep(300);
+  Keys({"Escape", "Up"});
+  EXPECT_TRUE(ScreenShows(Rendered({"button 1001", "button 1016"}), 480, 0, 160, 20))
+      << "Up after Esc did not reach the view";
+}
+
+TEST_F(DesktopTest, CtrlCCopiesThePictureOfTheView) {
+  QProcess* program = nullptr;
+  StartAndFindMain(program);
+  QClipboard* clipboard = ClipboardReader().clipboard();
+
+  ClickClient(184, 382);  // "'OVERDUE' Chart"
+  ASSERT_TRUE(WaitUntil([&] { return WindowShown("'OVERDUE' Chart"); }));
+  const QImage expected = Rendered({"button 1003"});
+  ASSERT_TRUE(ScreenShows(expected, 0, 0, 640, 394));
+  Keys({"ctrl+c"});
+  QImage copied;
+  EXPECT_TRUE(WaitUntil([&] {
+    QCoreApplication::processEvents();
+    copied = clipboard->image().convertToFormat(QImage::Format_RGB32);
+    return copied.size() == QSize(640, 440);
+  })) << "nothing was copied";
+  EXPECT_EQ(copied, expected);
+}
+
 TEST_F(DesktopTest, ASecondCopyEndsAtOnceAndExitProgramEndsTheFirst) {
   QProcess* first = nullptr;
   StartAndFindMain(first);
@@ -334,6 +419,8 @@ TEST_F(DesktopTest, ASecondCopyEndsAtOnceAndExitProgramEndsTheFirst) {
   ASSERT_TRUE(second.waitForFinished(10000)) << "the second copy did not end";
   EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(second.exitCode(), 0);
+  EXPECT_EQ(second.readAllStandardError(),
+            "drawlens: Drawlens is already running; its window is brought to the front.\n");
   EXPECT_EQ(first->state(), QProcess::Running);
   EXPECT_TRUE(WindowShown(kMainTitle));
 

@@ -72,14 +72,16 @@ class MenuBar : public ::testing::Test {
 TEST_F(MenuBar, HelpStandsAtTheRightHandEndOfTheBar) {
   QMenuBar* bar = window->Frame()->MenuBar();
   ASSERT_EQ(bar->actions().size(), 3);
-  EXPECT_EQ(bar->actions()[0]->text(), QStringLiteral("About"));
-  // Only the Qt widget carries the mnemonic; the menu's own text stays "Data".
+  // Only the Qt widget carries the mnemonics, each popup's first letter unless
+  // its menu names another; the menu's own texts stay as they are.
+  EXPECT_EQ(bar->actions()[0]->text(), QStringLiteral("&About"));
   EXPECT_EQ(bar->actions()[1]->text(), QStringLiteral("&Data"));
   EXPECT_EQ(bar->actions()[2]->text(), QStringLiteral("&Tools"));
+  EXPECT_EQ(window->GetMenu().Popups()[0].text, "About");
   auto* corner = qobject_cast<QMenuBar*>(bar->cornerWidget(Qt::TopRightCorner));
   ASSERT_NE(corner, nullptr);
   ASSERT_EQ(corner->actions().size(), 1);
-  EXPECT_EQ(corner->actions()[0]->text(), QStringLiteral("Help"));
+  EXPECT_EQ(corner->actions()[0]->text(), QStringLiteral("&Help"));
   EXPECT_EQ(corner->actions()[0]->menu()->actions().size(), 10);
 }
 

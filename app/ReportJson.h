@@ -9,8 +9,8 @@
 #include "analysis/RandomSet.h"
 #include "history/DrawHistory.h"
 
-// What one `drawlens report` analysis reads: the history and the options the
-// command line gave (already checked against their ranges).
+// What one analysis of `drawlens report` (and of a view's copied figures)
+// reads: the history and the options, already checked against their ranges.
 struct ReportInput {
   const DrawHistory* history = nullptr;
   std::string source;  // "sample", or where the history comes from
@@ -25,7 +25,8 @@ struct ReportInput {
   int seed = 0;
 };
 
-// One JSON object per analysis, keyed by the names the analyses use.
+// One JSON object per analysis, keyed by the names the analyses use: what
+// `drawlens report` prints and what "Copy Figures" turns into a table.
 QJsonObject HistoryReport(const ReportInput& input);
 QJsonObject DateReport(const ReportInput& input);
 QJsonObject FrequencyReport(const ReportInput& input);

@@ -1,4 +1,4 @@
-#include "cli/ReportJson.h"
+#include "app/ReportJson.h"
 
 #include <QJsonArray>
 #include <QString>

@@ -1,0 +1,36 @@
+#include "app/TypedNumber.h"
+
+std::vector<int> TypedNumber::Digit(int digit) {
+  std::vector<int> done;
+  if (digit < 0 || digit > 9) return done;
+  if (waiting_ >= 1) {
+    const int number = 10 * waiting_ + digit;
+    if (number <= Largest) {
+      waiting_ = Nothing;
+      done.push_back(number);
+      return done;
+    }
+    done.push_back(waiting_);
+    waiting_ = Nothing;
+  } else if (waiting_ == 0) {
+    // After a leading 0 the digit stands alone; further zeros keep waiting.
+    if (digit != 0) {
+      waiting_ = Nothing;
+      done.push_back(digit);
+    }
+    return done;
+  }
+  if (digit >= 4) {
+    done.push_back(digit);
+  } else {
+    waiting_ = digit;
+  }
+  return done;
+}
+
+std::optional<int> TypedNumber::End() {
+  const int waiting = waiting_;
+  waiting_ = Nothing;
+  if (waiting >= 1) return waiting;
+  return std::nullopt;
+}
