@@ -61,6 +61,7 @@ constexpr const char* Description =
     "               between steps\n"
     "  ok           press \"OK\" of the open dialog (\"Close\" of a Tools dialog)\n"
     "  expose       cover and uncover the topmost window, which repaints it whole\n"
+    "  close        the window manager's close of the topmost window (it may ask first)\n"
     "  file PATH    choose PATH in the open file dialog\n"
     "  choose N     press button N (1 the first) of the open question\n"
     "  cancel       cancel the open file dialog or question\n"
@@ -74,7 +75,6 @@ constexpr const char* Description =
     "  press NAME   click the button NAME\n"
     "  key KEYS     press the keys where the dialog's focus is\n"
     "  type TEXT    type TEXT where the focus is\n"
-    "  close        the window manager's close of the topmost window (it may ask first)\n"
     "A step that cannot be carried out stops the run with exit status 2; nothing is written then.\n"
     "Without --history the program's own store is read and never written.\n"
     "Keys:\n";

@@ -199,7 +199,11 @@ void WindowFrame::RebuildMenu(const Menu& source) {
 }
 
 void WindowFrame::SetContextMenu(const std::vector<ContextItem>& items) {
-  delete contextMenu_;
+  // The old menu may be the one whose item is being chosen: it goes once that is over.
+  if (contextMenu_ != nullptr) {
+    contextMenu_->hide();
+    contextMenu_->deleteLater();
+  }
   contextMenu_ = new QMenu(this);
   contextMenu_->setFont(SystemFont::Font());
   FrameClient* client = &client_;
