@@ -242,4 +242,18 @@ TEST_F(FrameOnScreen, AltAndTheFirstLetterOpenAPopupAndEscGivesTheFocusBack) {
   EXPECT_TRUE(client.keys.empty());
 }
 
+TEST_F(FrameOnScreen, APictureOfTheClientNeverShowsTheKeyboardFocus) {
+  if (!frame->isActiveWindow()) GTEST_SKIP() << "the platform does not activate windows";
+  const QImage unfocused = frame->GrabClient();
+  frame->ShowFocus(1);
+  // As after a Tab: the style now shows the focus on the button.
+  frame->setAttribute(Qt::WA_KeyboardFocusChange);
+  ASSERT_TRUE(frame->Button(1)->hasFocus());
+  QImage shown(frame->Client()->size(), QImage::Format_RGB32);
+  frame->Client()->render(&shown);
+  EXPECT_NE(shown, unfocused.convertToFormat(QImage::Format_RGB32)) << "no focus is shown at all";
+  EXPECT_EQ(frame->GrabClient(), unfocused);
+  EXPECT_TRUE(frame->testAttribute(Qt::WA_KeyboardFocusChange));
+}
+
 }  // namespace
