@@ -14,6 +14,7 @@
 #include "app/DateCommands.h"
 #include "app/KeyBindings.h"
 #include "app/PictureCommands.h"
+#include "app/ProgramClose.h"
 #include "app/ToolCommands.h"
 #include "app/ViewDescription.h"
 #include "window/Keys.h"
@@ -264,25 +265,6 @@ void OpenTool(Window& window, const Message& m) {
   OpenToolDialog(AppOf(window), window, StateOf(window), CommandId(m));
 }
 
-// Closes the views above the main window top first, as their Exits would,
-// each that would lose work only once the user lets it go, then the main window.
-void CloseWithViews(AnalyzerApp& app, Window& main) {
-  while (app.Top() != nullptr && app.Top() != &main) {
-    Window* top = app.Top();
-    if (std::optional<UserPrompt> question = Analyzer(*top).DropQuestion()) {
-      app.Ask(*question, *top, [&app, &main, top](const PromptAnswer& answer) {
-        if (answer.choice != 0) return;
-        PressExit(*top);
-        if (app.Top() != top) CloseWithViews(app, main);
-      });
-      return;
-    }
-    PressExit(*top);
-    if (app.Top() == top) break;
-  }
-  app.Close(main);
-}
-
 // The window manager's close: a view goes as its Exit takes it; the main
 // window takes the views with it.
 void OnClose(Window& window, const Message&) {
@@ -393,7 +375,7 @@ constexpr HandlerTable SharedTable{Rows};
 }  // namespace
 
 AnalyzerWindow::AnalyzerWindow(AnalyzerApp& app)
-    : Window(app, nullptr, MainTitle(app.State().History)), app_(app) {
+    : Window(app, nullptr, MainTitle(app.State().History)), app_(app), keyPause_(app.KeyPause()) {
   AddButtons(MainButtons);
   SetMenu("menum");
   State().ViewState = 0;
@@ -403,12 +385,8 @@ AnalyzerWindow::AnalyzerWindow(AnalyzerApp& app)
 }
 
 AnalyzerWindow::AnalyzerWindow(AnalyzerWindow& parent, const std::string& title)
-    : Window(parent.App(), &parent, title), app_(parent.App()) {
+    : Window(parent.App(), &parent, title), app_(parent.App()), keyPause_(parent.App().KeyPause()) {
   AddContextItems(PictureMenuItems());
-}
-
-AnalyzerWindow::~AnalyzerWindow() {
-  if (typing_.Waiting()) App().KeyPause().Stop();
 }
 
 std::string AnalyzerWindow::Description() const {
@@ -426,24 +404,12 @@ void AnalyzerWindow::OnKey(Window& window, const Message& message) {
   if (!window.StandardKey(message.key)) PressBoundKey(window, message.key);
 }
 
-void AnalyzerWindow::TypeDigit(int digit) {
-  for (const int number : typing_.Digit(digit)) chooser_(*this, number);
-  if (!typing_.Waiting()) {
-    App().KeyPause().Stop();
-    return;
-  }
-  App().KeyPause().Start([this] {
-    // A view closed in the meantime chooses nothing.
+void AnalyzerWindow::TypeNumbersWith(NumberChooser chooser) {
+  numberKeys_ = std::make_unique<NumberKeys>(keyPause_, [this, chooser](int number) {
+    // A view closed while a digit waited chooses nothing.
     const auto& stack = App().Stack();
-    if (std::find(stack.begin(), stack.end(), this) != stack.end()) EndTypedNumber();
+    if (std::find(stack.begin(), stack.end(), this) != stack.end()) chooser(*this, number);
   });
-}
-
-void AnalyzerWindow::EndTypedNumber() {
-  const std::optional<int> number = typing_.End();
-  if (!number) return;
-  App().KeyPause().Stop();
-  chooser_(*this, *number);
 }
 
 const HandlerTable& AnalyzerWindow::Handlers() const {

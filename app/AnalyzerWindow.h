@@ -1,12 +1,11 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "app/AnalyzerApp.h"
 #include "app/AppState.h"
-#include "app/TypedNumber.h"
-#include "window/UserPrompt.h"
+#include "app/NumberKeys.h"
 #include "window/Window.h"
 
 // The main window type. Every view derives from it, replaces its paint and
@@ -15,7 +14,6 @@ class AnalyzerWindow : public Window {
  public:
   // The main window "Drawlens" with its eleven buttons and the menu "menum".
   explicit AnalyzerWindow(AnalyzerApp& app);
-  ~AnalyzerWindow() override;
 
   const HandlerTable& Handlers() const override;
   static const HandlerTable& SharedHandlers();
@@ -37,14 +35,14 @@ class AnalyzerWindow : public Window {
   // bindings. A view's own key row passes the keys it does not take on to here.
   static void OnKey(Window& window, const Message& message);
   // Typed numbers, in the views that choose a number by typing it.
-  bool TypesNumbers() const { return chooser_ != nullptr; }
-  void TypeDigit(int digit);
+  bool TypesNumbers() const { return numberKeys_ != nullptr; }
+  void TypeDigit(int digit) {
+    if (numberKeys_) numberKeys_->Digit(digit);
+  }
   // Another key or the pause ends a number still waiting for a second digit.
-  void EndTypedNumber();
-
-  // What to ask before the program ends while the window holds work that
-  // would be lost (its first choice lets it go); none when nothing would be.
-  virtual std::optional<UserPrompt> DropQuestion() const { return std::nullopt; }
+  void EndTypedNumber() {
+    if (numberKeys_) numberKeys_->End();
+  }
 
   // The internal commands 11115..11118; only the views that own them override these.
   virtual void PaintDatePanel() {}
@@ -58,11 +56,11 @@ class AnalyzerWindow : public Window {
 
   // Makes typed numbers choose with `chooser`, as a click on the number would.
   using NumberChooser = void (*)(AnalyzerWindow& view, int number);
-  void TypeNumbersWith(NumberChooser chooser) { chooser_ = chooser; }
+  void TypeNumbersWith(NumberChooser chooser);
 
  private:
   AnalyzerApp& app_;
+  OneShotTimer& keyPause_;
   int ownViewState_ = 0;
-  TypedNumber typing_;
-  NumberChooser chooser_ = nullptr;
+  std::unique_ptr<NumberKeys> numberKeys_;
 };

@@ -16,6 +16,7 @@
 #include "window/FrameClient.h"
 #include "window/HandlerTable.h"
 #include "window/Menu.h"
+#include "window/UserPrompt.h"
 #include "window/WindowHost.h"
 
 class WindowFrame;
@@ -101,6 +102,9 @@ class Window : private FrameClient {
 
   // The window manager's close: WmClose, or else the main window closes and a view stays.
   void RequestClose();
+  // What to ask before the window goes with the program while it holds work
+  // that would be lost (its first choice lets it go); none when nothing would be.
+  virtual std::optional<UserPrompt> DropQuestion() const { return std::nullopt; }
 
   // Loads a menu resource by name ("menum", "menu1", ...).
   void SetMenu(std::string_view resourceName);
