@@ -33,7 +33,10 @@ void Window::Paint(DeviceContext&) {}
 
 void Window::SetTitle(std::string title) {
   title_ = std::move(title);
-  if (frame_ != nullptr) frame_->setWindowTitle(QString::fromStdString(title_));
+  if (frame_ == nullptr) return;
+  frame_->setWindowTitle(QString::fromStdString(title_));
+  // A screen reader names the client area by the title.
+  frame_->Client()->setAccessibleName(QString::fromStdString(title_));
 }
 
 void Window::Invalidate(const Rect& rect) {

@@ -187,6 +187,8 @@ TEST_F(Keyboard, ScreenReadersGetTheTitleTheDescriptionAndTheButtonTexts) {
   QAccessibleInterface* button = QAccessible::queryAccessibleInterface(window.Frame()->Button(3));
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->text(QAccessible::Name), QStringLiteral("Three"));
+  window.SetTitle("Renamed");
+  EXPECT_EQ(client->text(QAccessible::Name), QStringLiteral("Renamed"));
 }
 
 // The frame as the user has it: shown, active, with Qt's own focus and menus.
