@@ -39,4 +39,8 @@ struct AppState {
 
   // Where saved draws go; null when the history is not to be saved.
   DrawStore* Store = nullptr;
+
+  // What the last user action that failed said (a save that could not be
+  // written); render reads it after each step and clears it.
+  std::string ActionFailure;
 };

@@ -7,32 +7,16 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QMessageBox>
-#include <QPushButton>
 
 #include "app/AnalyzerApp.h"
 #include "app/AnalyzerWindow.h"
-#include "app/HistorySource.h"
+#include "app/HistoryChoice.h"
+#include "app/RawArgument.h"
 #include "app/RunningCopyChannel.h"
 #include "app/SingleInstanceLock.h"
 #include "app/StartUp.h"
-#include "store/EmbeddedHistory.h"
 
 namespace {
-
-// Asks whether to go on without the user's history; true for the sample history.
-bool OfferSampleHistory(const std::string& error) {
-  QMessageBox box(QMessageBox::Warning, "Drawlens",
-                  "The draw history cannot be opened.\n\n" + QString::fromStdString(error));
-  box.setInformativeText(
-      "You can start with the sample history that Drawlens carries. It is not saved, and the "
-      "file above is left as it is.");
-  QPushButton* sample = box.addButton("Start with the sample history", QMessageBox::AcceptRole);
-  box.addButton("Quit", QMessageBox::RejectRole);
-  box.setDefaultButton(sample);
-  box.exec();
-  return box.clickedButton() == sample;
-}
 
 // Reads the command line before any window system is touched, so --help and
 // --version work without a display. Returns the exit status when the program
@@ -70,7 +54,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv,
                  qPrintable(parser.positionalArguments().first()));
     return 1;
   }
-  if (parser.isSet(historyOption)) historyPath = parser.value(historyOption).toStdString();
+  if (parser.isSet(historyOption))
+    historyPath = RawArgument(argc, argv, parser.value(historyOption));
   return std::nullopt;
 }
 
@@ -89,19 +74,6 @@ bool IsTheOnlyCopy(SingleInstanceLock& lock) {
       break;
   }
   return true;
-}
-
-// The history to work on, or none when it cannot be opened and the user
-// would rather quit than start on the sample history.
-std::optional<OpenedHistory> HistoryToWorkOn(const std::optional<std::string>& historyPath) {
-  OpenedHistory opened = OpenHistory(historyPath, HistoryUse::Save);
-  if (!opened.history) {
-    if (!OfferSampleHistory(opened.error)) return std::nullopt;
-    // In memory only: the file that failed stays untouched and nothing is saved.
-    opened.history = EmbeddedHistory();
-    opened.store.reset();
-  }
-  return opened;
 }
 
 }  // namespace

@@ -5,10 +5,13 @@
 #include <QDir>
 #include <QString>
 
+#include "app/GuardedDrawStore.h"
 #include "app/StoreLocation.h"
+#include "app/StoreLock.h"
 #include "store/CsvDrawStore.h"
 #include "store/EmbeddedHistory.h"
 #include "store/HistoryFile.h"
+#include "store/PathKind.h"
 #include "store/SqliteDrawStore.h"
 
 namespace {
@@ -30,7 +33,9 @@ OpenedHistory OpenCsv(const std::string& path, HistoryUse use) {
   HistoryLoad load = LoadHistoryFile(path);
   if (!load.history) return Failed(std::move(load.error));
   OpenedHistory opened;
-  if (use == HistoryUse::Save) {
+  // A history read from a pipe is there only once; nothing can be saved to it.
+  const bool regular = KindOf(path) == PathKind::RegularFile;
+  if (use == HistoryUse::Save && regular) {
     if (IsDrawlensHistoryFile(path))
       opened.store = std::make_unique<CsvDrawStore>(path, *load.history);
     else
@@ -55,9 +60,7 @@ OpenedHistory FromStore(SqliteDrawStore::Opened store, HistoryUse use) {
   return opened;
 }
 
-}  // namespace
-
-OpenedHistory OpenHistory(const std::optional<std::string>& historyPath, HistoryUse use) {
+OpenedHistory OpenUnguarded(const std::optional<std::string>& historyPath, HistoryUse use) {
   if (historyPath && IsCsvHistoryPath(*historyPath)) return OpenCsv(*historyPath, use);
   const std::string path = historyPath ? *historyPath : DefaultStorePath();
   const auto access = use == HistoryUse::Save ? SqliteDrawStore::Access::ReadWrite
@@ -78,4 +81,19 @@ OpenedHistory OpenHistory(const std::optional<std::string>& historyPath, History
   if (!QDir().mkpath(QString::fromStdString(folder)))
     return Failed("The folder " + folder + " for the draw store " + path + " could not be made.");
   return FromStore(SqliteDrawStore::Create(path, EmbeddedHistory()), use);
+}
+
+}  // namespace
+
+OpenedHistory OpenHistory(const std::optional<std::string>& historyPath, HistoryUse use) {
+  if (use == HistoryUse::ReadOnly) return OpenUnguarded(historyPath, use);
+  // Taken before the store is read (or made), so that no other Drawlens writes
+  // it in between; when another holds it, the first save tries again.
+  auto lock = std::make_unique<StoreLock>(historyPath ? *historyPath : DefaultStorePath());
+  const bool inUse = lock->Acquire() == StoreLock::Result::InUse;
+  OpenedHistory opened = OpenUnguarded(historyPath, use);
+  if (!opened.store) return opened;
+  if (inUse) opened.inUse = lock->InUseMessage();
+  opened.store = std::make_unique<GuardedDrawStore>(std::move(lock), std::move(opened.store));
+  return opened;
 }

@@ -19,8 +19,13 @@ struct OpenedHistory {
   // "sample" while the history is the embedded one, else the results file and time
   // of the last import, or the file the history is read from.
   std::string source;
+  // For Save: who else holds the store's lock ("it is in use by ..."); empty when
+  // this program holds it. Its first save then tries again.
+  std::string inUse;
 };
 
 // The history given by --history (a Drawlens store or a CSV history file), or
 // without one the user's own store, made from the embedded history on first use.
+// For Save the store comes with its lock (GuardedDrawStore), taken at once when
+// it is free; a store that can only be read is opened, and saves say why not.
 OpenedHistory OpenHistory(const std::optional<std::string>& historyPath, HistoryUse use);

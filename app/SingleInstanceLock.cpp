@@ -33,6 +33,15 @@ SingleInstanceLock::Result SingleInstanceLock::Acquire() {
   return lock_.error() == QLockFile::LockFailedError ? Result::HeldByAnother : Result::Unavailable;
 }
 
+QString SingleInstanceLock::Holder() const {
+  qint64 pid = 0;
+  QString host, application;
+  if (!lock_.getLockInfo(&pid, &host, &application)) return {};
+  return QStringLiteral("%1, process %2")
+      .arg(application.isEmpty() ? "drawlens" : application)
+      .arg(pid);
+}
+
 QString SingleInstanceLock::DefaultPath() {
   QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   if (dir.isEmpty()) dir = QDir::tempPath();

@@ -17,6 +17,9 @@ class SingleInstanceLock {
   explicit SingleInstanceLock(const QString& path = DefaultPath());
 
   Result Acquire();
+  bool IsHeld() const { return lock_.isLocked(); }
+  // Who holds the lock, as "drawlens render, process 4242"; empty when that cannot be read.
+  QString Holder() const;
 
   // drawlens.lock in the user's runtime directory.
   static QString DefaultPath();

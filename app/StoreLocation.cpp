@@ -5,10 +5,15 @@
 #include <cstring>
 #include <fstream>
 
+#include <filesystem>
+
+#include <QCryptographicHash>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QString>
 
 #include "app/SingleInstanceLock.h"
+#include "store/PathKind.h"
 
 std::string DefaultStorePath() {
   const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -19,11 +24,30 @@ std::string RunningLockPath() {
   return SingleInstanceLock::DefaultPath().toStdString();
 }
 
+std::string StoreLockPath(const std::string& storePath) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path absolute = fs::absolute(storePath, ec);
+  if (ec) absolute = storePath;
+  fs::path canonical = fs::weakly_canonical(absolute, ec);
+  if (ec) canonical = absolute.lexically_normal();
+  const QByteArray hash = QCryptographicHash::hash(QByteArray::fromStdString(canonical.string()),
+                                                   QCryptographicHash::Sha256)
+                              .toHex()
+                              .left(32);
+  const QString folder = QFileInfo(SingleInstanceLock::DefaultPath()).path();
+  return (folder + "/drawlens-store-" + QString::fromLatin1(hash) + ".lock").toStdString();
+}
+
 bool IsCsvHistoryPath(const std::string& path) {
   std::string lower = path;
   std::transform(lower.begin(), lower.end(), lower.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   if (lower.size() >= 4 && lower.compare(lower.size() - 4, 4, ".csv") == 0) return true;
+  // Reading a pipe would take its first lines away; a store is never one.
+  const PathKind kind = KindOf(path);
+  if (kind == PathKind::Fifo) return true;
+  if (kind != PathKind::RegularFile) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   std::array<char, 4096> start{};

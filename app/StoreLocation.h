@@ -10,5 +10,10 @@ std::string DefaultStorePath();
 // The lock file a running Drawlens holds: "drawlens.lock" in QStandardPaths::RuntimeLocation.
 std::string RunningLockPath();
 
-// Whether --history names a CSV history file (".csv", or a text file) rather than a store.
+// The lock of the store or history file at `storePath`: "drawlens-store-HASH.lock"
+// beside RunningLockPath, HASH from the store's canonical path.
+std::string StoreLockPath(const std::string& storePath);
+
+// Whether --history names a CSV history file (".csv", a text file or a pipe)
+// rather than a store. Only a regular file is looked into.
 bool IsCsvHistoryPath(const std::string& path);

@@ -1,26 +1,31 @@
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include <QApplication>
 #include <QBuffer>
 #include <QCommandLineParser>
-#include <QFile>
 #include <QImage>
 #include <QJsonDocument>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include "app/AnalyzerApp.h"
 #include "app/AnalyzerWindow.h"
 #include "app/HistorySource.h"
 #include "app/KeyBindings.h"
+#include "app/RawArgument.h"
 #include "app/StartUp.h"
 #include "cli/EntryPoints.h"
 #include "cli/RenderScript.h"
 #include "cli/StateJson.h"
+#include "store/FileReplacement.h"
 
 namespace {
 
@@ -39,13 +44,6 @@ std::optional<TimeOfDay> ParseClock(const QString& text) {
                     m.captured(4).toInt()};
   if (t.hours > 23 || t.minutes > 59 || t.seconds > 59) return std::nullopt;
   return t;
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-  if (path == "-")
-    return std::fwrite(bytes.constData(), 1, bytes.size(), stdout) == std::size_t(bytes.size());
-  QSaveFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
 constexpr const char* Description =
@@ -76,6 +74,8 @@ constexpr const char* Description =
     "  key KEYS     press the keys where the dialog's focus is\n"
     "  type TEXT    type TEXT where the focus is\n"
     "A step that cannot be carried out stops the run with exit status 2; nothing is written then.\n"
+    "A step whose action fails (a save that cannot be written) stops the run with exit status 1\n"
+    "after the picture and the state are written; the state's \"failedStep\" names it.\n"
     "Without --history the program's own store is read and never written.\n"
     "Keys:\n";
 
@@ -102,13 +102,14 @@ struct RenderOptions {
   std::optional<std::string> historyPath;
   std::function<TimeOfDay()> clock = &SystemTimeOfDay;
   RenderScript script;
-  std::optional<QString> outPath;    // --out
-  std::optional<QString> statePath;  // --state
+  std::optional<std::string> outPath;    // --out
+  std::optional<std::string> statePath;  // --state
 };
 
 // Reads the command line into `options`. Returns the exit status when the run
 // ends here: after the help, or on an option, argument or step that is wrong.
-std::optional<int> ParseOptions(const QStringList& arguments, RenderOptions& options) {
+std::optional<int> ParseOptions(int argc, char** argv, RenderOptions& options) {
+  const QStringList arguments = QApplication::arguments();
   QCommandLineParser parser;
   parser.setApplicationDescription(Description + KeysHelp());
   const QCommandLineOption helpOption({"h", "help"}, "Show this help.");
@@ -146,9 +147,13 @@ std::optional<int> ParseOptions(const QStringList& arguments, RenderOptions& opt
     options.clock = [time = *fixed] { return time; };
   }
 
-  if (parser.isSet(historyOption)) options.historyPath = parser.value(historyOption).toStdString();
-  if (parser.isSet(outOption)) options.outPath = parser.value(outOption);
-  if (parser.isSet(stateOption)) options.statePath = parser.value(stateOption);
+  // File names byte for byte, as the user gave them.
+  auto path = [&](const QCommandLineOption& option) {
+    return RawArgument(argc, argv, parser.value(option));
+  };
+  if (parser.isSet(historyOption)) options.historyPath = path(historyOption);
+  if (parser.isSet(outOption)) options.outPath = path(outOption);
+  if (parser.isSet(stateOption)) options.statePath = path(stateOption);
   return std::nullopt;
 }
 
@@ -174,16 +179,39 @@ std::optional<int> EncodeShown(const AnalyzerApp& app, QByteArray& png) {
   return std::nullopt;
 }
 
-// Both outputs are made before either is written, so a failure leaves nothing behind.
-int WriteOutputs(const AnalyzerApp& app, const RenderOptions& options) {
+// Both outputs are made and written beside their files before either file is
+// replaced, so a failure leaves nothing behind; standard output ("-") comes
+// before the files, which it cannot take back.
+int WriteOutputs(const AnalyzerApp& app, const RenderOptions& options, const QJsonObject& state) {
   QByteArray png;
   if (options.outPath)
     if (std::optional<int> status = EncodeShown(app, png)) return *status;
-  const QByteArray json = QJsonDocument(StateJson(app)).toJson(QJsonDocument::Indented);
-  if (options.outPath && !WriteFile(*options.outPath, png))
-    return Fail("cannot write " + options.outPath->toStdString(), 1);
-  if (options.statePath && !WriteFile(*options.statePath, json))
-    return Fail("cannot write " + options.statePath->toStdString(), 1);
+  const QByteArray json = QJsonDocument(state).toJson(QJsonDocument::Indented);
+  struct Output {
+    const std::optional<std::string>& path;
+    const QByteArray& bytes;
+  };
+  const Output outputs[] = {{options.outPath, png}, {options.statePath, json}};
+  std::vector<FileReplacement> staged;
+  for (const Output& output : outputs) {
+    if (!output.path || *output.path == "-") continue;
+    std::string problem;
+    std::optional<FileReplacement> file = FileReplacement::Prepare(
+        *output.path, std::string_view(output.bytes.constData(), output.bytes.size()), problem);
+    if (!file) return Fail("cannot write " + *output.path + ": " + problem, 1);
+    staged.push_back(std::move(*file));
+  }
+  for (const Output& output : outputs) {
+    if (!output.path || *output.path != "-") continue;
+    const auto size = static_cast<std::size_t>(output.bytes.size());
+    if (std::fwrite(output.bytes.constData(), 1, size, stdout) != size || std::fflush(stdout) != 0)
+      return Fail(std::string("cannot write to standard output: ") + std::strerror(errno), 1);
+  }
+  for (std::size_t k = 0; k < staged.size(); ++k)
+    if (std::optional<std::string> problem = staged[k].Commit())
+      return Fail("cannot write " + staged[k].Target() + ": " + *problem +
+                      (k > 0 ? " " + staged[0].Target() + " was written." : std::string()),
+                  1);
   return 0;
 }
 
@@ -198,7 +226,7 @@ int RunRender(int argc, char** argv, std::span<const ViewEntry> views) {
   QApplication::setApplicationVersion(DRAWLENS_VERSION);
 
   RenderOptions options;
-  if (std::optional<int> status = ParseOptions(QApplication::arguments(), options)) return *status;
+  if (std::optional<int> status = ParseOptions(argc, argv, options)) return *status;
 
   OpenedHistory opened = OpenRenderHistory(options.historyPath);
   if (!opened.history) return Fail(opened.error, 1);
@@ -208,6 +236,24 @@ int RunRender(int argc, char** argv, std::span<const ViewEntry> views) {
   AnalyzerApp app(state, Application::Mode::Headless, views);
   app.Open(std::make_unique<AnalyzerWindow>(app));
 
-  if (std::optional<std::string> failure = options.script.Run(app)) return Fail(*failure);
-  return WriteOutputs(app, options);
+  const RenderScript::Outcome outcome = options.script.Run(app, [&state] {
+    std::optional<std::string> failure;
+    if (!state.ActionFailure.empty()) failure = std::exchange(state.ActionFailure, {});
+    return failure;
+  });
+  for (const std::string& note : outcome.notes)
+    std::fprintf(stderr, "drawlens render: %s\n", note.c_str());
+  const std::optional<RenderScript::Stop>& stop = outcome.stop;
+  if (stop && !stop->actionFailed) return Fail("step \"" + stop->step + "\": " + stop->reason);
+
+  // A failed action still shows what the user would see, and the state says which step it was.
+  QJsonObject json = StateJson(app);
+  if (stop) {
+    Fail("step \"" + stop->step + "\": " + stop->reason);
+    json.insert("failedStep", QJsonObject{{"number", stop->number},
+                                          {"step", QString::fromStdString(stop->step)},
+                                          {"reason", QString::fromStdString(stop->reason)}});
+  }
+  if (const int status = WriteOutputs(app, options, json)) return status;
+  return stop ? 1 : 0;
 }

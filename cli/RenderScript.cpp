@@ -66,58 +66,75 @@ std::string Rest(const std::string& text) {
 bool RenderScript::Add(const std::string& text, std::string& error) {
   const std::vector<std::string> words = Words(text);
   Step step{text, Kind::Ok};
-  bool ok = false;
-  if (words.size() == 1 && words[0] == "ok") {
-    ok = true;
-  } else if (words.size() == 1 && words[0] == "cancel") {
-    step.kind = Kind::Cancel;
-    ok = true;
-  } else if (words.size() >= 2 && (words[0] == "file" || words[0] == "drop")) {
-    step.kind = words[0] == "file" ? Kind::File : Kind::Drop;
+  std::optional<std::string> why;
+  const std::string verb = words.empty() ? std::string() : words[0];
+  const std::size_t count = words.size();
+  bool dialogStep = false;
+  if (words.empty()) {
+    why = "the step is empty";
+  } else if (verb == "ok" || verb == "expose" || verb == "cancel" || verb == "close") {
+    step.kind = verb == "ok"       ? Kind::Ok
+                : verb == "expose" ? Kind::Expose
+                : verb == "cancel" ? Kind::Cancel
+                                   : Kind::Close;
+    if (count != 1) why = "\"" + verb + "\" takes nothing after it";
+  } else if (verb == "file" || verb == "drop") {
+    step.kind = verb == "file" ? Kind::File : Kind::Drop;
     step.path = Rest(text);
-    ok = !step.path.empty();
-  } else if (words.size() == 2 && words[0] == "choose") {
+    if (step.path.empty()) why = verb + " takes the PATH of a file";
+  } else if (verb == "choose") {
     step.kind = Kind::Choose;
-    ok = ParseInt(words[1], step.a) && step.a >= 1;
-  } else if (words.size() == 1 && words[0] == "expose") {
-    step.kind = Kind::Expose;
-    ok = true;
-  } else if (words.size() == 2 && words[0] == "button") {
+    if (count != 2 || !ParseInt(words[1], step.a) || step.a < 1)
+      why = "choose takes the number N of a choice, 1 for the first";
+  } else if (verb == "button") {
     step.kind = Kind::Button;
-    const std::string_view arg = words[1];
+    const std::string_view arg = count == 2 ? std::string_view(words[1]) : std::string_view();
     const std::size_t at = arg.find('@');
-    ok = ParseInt(arg.substr(0, at), step.a) &&
-         (at == std::string_view::npos ||
-          (ParseInt(arg.substr(at + 1), step.window) && step.window >= 0));
-  } else if (words.size() == 2 && words[0] == "menu") {
+    const std::string_view id = arg.substr(0, at);
+    const std::string_view window =
+        at == std::string_view::npos ? std::string_view() : arg.substr(at + 1);
+    if (count != 2)
+      why = "button takes one button number N or N@K";
+    else if (!ParseInt(id, step.a))
+      why = "\"" + std::string(id) + "\" is not a button number";
+    else if (at != std::string_view::npos && window.empty())
+      why = "the window number after \"@\" is missing";
+    else if (at != std::string_view::npos && (!ParseInt(window, step.window) || step.window < 0))
+      why = "\"" + std::string(window) +
+            "\" is not a window number (0 the main window, 1 the first-level view, 2 the "
+            "second-level view)";
+  } else if (verb == "menu") {
     step.kind = Kind::Menu;
-    ok = ParseInt(words[1], step.a);
-  } else if (words.size() == 3 && (words[0] == "click" || words[0] == "rclick")) {
-    step.kind = words[0] == "click" ? Kind::Click : Kind::RightClick;
-    ok = ParseInt(words[1], step.a) && ParseInt(words[2], step.b);
-  } else if (words.size() == 4 && words[0] == "context") {
-    step.kind = Kind::Context;
-    ok = ParseInt(words[1], step.a) && ParseInt(words[2], step.b) && ParseInt(words[3], step.c);
-  } else if (words[0] == "key") {
+    if (count != 2)
+      why = "menu takes one item number N";
+    else if (!ParseInt(words[1], step.a))
+      why = "\"" + words[1] + "\" is not a menu item number";
+  } else if (verb == "click" || verb == "rclick" || verb == "context") {
+    const bool context = verb == "context";
+    step.kind = context ? Kind::Context : verb == "click" ? Kind::Click : Kind::RightClick;
+    if (count != (context ? 4u : 3u))
+      why = context ? "context takes a client point X Y and an item number N"
+                    : verb + " takes two numbers X and Y";
+    else if (!ParseInt(words[1], step.a) || !ParseInt(words[2], step.b))
+      why = "\"" + words[1] + " " + words[2] + "\" is not a client point X Y";
+    else if (context && !ParseInt(words[3], step.c))
+      why = "\"" + words[3] + "\" is not a menu item number";
+  } else if (verb == "key") {
     step.kind = Kind::Key;
     step.value = Rest(text);
     std::optional<std::vector<int>> keys = ParseKeyNames(step.value);
-    if (!keys) {
-      error = "step \"" + text + "\": \"" + step.value +
-              "\" is not a key or keys (Qt key names such as Escape, Ctrl+S, 2 7 Return)";
-      return false;
-    }
-    step.keys = std::move(*keys);
-    ok = true;
-  } else if (words.size() == 1 && words[0] == "close") {
-    step.kind = Kind::Close;
-    ok = true;
+    if (!keys)
+      why = "\"" + step.value +
+            "\" is not a key or keys (Qt key names such as Escape, Ctrl+S, 2 7 Return)";
+    else
+      step.keys = std::move(*keys);
   } else {
-    ok = AddDialogStep(words, text, step);
+    why = AddDialogStep(words, text, step, dialogStep);
+    if (!dialogStep) why = "there is no step \"" + verb + "\"";
   }
-  if (!ok) {
-    error = "step \"" + text +
-            "\": expected \"button N\", \"button N@K\", \"menu N\", \"click X Y\", \"rclick X "
+  if (why) {
+    error = "step \"" + text + "\": " + *why +
+            "; expected \"button N\", \"button N@K\", \"menu N\", \"click X Y\", \"rclick X "
             "Y\", \"key KEYS\", \"ok\", \"expose\", \"close\", \"file PATH\", \"choose N\", "
             "\"cancel\", \"drop PATH\", \"context X Y N\", \"set NAME TEXT\", \"press NAME\" or "
             "\"type TEXT\"";
@@ -127,36 +144,51 @@ bool RenderScript::Add(const std::string& text, std::string& error) {
   return true;
 }
 
-std::optional<std::string> RenderScript::Run(Application& app) const {
+RenderScript::Outcome RenderScript::Run(Application& app, const FailureCheck& failed) const {
+  Outcome outcome;
   app.ProcessPaints();
-  for (const Step& step : steps_) {
-    if (std::optional<std::string> failure = RunStep(app, step))
-      return "step \"" + step.text + "\": " + *failure;
+  for (std::size_t k = 0; k < steps_.size(); ++k) {
+    const Step& step = steps_[k];
+    const int number = static_cast<int>(k) + 1;
+    if (std::optional<std::string> failure = RunStep(app, step, outcome.notes)) {
+      outcome.stop = Stop{number, step.text, *failure, false};
+      return outcome;
+    }
     app.ProcessPaints();
     // A second goes by between steps: a typed number waiting for a second digit ends.
     app.KeyPause().Elapse();
     app.ProcessPaints();
+    if (failed)
+      if (std::optional<std::string> failure = failed()) {
+        outcome.stop = Stop{number, step.text, *failure, true};
+        return outcome;
+      }
   }
-  return std::nullopt;
+  return outcome;
 }
 
-bool RenderScript::AddDialogStep(const std::vector<std::string>& words, const std::string& text,
-                                 Step& step) {
-  if (words.empty()) return false;
-  if (words[0] == "set" && words.size() >= 2) {
+std::optional<std::string> RenderScript::AddDialogStep(const std::vector<std::string>& words,
+                                                       const std::string& text, Step& step,
+                                                       bool& known) {
+  known = true;
+  const std::string& verb = words[0];
+  if (verb == "set") {
     step.kind = Kind::Set;
+    if (words.size() < 2) return "set takes a NAME and the TEXT for it";
     step.name = words[1];
     step.value = Rest(Rest(text));
-  } else if (words[0] == "press" && words.size() == 2) {
+  } else if (verb == "press") {
     step.kind = Kind::Press;
+    if (words.size() != 2) return "press takes the NAME of one button";
     step.name = words[1];
-  } else if (words[0] == "type" && words.size() >= 2) {
+  } else if (verb == "type") {
     step.kind = Kind::Type;
+    if (words.size() < 2) return "type takes the TEXT to type";
     step.value = Rest(text);
   } else {
-    return false;
+    known = false;
   }
-  return true;
+  return std::nullopt;
 }
 
 std::optional<std::string> RenderScript::RunDialogStep(Application& app, const Step& step) {
@@ -175,7 +207,13 @@ std::optional<std::string> RenderScript::RunDialogStep(Application& app, const S
   return std::nullopt;
 }
 
-std::optional<std::string> RenderScript::RunStep(Application& app, const Step& step) {
+std::optional<std::string> RenderScript::RunStep(Application& app, const Step& step,
+                                                 std::vector<std::string>& notes) {
+  // A greyed item does nothing, as with a mouse; the note tells the script's author.
+  auto greyed = [&](const std::string& item) {
+    notes.push_back("step \"" + step.text + "\": the item \"" + item +
+                    "\" is greyed, so it did nothing");
+  };
   if (step.kind == Kind::Ok && app.Dialog()) {
     app.PressOk();
     return std::nullopt;
@@ -244,8 +282,10 @@ std::optional<std::string> RenderScript::RunStep(Application& app, const Step& s
       const MenuItem* item = top.GetMenu().Find(step.a);
       if (item == nullptr)
         return "the menu of \"" + top.Title() + "\" has no item " + std::to_string(step.a);
-      // A greyed item does nothing, as with a mouse.
-      if (!item->enabled) return std::nullopt;
+      if (!item->enabled) {
+        greyed(item->text);
+        return std::nullopt;
+      }
       app.SetFocus(&top);
       top.Dispatch(Message{CommandMessage(step.a), {}});
       return std::nullopt;
@@ -295,8 +335,10 @@ std::optional<std::string> RenderScript::RunStep(Application& app, const Step& s
         return "the right-click menu of \"" + top.Title() + "\" has no item " +
                std::to_string(step.c);
       top.OpenContextMenu(p);
-      // A greyed item does nothing, as with a mouse.
-      if (!top.ChooseContextItem(step.c)) top.CloseContextMenu();
+      if (!top.ChooseContextItem(step.c)) {
+        top.CloseContextMenu();
+        greyed(item->text);
+      }
       return std::nullopt;
     }
     case Kind::Close:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,11 +11,28 @@ class Application;
 // other on a headless application, each after all painting of the one before.
 class RenderScript {
  public:
-  // Parses one step; on failure returns false and sets `error`.
+  // Why a run stopped: the step (1 for the first), its text and the reason.
+  struct Stop {
+    int number = 0;
+    std::string step;
+    std::string reason;
+    // The step was carried out but what it did failed (a save that could not be
+    // written); otherwise the step could not be carried out at all.
+    bool actionFailed = false;
+  };
+  struct Outcome {
+    std::optional<Stop> stop;        // none when every step ran
+    std::vector<std::string> notes;  // steps that did nothing, and why ("step \"menu 12\": ...")
+  };
+  // What the action of the step just run reported as failed; nothing when it went well.
+  using FailureCheck = std::function<std::optional<std::string>()>;
+
+  // Parses one step; on failure returns false and sets `error`, which names the
+  // step and says what is wrong with it.
   bool Add(const std::string& step, std::string& error);
 
-  // Runs every step; the message names the step that could not be carried out.
-  std::optional<std::string> Run(Application& app) const;
+  // Runs the steps up to the first that cannot be carried out or whose action fails.
+  Outcome Run(Application& app, const FailureCheck& failed = {}) const;
 
  private:
   enum class Kind {
@@ -48,9 +66,12 @@ class RenderScript {
     std::vector<int> keys{};  // of `key KEYS`
   };
 
-  static bool AddDialogStep(const std::vector<std::string>& words, const std::string& text,
-                            Step& step);
-  static std::optional<std::string> RunStep(Application& app, const Step& step);
+  // The steps of the Tools dialogs; the reason a step of theirs is wrong, or
+  // nothing (also when `words` is no dialog step: then `known` is false).
+  static std::optional<std::string> AddDialogStep(const std::vector<std::string>& words,
+                                                  const std::string& text, Step& step, bool& known);
+  static std::optional<std::string> RunStep(Application& app, const Step& step,
+                                            std::vector<std::string>& notes);
   static std::optional<std::string> RunDialogStep(Application& app, const Step& step);
   static std::optional<std::string> PressKeys(Application& app, const Step& step);
 

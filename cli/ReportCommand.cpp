@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "app/HistorySource.h"
+#include "app/RawArgument.h"
 #include "app/ReportJson.h"
 #include "cli/EntryPoints.h"
 #include "cli/ReportWordOptions.h"
@@ -291,8 +292,10 @@ int RunReport(int argc, char** argv) {
   ReportInput input;
   if (auto failure = ReadCommandLine(parser, analysis, input)) return Fail(*failure);
 
+  // The file name byte for byte, as the user gave it.
   const std::optional<std::string> path =
-      parser.isSet("history") ? std::optional(parser.value("history").toStdString()) : std::nullopt;
+      parser.isSet("history") ? std::optional(RawArgument(argc, argv, parser.value("history")))
+                              : std::nullopt;
   const OpenedHistory opened = OpenHistory(path, HistoryUse::ReadOnly);
   if (!opened.history) return Fail({HistoryError, QString::fromStdString(opened.error)});
   input.history = &*opened.history;

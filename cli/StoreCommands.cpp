@@ -11,8 +11,8 @@
 #include <QDir>
 
 #include "app/HistorySource.h"
-#include "app/SingleInstanceLock.h"
 #include "app/StoreLocation.h"
+#include "app/StoreLock.h"
 #include "cli/EntryPoints.h"
 #include "history/DrawCalendar.h"
 #include "store/CsvDrawStore.h"
@@ -20,6 +20,7 @@
 #include "store/HistoryFile.h"
 #include "store/HistoryImport.h"
 #include "store/ImportPlan.h"
+#include "store/PathKind.h"
 #include "store/ResultsReader.h"
 #include "store/SqliteDrawStore.h"
 
@@ -100,20 +101,23 @@ Arguments Parse(int argc, char** argv, bool importing) {
   return args;
 }
 
-// The lock a running Drawlens holds while it has the store open. Held by the
-// command, too, so that the program cannot start in the middle of it.
-std::optional<std::string> HoldRunningLock(SingleInstanceLock& lock) {
+std::string InUse(const std::string& path, const std::string& why) {
+  return "Drawlens cannot work on " + path + " now: " + why;
+}
+
+// The lock of the store or file the command writes, held until it ends, so
+// that no other Drawlens writes it meanwhile (a running one holds it too).
+std::optional<std::string> HoldStoreLock(StoreLock& lock, const std::string& path) {
   switch (lock.Acquire()) {
-    case SingleInstanceLock::Result::Acquired:
+    case StoreLock::Result::Acquired:
       return std::nullopt;
-    case SingleInstanceLock::Result::HeldByAnother:
-      return "Drawlens is running and holds the draw store (lock " + RunningLockPath() +
-             "); close it and try again.";
-    case SingleInstanceLock::Result::Unavailable:
+    case StoreLock::Result::InUse:
+      return InUse(path, lock.InUseMessage());
+    case StoreLock::Result::Unavailable:
       break;
   }
-  return "Could not check whether Drawlens is running: the lock " + RunningLockPath() +
-         " cannot be made.";
+  return "Could not check whether another Drawlens uses " + path + ": " +
+         lock.UnavailableMessage() + ".";
 }
 
 int Fail(const std::string& message) {
@@ -138,7 +142,8 @@ struct Target {
   bool exists = false;
   bool csv = false;
   DrawHistory history;  // what the program shows: the sample while the user has no store
-  std::unique_ptr<DrawStore> store;  // when it exists and may be written
+  std::unique_ptr<DrawStore> store;  // when it exists and may be written, with its lock
+  std::unique_ptr<StoreLock> lock;   // the lock of one that is yet to be made
 };
 
 std::optional<std::string> OpenTarget(const Arguments& args, Target& target) {
@@ -147,16 +152,20 @@ std::optional<std::string> OpenTarget(const Arguments& args, Target& target) {
   target.exists = std::filesystem::exists(target.path, ec);
   // The user's own store is always a database, whatever a damaged file looks like.
   target.csv = args.history && IsCsvHistoryPath(target.path);
-  if (!target.exists) {
-    if (!args.history) target.history = EmbeddedHistory();
-    return std::nullopt;
-  }
   // An undo reads its copy through the store, so it opens the store even to only look.
   const bool writable = !args.dryRun || args.undo;
+  if (!target.exists) {
+    if (!args.history) target.history = EmbeddedHistory();
+    if (!writable) return std::nullopt;
+    target.lock = std::make_unique<StoreLock>(target.path);
+    return HoldStoreLock(*target.lock, target.path);
+  }
   OpenedHistory opened =
       OpenHistory(args.history, writable ? HistoryUse::Save : HistoryUse::ReadOnly);
   if (!opened.history) return opened.error;
   if (writable && !opened.store) return opened.error;
+  // Refused before anything is read or copied; the store's own lock is held from here on.
+  if (!opened.inUse.empty()) return InUse(target.path, opened.inUse);
   target.history = std::move(*opened.history);
   target.store = std::move(opened.store);
   return std::nullopt;
@@ -221,10 +230,7 @@ int RunImport(int argc, char** argv) {
     return BadUsage;
   }
   // Reading needs no lock: SQLite lets a reader in beside a running Drawlens.
-  SingleInstanceLock running;
-  if (!args.dryRun)
-    if (std::optional<std::string> error = HoldRunningLock(running)) return Fail(*error);
-
+  // Writing takes the lock of the store written, and of that store alone.
   Target target;
   if (std::optional<std::string> error = OpenTarget(args, target))
     return Fail(Sentence(*error) +
@@ -280,9 +286,16 @@ int RunExport(int argc, char** argv) {
     std::cout << text << std::flush;
     return std::cout ? 0 : Fail("The history could not be written to standard output.");
   }
+  // A running Drawlens may have the file open as its history.
+  StoreLock fileLock(*args.file);
+  if (std::optional<std::string> error = HoldStoreLock(fileLock, *args.file)) return Fail(*error);
   // Written beside the file and renamed over it, so a failed export leaves the old file.
-  if (std::optional<std::string> error = CsvDrawStore::WriteFile(*args.file, text))
-    return Fail("The history could not be written to " + *args.file + ": " + *error);
+  if (std::optional<std::string> error = CsvDrawStore::WriteFile(*args.file, text)) {
+    const PathKind kind = KindOf(*args.file);
+    const bool stream = kind == PathKind::Device || kind == PathKind::Fifo;
+    return Fail("The history could not be written to " + *args.file + ": " + *error +
+                (stream ? " To write to standard output, give - or no file name." : ""));
+  }
   std::cout << "Exported " << history.DrawCount << " draws to " << *args.file << "; the last is "
             << LastDrawText(history) << ".\n";
   return 0;

@@ -1,30 +1,11 @@
 #include "store/CsvDrawStore.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 
+#include "store/FileReplacement.h"
 #include "store/HistoryFile.h"
+#include "store/PathKind.h"
 #include "store/StoreRules.h"
-
-namespace {
-
-bool WriteAll(int fd, const std::string& text) {
-  std::size_t written = 0;
-  while (written < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    written += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-}  // namespace
 
 CsvDrawStore::CsvDrawStore(std::string path, const DrawHistory& history)
     : path_(std::move(path)), archive_(history.DrawArchive) {}
@@ -35,6 +16,14 @@ std::optional<std::string> CsvDrawStore::SaveDraw(int index, const Draw& draw) {
   const int drawCount = static_cast<int>(archive_.size());
   if (std::optional<std::string> error = CheckSaveIndex(index, drawCount, SaveTarget::HistoryFile))
     return failed + *error;
+  // Writing the whole file would silently undo what another program wrote to
+  // it. A file that is gone loses nothing by being written again; anything
+  // else than a regular file is left to the write to refuse (a pipe read here
+  // would wait for a writer).
+  if (KindOf(path_) == PathKind::RegularFile) {
+    const HistoryLoad now = LoadHistoryFile(path_);
+    if (!now.history || now.history->DrawArchive != archive_) return failed + ChangedSinceRead();
+  }
   std::vector<Draw> changed = archive_;
   if (index == drawCount)
     changed.push_back(draw);
@@ -77,35 +66,5 @@ std::optional<std::string> CsvDrawStore::Write(const std::vector<Draw>& archive)
 
 std::optional<std::string> CsvDrawStore::WriteFile(const std::string& path,
                                                    const std::string& text) {
-  struct stat info {};
-  mode_t mode = 0644;
-  if (::stat(path.c_str(), &info) == 0) {
-    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0)
-      return "the file is read-only.";
-    mode = info.st_mode & 07777;
-  }
-  const std::string draft = path + ".new";
-  const int fd = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
-  if (fd < 0) return std::string(std::strerror(errno)) + " (" + draft + ").";
-  bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
-  const int writeError = errno;
-  written = ::close(fd) == 0 && written;
-  std::error_code ec;
-  if (!written) {
-    std::filesystem::remove(draft, ec);
-    return std::string(std::strerror(writeError)) + " (" + draft + ").";
-  }
-  if (::rename(draft.c_str(), path.c_str()) != 0) {
-    const int renameError = errno;
-    std::filesystem::remove(draft, ec);
-    return std::string(std::strerror(renameError)) + ".";
-  }
-  const std::string parent = std::filesystem::path(path).parent_path().string();
-  const std::string directory = parent.empty() ? std::string(".") : parent;
-  const int dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
-  }
-  return std::nullopt;
+  return ReplaceFile(path, text);
 }

@@ -9,13 +9,15 @@
 
 // A history kept as a CSV history file. Every save writes the whole history to
 // a new file beside it and renames that over the old one, so the file is
-// always either the old history or the new one.
+// always either the old history or the new one. A save first checks that the
+// file still holds the history it was opened with.
 class CsvDrawStore : public DrawStore {
  public:
   // `history` is the file's history as loaded.
   CsvDrawStore(std::string path, const DrawHistory& history);
 
   std::optional<std::string> SaveDraw(int index, const Draw& draw) override;
+  // Writes `history` whatever the file holds (a link is followed, a device or folder refused).
   std::optional<std::string> ReplaceAll(const DrawHistory& history);
   std::string Location() const override { return path_; }
   std::optional<std::string> ReplaceHistory(const DrawHistory& history,

@@ -1,13 +1,11 @@
 #include "store/HistoryFile.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <array>
 
 #include "history/DrawCalendar.h"
+#include "store/FileReading.h"
+#include "store/PathKind.h"
 
 namespace {
 
@@ -175,7 +173,8 @@ HistoryLoad ParseHistoryCsv(std::string_view text, std::string_view sourceName) 
                       "a draw after draw " + std::to_string(MaximumDrawCount - 1) + " of " +
                           IsoDateOfDraw(MaximumDrawCount - 1) + ", expected at most " +
                           std::to_string(MaximumDrawCount) +
-                          " draws (the calendar ends on 2099-12-31)");
+                          " draws (the calendar's last drawing is on " +
+                          IsoDateOfDraw(MaximumDrawCount - 1) + ")");
     Draw draw;
     if (auto failure = ParseDrawLine(line, index, draw))
       return Rejected(sourceName, reader.Number(), failure->message);
@@ -227,13 +226,10 @@ HistoryLoad HistoryFromResults(const ResultsRead& read, std::string_view sourceN
 }
 
 bool IsDrawlensHistoryFile(const std::string& path) {
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(path, ec);
-  if (ec || size > MaximumResultsBytes) return false;
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return file && ParseHistoryCsv(text.str(), path).history.has_value();
+  // Only a regular file can be rewritten, and a pipe read here would be read up.
+  if (KindOf(path) != PathKind::RegularFile) return false;
+  const FileContents contents = ReadFileBounded(path, MaximumResultsBytes);
+  return contents.bytes && ParseHistoryCsv(*contents.bytes, path).history.has_value();
 }
 
 std::string WriteHistoryCsv(const DrawHistory& history) {

@@ -1,14 +1,12 @@
 #include "store/ResultsReader.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <optional>
 #include <utility>
 
 #include "history/DrawCalendar.h"
 #include "history/DrawHistory.h"
+#include "store/FileReading.h"
 #include "store/JsonRecords.h"
 #include "store/ResultsDate.h"
 #include "store/ResultsFields.h"
@@ -287,21 +285,12 @@ ResultsRead ReadResultsFile(const std::string& path, const std::string& sourceNa
     read.problemCount = 1;
     return read;
   };
-  std::ifstream file(path, std::ios::binary);
-  if (!file)
-    return fail(std::string("cannot be opened (") + std::strerror(errno) +
-                "), expected a readable results file");
-  // Never more than the bound, whatever the file is: a device or a growing file ends here too.
-  std::string text;
-  std::vector<char> chunk(1 << 16);
-  while (text.size() <= MaximumResultsBytes && file) {
-    file.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-    text.append(chunk.data(), static_cast<std::size_t>(file.gcount()));
-  }
-  if (file.bad()) return fail("cannot be read, expected a readable results file");
-  if (text.size() > MaximumResultsBytes)
-    return fail("is larger than " + std::to_string(MaximumResultsBytes >> 20) +
-                " MiB, far more than the results of every drawing take; expected a results file");
+  const FileContents contents = ReadFileBounded(path, MaximumResultsBytes);
+  if (contents.tooLarge)
+    return fail(contents.problem +
+                ", far more than the results of every drawing take; expected a results file");
+  if (!contents.bytes) return fail(contents.problem + ", expected a readable results file");
+  const std::string& text = *contents.bytes;
   return ReadResults(text, name);
 }
 

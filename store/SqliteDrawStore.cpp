@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -97,14 +98,45 @@ bool MarkedReadOnly(const std::string& path) {
   return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
+// Why draws cannot be saved to the store at `path`, with what to do about it;
+// nothing when they can.
+std::optional<std::string> ReadOnlyReason(const std::string& path) {
+  struct statvfs volume {};
+  if (::statvfs(path.c_str(), &volume) == 0 && (volume.f_flag & ST_RDONLY) != 0)
+    return "it is on a file system mounted read-only; copy it to a writable place (or mount "
+           "that read-write) and open it again.";
+  if (MarkedReadOnly(path))
+    return "it is read-only; make it writable (chmod u+w " + path + ") and open it again.";
+  const std::string folder = ParentDirectory(path);
+  if (::access(folder.c_str(), W_OK | X_OK) != 0)
+    return "its folder " + folder +
+           " is read-only, so SQLite cannot keep its journal there; make the folder writable "
+           "and open it again.";
+  return std::nullopt;
+}
+
 std::optional<std::string> WriteConnectionSettings(sqlite3* db, const std::string& path) {
   int rc = SQLITE_OK;
   sqlite3_busy_timeout(db, StoreFormat::BusyTimeoutMs);
-  // A rollback journal keeps the store one file; EXTRA also syncs the
-  // directory when the journal goes, so a reported save survives power loss.
-  if (!Exec(db, "PRAGMA journal_mode = DELETE", rc) || !Exec(db, "PRAGMA synchronous = EXTRA", rc))
+  // EXTRA also syncs the directory when a journal goes, so a reported save
+  // survives power loss.
+  if (!Exec(db, "PRAGMA synchronous = EXTRA", rc)) return DescribeStoreFailure(rc, db, path);
+  // A store that another program switched to WAL stays so; any other keeps its
+  // journal only during a save, so the store is one file.
+  SqliteStatement mode(db, "PRAGMA journal_mode");
+  rc = mode.Step();
+  if (rc != SQLITE_ROW) return DescribeStoreFailure(rc, db, path);
+  const bool wal = mode.Text(0) == "wal";
+  mode.Reset();
+  if (!wal && !Exec(db, "PRAGMA journal_mode = DELETE", rc))
     return DescribeStoreFailure(rc, db, path);
   return std::nullopt;
+}
+
+std::optional<std::int64_t> DataVersion(sqlite3* db) {
+  SqliteStatement version(db, "PRAGMA data_version");
+  if (version.Step() != SQLITE_ROW) return std::nullopt;
+  return version.Int(0);
 }
 
 }  // namespace
@@ -116,35 +148,32 @@ SqliteDrawStore::Opened SqliteDrawStore::Open(const std::string& path, Access ac
     opened.error = std::move(load.error);
     return opened;
   }
-  const int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
-  if (access == Access::ReadWrite) {
-    if (MarkedReadOnly(path)) {
-      opened.error = StoreName(path) + " is read-only, so draws cannot be saved to it.";
-      return opened;
-    }
-    const std::string directory = ParentDirectory(path);
-    if (::access(directory.c_str(), W_OK | X_OK) != 0) {
-      opened.error =
-          StoreName(path) + " cannot be saved to: its folder " + directory + " is read-only.";
-      return opened;
-    }
-  }
+  // A store the user may only read is still opened, for reading; saves say why they fail.
+  std::optional<std::string> readOnly =
+      access == Access::ReadWrite ? ReadOnlyReason(path)
+                                  : std::optional<std::string>("it is open only for reading.");
+  const bool writable = !readOnly;
   sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+  int rc = sqlite3_open_v2(
+      path.c_str(), &raw, writable ? SQLITE_OPEN_READWRITE : ReadingConnectionFlags(path), nullptr);
   Connection db(raw, &sqlite3_close);
   if (rc != SQLITE_OK) {
     opened.error = DescribeStoreFailure(rc, db.get(), path);
     return opened;
   }
-  if (access == Access::ReadWrite && sqlite3_db_readonly(db.get(), "main") == 1) {
-    opened.error = StoreName(path) + " is read-only, so draws cannot be saved to it.";
-    return opened;
+  sqlite3_extended_result_codes(db.get(), 1);
+  if (writable && sqlite3_db_readonly(db.get(), "main") == 1)
+    readOnly = "it is read-only; make it writable (chmod u+w " + path + ") and open it again.";
+  if (writable && !readOnly) {
+    if (std::optional<std::string> error = WriteConnectionSettings(db.get(), path)) {
+      opened.error = std::move(*error);
+      return opened;
+    }
+  } else {
+    sqlite3_busy_timeout(db.get(), StoreFormat::BusyTimeoutMs);
   }
-  if (std::optional<std::string> error = WriteConnectionSettings(db.get(), path)) {
-    opened.error = std::move(*error);
-    return opened;
-  }
-  opened.store.reset(new SqliteDrawStore(path, db.release()));
+  opened.store.reset(new SqliteDrawStore(path, db.release(), load.history->DrawArchive));
+  opened.store->readOnly_ = std::move(readOnly);
   opened.history = std::move(load.history);
   return opened;
 }
@@ -156,15 +185,17 @@ SqliteDrawStore::Opened SqliteDrawStore::Create(const std::string& path, const D
     opened.error = "The draw store " + path + " was not made: " + *error;
     return opened;
   }
-  std::error_code ec;
-  if (std::filesystem::exists(path, ec)) {
+  // Even a link that leads nowhere is there: the rename would replace it.
+  struct stat existing {};
+  if (::lstat(path.c_str(), &existing) == 0) {
     opened.error = StoreName(path) + " already exists.";
     return opened;
   }
   // A leftover of an interrupted creation is never a store; start it afresh.
   const std::string draft = path + ".new";
-  std::filesystem::remove(draft, ec);
-  std::filesystem::remove(draft + "-journal", ec);
+  const std::string draftJournal = draft + "-journal";
+  ::unlink(draft.c_str());
+  ::unlink(draftJournal.c_str());
 
   sqlite3* raw = nullptr;
   int rc =
@@ -186,13 +217,14 @@ SqliteDrawStore::Opened SqliteDrawStore::Create(const std::string& path, const D
                    " could not be made: " + (db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(rc)) +
                    ".";
     db.reset();
-    std::filesystem::remove(draft, ec);
+    ::unlink(draft.c_str());
+    ::unlink(draftJournal.c_str());
     return opened;
   }
   db.reset();
   if (::rename(draft.c_str(), path.c_str()) != 0 || !SyncDirectory(ParentDirectory(path))) {
     opened.error = "The draw store " + path + " could not be made: " + std::strerror(errno) + ".";
-    std::filesystem::remove(draft, ec);
+    ::unlink(draft.c_str());
     return opened;
   }
   return Open(path, Access::ReadWrite);
@@ -209,6 +241,7 @@ HistoryLoad SqliteDrawStore::LoadHistory() const {
 std::optional<std::string> SqliteDrawStore::SaveDraw(int index, const Draw& draw) {
   const std::string failed = SaveDrawFailed(path_);
   if (std::optional<std::string> error = CheckDrawToSave(draw)) return failed + *error;
+  if (readOnly_) return failed + *readOnly_;
   int rc = SQLITE_OK;
   if (!Exec(db_, "BEGIN IMMEDIATE", rc)) return failed + StoreFailureReason(rc, db_) + ".";
   auto abandon = [&](std::string why) {
@@ -216,16 +249,17 @@ std::optional<std::string> SqliteDrawStore::SaveDraw(int index, const Draw& draw
     Exec(db_, "ROLLBACK", ignored);
     return failed + why;
   };
-  SqliteStatement count(db_, "SELECT coalesce(max(idx) + 1, 0) FROM draws");
-  rc = count.Step();
-  if (rc != SQLITE_ROW) return abandon(StoreFailureReason(rc, db_) + ".");
-  const std::int64_t drawCount = count.Int(0);
-  count.Reset();
+  if (std::optional<std::string> error = CheckUnchanged()) return abandon(std::move(*error));
+  const auto drawCount = static_cast<std::int64_t>(archive_.size());
   if (std::optional<std::string> error = CheckSaveIndex(index, drawCount, SaveTarget::Store))
     return abandon(std::move(*error));
   rc = InsertDraws(db_, {&draw, 1}, index);
   if (rc != SQLITE_DONE) return abandon(StoreFailureReason(rc, db_) + ".");
   if (!Exec(db_, "COMMIT", rc)) return abandon(StoreFailureReason(rc, db_) + ".");
+  if (index == drawCount)
+    archive_.push_back(draw);
+  else
+    archive_[static_cast<std::size_t>(index)] = draw;
   return std::nullopt;
 }
 
@@ -242,16 +276,31 @@ std::optional<std::string> SqliteDrawStore::Replace(const DrawHistory& history,
                                                     const std::optional<ImportNote>* note) {
   const std::string failed = ReplaceAllFailed(path_);
   if (std::optional<std::string> error = CheckArchive(history.DrawArchive)) return failed + *error;
+  if (readOnly_) return failed + *readOnly_;
   int rc = SQLITE_OK;
   if (!Exec(db_, "BEGIN IMMEDIATE", rc)) return failed + StoreFailureReason(rc, db_) + ".";
+  std::string why;
   bool written = Exec(db_, "DELETE FROM draws", rc);
   if (written) {
     rc = InsertDraws(db_, history.DrawArchive);
     written = rc == SQLITE_DONE;
   }
   if (written && note != nullptr) written = WriteNote(db_, *note, rc);
-  if (written && Exec(db_, "COMMIT", rc)) return std::nullopt;
-  const std::string why = StoreFailureReason(rc, db_) + ".";
+  if (written) {
+    // Read back before it counts: a trigger or another program's schema could
+    // have made of it something else.
+    HistoryLoad stored = ReadStoredDraws(db_, path_);
+    if (!stored.history || stored.history->DrawArchive != history.DrawArchive)
+      why = "reading it back did not give the history written (" +
+            (stored.history ? std::string("the draws differ") : stored.error) +
+            "); the store is left as it was.";
+  }
+  if (written && why.empty() && Exec(db_, "COMMIT", rc)) {
+    archive_ = history.DrawArchive;
+    seenVersion_ = DataVersion(db_);
+    return std::nullopt;
+  }
+  if (why.empty()) why = StoreFailureReason(rc, db_) + ".";
   Exec(db_, "ROLLBACK", rc);
   return failed + why;
 }
@@ -268,13 +317,26 @@ StoredCopy SqliteDrawStore::ReadCopy(const std::string& copyPath) const {
   return {std::move(copy.history), copy.store->LastImport(), {}};
 }
 
+std::optional<std::string> SqliteDrawStore::CheckUnchanged() {
+  // Other connections' commits change the data version, this one's do not; the
+  // first save compares the draws, since the history was read on another connection.
+  const std::optional<std::int64_t> version = DataVersion(db_);
+  if (version && seenVersion_ == version) return std::nullopt;
+  HistoryLoad stored = ReadStoredDraws(db_, path_);
+  if (!stored.history) return stored.error;
+  if (stored.history->DrawArchive != archive_) return ChangedSinceRead();
+  seenVersion_ = version;
+  return std::nullopt;
+}
+
 std::optional<std::string> SqliteDrawStore::BackupTo(const std::string& copyPath) const {
   const std::string failed = "The copy " + copyPath + " of " + path_ + " could not be made: ";
-  std::error_code ec;
-  if (std::filesystem::exists(copyPath, ec)) return failed + "the file already exists.";
+  struct stat existing {};
+  if (::lstat(copyPath.c_str(), &existing) == 0) return failed + "the file already exists.";
   sqlite3* raw = nullptr;
   int rc =
-      sqlite3_open_v2(copyPath.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+      sqlite3_open_v2(copyPath.c_str(), &raw,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
   Connection copy(raw, &sqlite3_close);
   if (rc == SQLITE_OK) {
     sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", db_, "main");
@@ -288,6 +350,6 @@ std::optional<std::string> SqliteDrawStore::BackupTo(const std::string& copyPath
   if (rc == SQLITE_OK) return std::nullopt;
   const std::string why = copy ? sqlite3_errmsg(copy.get()) : sqlite3_errstr(rc);
   copy.reset();
-  std::filesystem::remove(copyPath, ec);
+  ::unlink(copyPath.c_str());
   return failed + why + ".";
 }

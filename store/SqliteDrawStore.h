@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "history/DrawHistory.h"
 #include "store/DrawStore.h"
@@ -12,7 +14,9 @@ struct sqlite3;
 
 // The user's draws in an SQLite database: one row per archive index, checked
 // by the schema and again on every load. A store that fails any check is
-// only ever read, never written.
+// only ever read, never written. A save first checks that the store still
+// holds the history it was opened with, so that it never undoes what another
+// program wrote.
 class SqliteDrawStore : public DrawStore {
  public:
   enum class Access { ReadOnly, ReadWrite };
@@ -25,7 +29,9 @@ class SqliteDrawStore : public DrawStore {
 
   // Checks an existing store on a read-only connection (a Drawlens store of a
   // known version, SQLite's integrity check, every draw) and only then, for
-  // ReadWrite, opens it for writing.
+  // ReadWrite, opens it for writing. A store that cannot be written (a
+  // read-only file, folder or mount) is opened for reading, and saves say why
+  // they fail and what to do.
   static Opened Open(const std::string& path, Access access = Access::ReadWrite);
   // A new store holding `from`, written beside `path` in one transaction and
   // then renamed to it, so an interrupted creation leaves no store behind.
@@ -40,11 +46,13 @@ class SqliteDrawStore : public DrawStore {
   HistoryLoad LoadHistory() const;
   // Replaces an existing draw or appends the one after the last, in one transaction.
   std::optional<std::string> SaveDraw(int index, const Draw& draw) override;
-  // Replaces the whole history in one transaction.
+  // Replaces the whole history in one transaction, read back before it is committed.
   std::optional<std::string> ReplaceAll(const DrawHistory& history);
   // A consistent copy of the store as a new file.
   std::optional<std::string> BackupTo(const std::string& copyPath) const;
   std::string Location() const override { return path_; }
+  // Why nothing can be written to it, with what to do; nothing when it can be.
+  const std::optional<std::string>& WhyReadOnly() const { return readOnly_; }
 
   // The draws and the note of the last import, in one transaction.
   std::optional<std::string> ReplaceHistory(const DrawHistory& history,
@@ -56,10 +64,17 @@ class SqliteDrawStore : public DrawStore {
   std::optional<ImportNote> LastImport() const override;
 
  private:
-  SqliteDrawStore(std::string path, sqlite3* db) : path_(std::move(path)), db_(db) {}
+  SqliteDrawStore(std::string path, sqlite3* db, std::vector<Draw> archive)
+      : path_(std::move(path)), db_(db), archive_(std::move(archive)) {}
   std::optional<std::string> Replace(const DrawHistory& history,
                                      const std::optional<ImportNote>* note);
 
+  // Inside a write transaction: the draws are still those read, or the message says not.
+  std::optional<std::string> CheckUnchanged();
+
   std::string path_;
   sqlite3* db_;
+  std::vector<Draw> archive_;  // what the store holds as far as this program knows
+  std::optional<std::string> readOnly_;
+  std::optional<std::int64_t> seenVersion_;  // PRAGMA data_version when archive_ was last checked
 };

@@ -22,6 +22,10 @@ void SqliteStatement::Reset() {
   sqlite3_clear_bindings(statement_);
 }
 
+int SqliteStatement::Type(int column) const {
+  return sqlite3_column_type(statement_, column);
+}
+
 std::int64_t SqliteStatement::Int(int column) const {
   return sqlite3_column_int64(statement_, column);
 }

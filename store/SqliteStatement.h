@@ -20,6 +20,8 @@ class SqliteStatement {
   // SQLITE_ROW, SQLITE_DONE or an error code.
   int Step();
   void Reset();
+  // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL.
+  int Type(int column) const;
   std::int64_t Int(int column) const;
   std::string Text(int column) const;
 

@@ -2,14 +2,18 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
+#include "store/PathKind.h"
 #include "store/SqliteStatement.h"
 #include "store/StoreFormat.h"
 #include "store/StoreRules.h"
@@ -18,14 +22,36 @@ namespace {
 
 using Connection = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
 
-// The application id in the raw database header, without SQLite (which could
+// What the raw database header says, read without SQLite (which could
 // otherwise roll back a journal of a database that is not ours).
-std::optional<std::int64_t> HeaderApplicationId(const std::string& path) {
+struct Header {
+  std::int64_t applicationId = 0;
+  bool wal = false;  // the file format versions of a database in WAL mode
+};
+
+std::optional<Header> ReadHeader(const std::string& path) {
   std::array<unsigned char, 72> header{};
   std::ifstream in(path, std::ios::binary);
   if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return std::nullopt;
   if (std::memcmp(header.data(), "SQLite format 3", 16) != 0) return std::nullopt;
-  return (std::int64_t{header[68]} << 24) | (header[69] << 16) | (header[70] << 8) | header[71];
+  return Header{
+      (std::int64_t{header[68]} << 24) | (header[69] << 16) | (header[70] << 8) | header[71],
+      header[18] == 2 && header[19] == 2};
+}
+
+std::optional<std::int64_t> HeaderApplicationId(const std::string& path) {
+  const std::optional<Header> header = ReadHeader(path);
+  if (!header) return std::nullopt;
+  return header->applicationId;
+}
+
+bool MayWrite(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+    return false;
+  std::string folder = std::filesystem::path(path).parent_path().string();
+  if (folder.empty()) folder = ".";
+  return ::access(path.c_str(), W_OK) == 0 && ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
 // A read from an interrupted save meets its hot journal; only a writable
@@ -55,6 +81,22 @@ std::string FirstProblem(const std::string& report) {
   return report;
 }
 
+constexpr const char* ColumnNames[] = {"idx", "n1", "n2", "n3", "n4", "n5"};
+
+// A stored value as the message shows it: text quoted, a number as written.
+std::string StoredValueText(const SqliteStatement& row, int column) {
+  switch (row.Type(column)) {
+    case SQLITE_NULL:
+      return "nothing (NULL)";
+    case SQLITE_BLOB:
+      return "binary data";
+    case SQLITE_TEXT:
+      return "the text '" + row.Text(column).substr(0, 20) + "'";
+    default:
+      return "the number " + row.Text(column);
+  }
+}
+
 struct Check {
   HistoryLoad load;
   bool interruptedSave = false;
@@ -68,13 +110,16 @@ Check CheckReadOnly(const std::string& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0)
     return {Failed(StoreName(path) + " cannot be opened: " + std::strerror(errno) + "."), false};
-  if (!S_ISREG(info.st_mode)) return {Failed(StoreName(path) + " is not a file."), false};
+  if (!S_ISREG(info.st_mode))
+    return {Failed(StoreName(path) + " is not a file (it is " +
+                   std::string(KindPhrase(KindOf(path))) + ")."),
+            false};
   // SQLite would take an empty file for an empty database.
   if (info.st_size == 0)
     return {Failed(StoreName(path) + " is empty, so it is not a Drawlens draw store."), false};
 
   sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+  int rc = sqlite3_open_v2(path.c_str(), &raw, ReadingConnectionFlags(path), nullptr);
   Connection db(raw, &sqlite3_close);
   if (rc != SQLITE_OK) return {Failed(DescribeStoreFailure(rc, db.get(), path)), false};
   sqlite3_extended_result_codes(db.get(), 1);
@@ -114,12 +159,22 @@ Check CheckReadOnly(const std::string& path) {
 
 }  // namespace
 
+int ReadingConnectionFlags(const std::string& path) {
+  const std::optional<Header> header = ReadHeader(path);
+  const bool ours = header && header->applicationId == StoreFormat::ApplicationId;
+  return ours && header->wal && MayWrite(path) ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
+}
+
 std::string StoreName(const std::string& path) {
   return "The draw store " + path;
 }
 
 // What a failed SQLite call means to the user.
 std::string StoreFailureReason(int rc, sqlite3* db) {
+  if (rc == SQLITE_READONLY_CANTINIT)
+    return "it uses SQLite's WAL journal, whose index (its -shm file) cannot be made in its "
+           "read-only folder; make the folder writable, or switch the store back to SQLite's "
+           "usual journal with sqlite3 and PRAGMA journal_mode = DELETE";
   switch (rc & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
@@ -133,6 +188,9 @@ std::string StoreFailureReason(int rc, sqlite3* db) {
       return "it is read-only";
     case SQLITE_FULL:
       return "the disk is full";
+    case SQLITE_IOERR:
+      return std::string("it cannot be read or written (") + sqlite3_errmsg(db) + ": " +
+             std::strerror(sqlite3_system_errno(db)) + ")";
     default:
       return db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
   }
@@ -151,6 +209,13 @@ HistoryLoad ReadStoredDraws(sqlite3* db, const std::string& path) {
   std::vector<Draw> archive;
   int rc = SQLITE_ROW;
   while ((rc = select.Step()) == SQLITE_ROW) {
+    // A table made without STRICT by another program can hold any value; SQLite
+    // would read '1x' or 1.5 as 1.
+    for (int column = 0; column < 6; ++column)
+      if (select.Type(column) != SQLITE_INTEGER)
+        return Failed(StoreName(path) + " is damaged: after " + std::to_string(archive.size()) +
+                      " good draws its column " + ColumnNames[column] + " holds " +
+                      StoredValueText(select, column) + ", not a whole number.");
     const std::int64_t index = select.Int(0);
     if (index != static_cast<std::int64_t>(archive.size()))
       return Failed(StoreName(path) + " is damaged: it has no draw at index " +

@@ -13,6 +13,12 @@ std::string StoreFailureReason(int rc, sqlite3* db);
 // The same as a sentence that names the store.
 std::string DescribeStoreFailure(int rc, sqlite3* db, const std::string& path);
 
+// The flags of a connection that only reads the store. A WAL store is read on
+// a writable connection where one may be had: only that one removes SQLite's
+// -wal and -shm files when it closes. Used only on a file that carries the
+// Drawlens application id; the connection writes nothing itself.
+int ReadingConnectionFlags(const std::string& path);
+
 // Every draw of an open store: contiguous from index 0, each keeping the
 // rules, MinimumDrawCount..MaximumDrawCount of them.
 HistoryLoad ReadStoredDraws(sqlite3* db, const std::string& path);

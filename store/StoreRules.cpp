@@ -36,6 +36,11 @@ std::string ReplaceAllFailed(const std::string& path) {
   return "The history could not be written to " + path + ": ";
 }
 
+std::string ChangedSinceRead() {
+  return "another program has changed it since Drawlens read it; reopen it (quit Drawlens and "
+         "start it again) to see what it holds now.";
+}
+
 std::optional<std::string> CheckDrawToSave(const Draw& draw) {
   if (IsValidDraw(draw)) return std::nullopt;
   return "the numbers are not " + std::string(DrawRule) + ".";

@@ -28,6 +28,9 @@ std::string SaveDrawFailed(const std::string& path);
 // "The history could not be written to PATH: ", the same for a failed ReplaceAll.
 std::string ReplaceAllFailed(const std::string& path);
 
+// Why a save is refused when the file or store no longer holds the history read from it.
+std::string ChangedSinceRead();
+
 // A draw to save must keep the DrawRule; the message says it does not.
 std::optional<std::string> CheckDrawToSave(const Draw& draw);
 // A saved draw goes to an existing draw of the `drawCount` in `target` or to the

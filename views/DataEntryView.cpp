@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <iostream>
 #include <utility>
 
 #include <QMessageBox>
@@ -250,9 +249,8 @@ void DataEntryView::SaveEntry() {
 
 void DataEntryView::ReportSaveFailure(const std::string& message) {
   saveFailure_ = message;
-  if (App().GetMode() == Application::Mode::Interactive) {
+  // Headless, render reports it with the step that failed.
+  State().ActionFailure = message;
+  if (App().GetMode() == Application::Mode::Interactive)
     QMessageBox::warning(Frame(), QString::fromStdString(Title()), QString::fromStdString(message));
-    return;
-  }
-  std::cerr << "drawlens: " << message << '\n';
 }

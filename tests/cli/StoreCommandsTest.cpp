@@ -5,8 +5,10 @@
 #include <QLockFile>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 
+#include "app/StoreLock.h"
 #include "history/DrawCalendar.h"
 #include "store/EmbeddedHistory.h"
 #include "store/HistoryFile.h"
@@ -143,15 +145,20 @@ TEST_F(StoreCommandsTest, ImportWithOneBadLineChangesNothing) {
   EXPECT_EQ(StoreFolder(), std::set<std::string>{"history.sqlite"});
 }
 
-TEST_F(StoreCommandsTest, WritingRefusesWhileARunningDrawlensHoldsTheLockReadingGoesOn) {
+// A running Drawlens holds the lock of the store it works on, and only that:
+// writing it is refused, reading it goes on, and other stores are free.
+TEST_F(StoreCommandsTest, WritingRefusesTheStoreARunningDrawlensHoldsReadingGoesOn) {
   fs::create_directories(userStore_.parent_path());
   ASSERT_TRUE(SqliteDrawStore::Create(userStore_.string(), EmbeddedHistory()).store);
   const std::string before = FileBytes(userStore_);
   const fs::path csv = home_ / "history.csv";
   std::ofstream(csv) << WriteHistoryCsv(HistoryFromArchive(Archive(300)));
 
-  QLockFile lock(QString::fromStdString(home_.LockFile().string()));
-  ASSERT_TRUE(lock.tryLock(0));
+  home_.Enter();
+  auto held = std::make_unique<StoreLock>(userStore_.string());
+  ASSERT_EQ(held->Acquire(), StoreLock::Result::Acquired);
+  QLockFile running(QString::fromStdString(home_.LockFile().string()));
+  ASSERT_TRUE(running.tryLock(0));
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"import", csv.string()},
         std::vector<std::string>{"import", "--update", csv.string()},
@@ -159,8 +166,10 @@ TEST_F(StoreCommandsTest, WritingRefusesWhileARunningDrawlensHoldsTheLockReading
     SCOPED_TRACE(args.back());
     Finished run = Drawlens(args);
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("Drawlens is running"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("close it and try again."), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(userStore_.string() + " now: it is in use by cli_StoreCommandsTest"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("and try again."), std::string::npos) << run.err;
     EXPECT_TRUE(run.out.empty()) << run.out;
   }
   Finished exported = Drawlens({"export", (home_ / "out.csv").string()});
@@ -172,7 +181,14 @@ TEST_F(StoreCommandsTest, WritingRefusesWhileARunningDrawlensHoldsTheLockReading
   EXPECT_EQ(FileBytes(userStore_), before);
   EXPECT_EQ(StoreFolder(), std::set<std::string>{"history.sqlite"});
 
-  lock.unlock();
+  // Another store, and a link to the held one, which shares its lock.
+  const fs::path other = home_ / "other.sqlite";
+  EXPECT_EQ(Drawlens({"import", csv.string(), "--history", other.string()}).exitCode, 0);
+  const fs::path link = home_ / "link.sqlite";
+  fs::create_symlink(userStore_, link);
+  EXPECT_EQ(Drawlens({"import", csv.string(), "--history", link.string()}).exitCode, 1);
+
+  held.reset();
   EXPECT_EQ(Drawlens({"import", csv.string()}).exitCode, 0);
 }
 

@@ -164,7 +164,7 @@ TEST(HistoryFile, TheLongestCalendarHistoryLoadsAndOneMoreDrawIsRejected) {
   EXPECT_FALSE(tooLong.history.has_value());
   EXPECT_EQ(tooLong.error,
             "long.csv:16440: a draw after draw 16437 of 2099-12-30, expected at most 16438 draws "
-            "(the calendar ends on 2099-12-31)");
+            "(the calendar's last drawing is on 2099-12-30)");
 }
 
 TEST(HistoryFile, WriteThenParseGivesTheSameHistory) {

@@ -247,16 +247,23 @@ TEST_F(SqliteDrawStoreTest, ReadOnlyStoreIsReadButNeverWritten) {
   fs::permissions(path_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   const std::string before = FileBytes(path_);
 
+  // Opened for saving it is still read; the save says why it fails and what to do.
   auto forSaving = SqliteDrawStore::Open(path_.string());
-  EXPECT_FALSE(forSaving.store);
-  EXPECT_NE(forSaving.error.find("is read-only"), std::string::npos) << forSaving.error;
-  EXPECT_NE(forSaving.error.find(path_.string()), std::string::npos) << forSaving.error;
+  ASSERT_TRUE(forSaving.store) << forSaving.error;
+  ExpectSameHistory(*forSaving.history, EmbeddedHistory());
+  auto error = forSaving.store->SaveDraw(10, D(1, 2, 3, 4, 5));
+  ASSERT_TRUE(error);
+  EXPECT_NE(error->find("it is read-only; make it writable (chmod u+w " + path_.string()),
+            std::string::npos)
+      << *error;
+  EXPECT_TRUE(forSaving.store->ReplaceAll(HistoryFromArchive(Archive(300))));
 
   auto forReading = SqliteDrawStore::Open(path_.string(), SqliteDrawStore::Access::ReadOnly);
   ASSERT_TRUE(forReading.store) << forReading.error;
   ExpectSameHistory(*forReading.history, EmbeddedHistory());
   EXPECT_TRUE(forReading.store->SaveDraw(10, D(1, 2, 3, 4, 5)));
   EXPECT_EQ(FileBytes(path_), before);
+  EXPECT_EQ(Listing(dir_.Path()), std::set<std::string>{"history.sqlite"});
 }
 
 TEST_F(SqliteDrawStoreTest, LockedStoreIsRefusedAndSavesFailWithoutChange) {

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// A file written whole or not at all. The new bytes go to FILE.new beside the
+// file and are synced, and only then renamed over it. A symbolic link is
+// followed, so the link stays a link and the file it points to changes; only a
+// regular file or a new one is written, never a device, a FIFO or a folder.
+class FileReplacement {
+ public:
+  // Writes the draft of `path`. On failure nothing is left behind and
+  // `problem` says why, as a clause after the path ("it is a folder, not a file.").
+  static std::optional<FileReplacement> Prepare(const std::string& path, std::string_view bytes,
+                                                std::string& problem);
+
+  FileReplacement(FileReplacement&& other) noexcept;
+  FileReplacement& operator=(FileReplacement&&) = delete;
+  FileReplacement(const FileReplacement&) = delete;
+  ~FileReplacement();  // an uncommitted draft goes
+
+  // Renames the draft over the file; the clause says what failed.
+  std::optional<std::string> Commit();
+
+  // The file that is replaced: the path with its links followed.
+  const std::string& Target() const { return target_; }
+
+ private:
+  FileReplacement(std::string target, std::string draft)
+      : target_(std::move(target)), draft_(std::move(draft)) {}
+
+  std::string target_;
+  std::string draft_;  // empty once renamed or handed on
+};
+
+// Prepare and Commit in one; the clause says what failed.
+std::optional<std::string> ReplaceFile(const std::string& path, std::string_view bytes);
+
+// Why `path` cannot be replaced by a file, as the clause of Prepare; nothing
+// when it is a regular file, a new file or a link to one.
+std::optional<std::string> ReplacementProblem(const std::string& path);
