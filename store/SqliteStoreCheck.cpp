@@ -97,6 +97,21 @@ std::string StoredValueText(const SqliteStatement& row, int column) {
   }
 }
 
+constexpr const char* WalIndexMissing =
+    "it uses SQLite's WAL journal, whose index (its -shm file) cannot be made in its read-only "
+    "folder or file system; make that writable, or switch the store back to SQLite's usual "
+    "journal with sqlite3 and PRAGMA journal_mode = DELETE";
+
+// A WAL store's first read needs its -shm index, which a read-only folder or
+// mount cannot give; SQLite then says no more than "unable to open" or "read-only".
+std::string DescribeReadFailure(int rc, sqlite3* db, const std::string& path) {
+  const std::optional<Header> header = ReadHeader(path);
+  const int primary = rc & 0xff;
+  if (header && header->wal && (primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY))
+    return StoreName(path) + " cannot be read: " + WalIndexMissing + ".";
+  return DescribeStoreFailure(rc, db, path);
+}
+
 struct Check {
   HistoryLoad load;
   bool interruptedSave = false;
@@ -121,14 +136,14 @@ Check CheckReadOnly(const std::string& path) {
   sqlite3* raw = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &raw, ReadingConnectionFlags(path), nullptr);
   Connection db(raw, &sqlite3_close);
-  if (rc != SQLITE_OK) return {Failed(DescribeStoreFailure(rc, db.get(), path)), false};
+  if (rc != SQLITE_OK) return {Failed(DescribeReadFailure(rc, db.get(), path)), false};
   sqlite3_extended_result_codes(db.get(), 1);
   sqlite3_busy_timeout(db.get(), StoreFormat::BusyTimeoutMs);
 
   SqliteStatement id(db.get(), "PRAGMA application_id");
   rc = id.PrepareResult() == SQLITE_OK ? id.Step() : id.PrepareResult();
   if (rc == SQLITE_READONLY_ROLLBACK) return {Failed({}), true};
-  if (rc != SQLITE_ROW) return {Failed(DescribeStoreFailure(rc, db.get(), path)), false};
+  if (rc != SQLITE_ROW) return {Failed(DescribeReadFailure(rc, db.get(), path)), false};
   if (id.Int(0) != StoreFormat::ApplicationId)
     return {Failed(StoreName(path) +
                    " is not a Drawlens draw store (it is an SQLite database of another program)."),
@@ -171,10 +186,7 @@ std::string StoreName(const std::string& path) {
 
 // What a failed SQLite call means to the user.
 std::string StoreFailureReason(int rc, sqlite3* db) {
-  if (rc == SQLITE_READONLY_CANTINIT)
-    return "it uses SQLite's WAL journal, whose index (its -shm file) cannot be made in its "
-           "read-only folder; make the folder writable, or switch the store back to SQLite's "
-           "usual journal with sqlite3 and PRAGMA journal_mode = DELETE";
+  if (rc == SQLITE_READONLY_CANTINIT || rc == SQLITE_READONLY_DIRECTORY) return WalIndexMissing;
   switch (rc & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
