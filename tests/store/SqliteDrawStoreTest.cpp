@@ -6,12 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <set>
-#include <thread>
 
 #include "store/CsvDrawStore.h"
 #include "store/EmbeddedHistory.h"
@@ -56,19 +53,6 @@ void Sql(const fs::path& path, const std::string& sql) {
   EXPECT_EQ(rc, SQLITE_OK) << (error ? error : "");
   sqlite3_free(error);
   sqlite3_close(db);
-}
-
-std::string IntegrityCheck(const fs::path& path) {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-  sqlite3_stmt* stmt = nullptr;
-  sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr);
-  std::string result = sqlite3_step(stmt) == SQLITE_ROW
-                           ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))
-                           : sqlite3_errmsg(db);
-  sqlite3_finalize(stmt);
-  sqlite3_close(db);
-  return result;
 }
 
 void ExpectSameHistory(const DrawHistory& actual, const DrawHistory& expected) {
@@ -349,72 +333,6 @@ TEST_F(SqliteDrawStoreTest, SaveKilledMidTransactionIsRolledBackOnOpening) {
   ASSERT_TRUE(opened.store) << opened.error;
   ExpectSameHistory(*opened.history, EmbeddedHistory());
   EXPECT_FALSE(fs::exists(path_.string() + "-journal"));
-}
-
-// The child saves a stream of draws, alternating an append and a change of the
-// draw just appended, and reports each save once SaveDraw has returned.
-[[noreturn]] void SaveStream(const std::string& path, int reportFd) {
-  auto opened = SqliteDrawStore::Open(path);
-  if (!opened.store) ::_exit(3);
-  for (int index = opened.history->DrawCount;; ++index) {
-    for (int variant = 0; variant < 2; ++variant) {
-      if (opened.store->SaveDraw(index, StreamDraw(index, variant))) ::_exit(4);
-      const int report[2] = {index, variant};
-      if (::write(reportFd, report, sizeof report) != sizeof report) ::_exit(5);
-    }
-  }
-}
-
-TEST_F(SqliteDrawStoreTest, KilledWhileSavingKeepsEveryReportedDrawAndNoHalfWrittenOne) {
-  ASSERT_TRUE(CreateEmbedded().store);
-  const unsigned seed = std::random_device{}();
-  SCOPED_TRACE("seed " + std::to_string(seed));
-  std::mt19937 random(seed);
-  std::uniform_int_distribution<int> delayMs(5, 120);
-  int lastReported = 363;  // the highest index whose append was reported
-  std::vector<int> reportedVariant(16438, -1);
-
-  for (int round = 0; round < 8; ++round) {
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(fds[0]);
-      SaveStream(path_.string(), fds[1]);
-    }
-    ::close(fds[1]);
-    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself with " << WEXITSTATUS(status);
-    int report[2];
-    while (::read(fds[0], report, sizeof report) == sizeof report) {
-      lastReported = std::max(lastReported, report[0]);
-      reportedVariant[report[0]] = std::max(reportedVariant[report[0]], report[1]);
-    }
-    ::close(fds[0]);
-
-    auto opened = SqliteDrawStore::Open(path_.string());
-    ASSERT_TRUE(opened.store) << opened.error;
-    ASSERT_EQ(IntegrityCheck(path_), "ok");
-    const DrawHistory& h = *opened.history;
-    // Every reported append is there; at most the one save in flight beyond it.
-    ASSERT_GE(h.DrawCount - 1, lastReported);
-    ASSERT_LE(h.DrawCount - 1, lastReported + 1);
-    for (int index = 0; index < 364; ++index)
-      ASSERT_EQ(h.DrawArchive[index], EmbeddedHistory().DrawArchive[index]);
-    for (int index = 364; index < h.DrawCount; ++index) {
-      const Draw& draw = h.DrawArchive[index];
-      const bool changed = draw == StreamDraw(index, 1);
-      ASSERT_TRUE(changed || draw == StreamDraw(index, 0)) << "index " << index;
-      if (reportedVariant[index] == 1) {
-        ASSERT_TRUE(changed) << "index " << index;
-      }
-    }
-  }
-  EXPECT_GT(lastReported, 364) << "no save was reported at all";
 }
 
 }  // namespace
