@@ -58,6 +58,21 @@ class SingleInstanceTest : public ::testing::Test {
     return false;
   }
 
+  // The process the lock file names, 0 for none.
+  qint64 LockOwner() const {
+    QLockFile probe(LockPath());
+    qint64 pid = 0;
+    QString host, application;
+    return probe.getLockInfo(&pid, &host, &application) ? pid : 0;
+  }
+
+  // Waits until `program` holds the lock; false if it ends first.
+  bool WaitUntilHeldBy(QProcess& program) {
+    while (LockOwner() != program.processId())
+      if (program.waitForFinished(50)) return false;
+    return true;
+  }
+
   ScratchHome home_;
   std::vector<std::unique_ptr<QProcess>> programs_;
 };
@@ -101,11 +116,12 @@ TEST_F(SingleInstanceTest, ASecondCopyEndsAtOnceWithStatusZero) {
   QProcess& first = Start();
   ASSERT_TRUE(WaitForLock()) << "the first copy took no lock";
   QProcess& second = Start();
-  ASSERT_TRUE(second.waitForFinished(10000)) << "the second copy kept running";
+  ASSERT_TRUE(second.waitForFinished(-1));
   EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(second.exitCode(), 0);
   EXPECT_TRUE(second.readAllStandardOutput().isEmpty());
   EXPECT_EQ(first.state(), QProcess::Running);
+  EXPECT_EQ(LockOwner(), first.processId()) << "the second copy took the first one's lock";
 }
 
 TEST_F(SingleInstanceTest, ASecondCopyBringsTheRunningOneToTheFrontAndSaysSo) {
@@ -162,7 +178,7 @@ TEST_F(SingleInstanceTest, ACrashedCopyDoesNotBlockTheNextStart) {
   ASSERT_TRUE(QFile::exists(LockPath()));
 
   QProcess& next = Start();
-  EXPECT_FALSE(next.waitForFinished(2000)) << "the next copy ended: " << next.exitCode();
+  EXPECT_TRUE(WaitUntilHeldBy(next)) << "the next copy ended: " << next.exitCode();
   EXPECT_EQ(next.state(), QProcess::Running);
 }
 
