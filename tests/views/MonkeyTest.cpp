@@ -1,0 +1,267 @@
+// Random use of the whole program, offscreen: seeded streams of button presses,
+// menu choices, clicks, keys and dialog answers through the real handler
+// tables, with the shared state checked after every event. Only the data entry
+// view's "Save New Data and Exit" may ever write the store.
+// DRAWLENS_MONKEY_SEED and DRAWLENS_MONKEY_EVENTS run other and longer streams.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include <cstdlib>
+#include <deque>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Commands.h"
+#include "store/DrawStore.h"
+#include "tests/support/GuiTestSupport.h"
+#include "window/WindowFrame.h"
+
+namespace {
+
+constexpr int DataEntryView = 13;
+
+// The titles of the windows by ViewState, as the user sees them.
+const char* const Titles[] = {"Drawlens",
+                              "Frequency Analyzer",
+                              "Regression Analyzer",
+                              "Conjunction Analyzer",
+                              "'OVERDUE' Chart",
+                              "Frequency Chart - Select Date",
+                              "Patterns",
+                              "Enter New or Change Old Data - Select Date",
+                              "Archives - Trend Graph Select Date",
+                              "Skipping Habit Table",
+                              "Random Numbers Generator",
+                              "Frequency Chart",
+                              "Trend Graph",
+                              "Enter New Data"};
+
+// Records every save; every fifth fails, as a full disk would.
+class WatchedStore : public DrawStore {
+ public:
+  std::optional<std::string> SaveDraw(int index, const Draw& draw) override {
+    saves.push_back({index, draw});
+    if (saves.size() % 5 == 0) return "The draw could not be saved to /watched: the disk is full.";
+    return std::nullopt;
+  }
+  std::string Location() const override { return "/watched"; }
+
+  struct Save {
+    int index;
+    Draw draw;
+  };
+  std::vector<Save> saves;
+};
+
+long FromEnvironment(const char* name, long fallback) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0' ? std::strtol(value, nullptr, 10) : fallback;
+}
+
+class Monkey {
+ public:
+  explicit Monkey(unsigned seed) : random_(seed) { Start(); }
+
+  // One random event; returns what it was, for the trail of a failure.
+  std::string Act() {
+    if (env_->app.Top() == nullptr) {  // "Exit Program" ended the run: start again
+      Start();
+      return "start again";
+    }
+    savePress_ = false;
+    saveIndex_ = env_->state.Selection.SelectedDraw;
+    if (env_->app.Dialog()) {
+      env_->app.PressOk();
+      env_->app.ProcessPaints();
+      return "ok";
+    }
+    Window& top = env_->Top();
+    const int roll = Pick(0, 99);
+    if (roll < 40) return PressButton(top, "button");
+    if (roll < 50)
+      return PressButton(*env_->app.Stack()[Pick(0, Count(env_->app.Stack()) - 1)], "button below");
+    if (roll < 70) return ChooseMenuItem(top);
+    if (roll < 90) return Click(top);
+    return Key(top);
+  }
+
+  // Every invariant of the shared state; the messages say which one broke.
+  void Check(std::size_t savesBefore) const {
+    const AppState& s = env_->state;
+    const auto& stack = env_->app.Stack();
+    if (stack.empty()) {
+      EXPECT_TRUE(env_->app.QuitRequested()) << "every window closed, yet the program goes on";
+      EXPECT_EQ(s.ViewState, 0) << "the program ended from a view";
+      return;
+    }
+    ASSERT_GE(s.ViewState, 0);
+    ASSERT_LE(s.ViewState, 13);
+    const std::size_t depth = s.ViewState == 0 ? 1 : s.ViewState <= 10 ? 2 : 3;
+    ASSERT_EQ(stack.size(), depth) << "ViewState " << s.ViewState;
+    EXPECT_EQ(stack.back()->Title(), Titles[s.ViewState]);
+    EXPECT_GE(s.TestedNumber, 1);
+    EXPECT_LE(s.TestedNumber, 30);
+    EXPECT_GE(s.WindowChoice, 0);
+    EXPECT_LE(s.WindowChoice, 6);
+    const DrawHistory& h = s.History;
+    EXPECT_EQ(CheckInvariant(h), std::nullopt);
+    const DateSelection& d = s.Selection;
+    if (s.ViewState == 7 || s.ViewState == 13) {
+      EXPECT_GE(d.SelectedRow, 1);
+      EXPECT_LE(d.SelectedRow, NextDrawRow);
+      EXPECT_EQ(d.SelectedDraw, ArchiveIndexOfRow(h, d.SelectedRow));
+    } else if (s.ViewState == 5 || s.ViewState == 8 || s.ViewState == 11 || s.ViewState == 12) {
+      EXPECT_GE(d.SelectedDraw, 0);
+      EXPECT_LT(d.SelectedDraw, h.DrawCount);
+    }
+    if (s.ViewState == DataEntryView) {
+      for (int k = 0; k < 4; ++k)
+        EXPECT_TRUE(s.EntrySlots[k] == 0 || s.EntrySlots[k] < s.EntrySlots[k + 1]) << k;
+      EXPECT_LE(s.EntrySlots[4], 30);
+    }
+    for (const Window* window : stack) {
+      const QImage& backing = window->Backing();
+      const qreal ratio = backing.devicePixelRatio();
+      EXPECT_EQ(backing.width() / ratio, 640) << window->Title();
+      EXPECT_EQ(backing.height() / ratio, 440) << window->Title();
+    }
+    const std::size_t saves = store_.saves.size();
+    if (!savePress_) {
+      ASSERT_EQ(saves, savesBefore) << "a store write by something else than the data entry save";
+    } else if (saves != savesBefore) {
+      ASSERT_EQ(saves, savesBefore + 1);
+      const WatchedStore::Save& save = store_.saves.back();
+      EXPECT_EQ(save.index, saveIndex_);
+      EXPECT_TRUE(IsValidDraw(save.draw));
+      if (saves % 5 != 0) {
+        EXPECT_EQ(h.DrawArchive[static_cast<std::size_t>(save.index)], save.draw);
+        EXPECT_EQ(s.ViewState, 7) << "a saved entry returns to the select-date view";
+      } else {
+        EXPECT_EQ(s.ViewState, DataEntryView) << "a failed save keeps the entry on screen";
+      }
+    }
+  }
+
+  std::size_t Saves() const { return store_.saves.size(); }
+
+ private:
+  void Start() {
+    env_.reset();
+    env_ = std::make_unique<GuiTestEnvironment>();
+    env_->state.Store = &store_;
+  }
+
+  int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+  template <typename C>
+  static int Count(const C& c) {
+    return static_cast<int>(c.size());
+  }
+
+  // What the press does, as the frame would deliver it, followed by its painting.
+  void Deliver(Window& window, int id) {
+    savePress_ = &window == env_->app.Top() && env_->state.ViewState == DataEntryView &&
+                 id == Command::SaveEntry;
+    env_->app.SetFocus(&window);
+    window.Dispatch(Message{ButtonMessage(id), {}});
+    env_->app.ProcessPaints();
+  }
+
+  std::string PressButton(Window& window, const char* what) {
+    const auto& buttons = window.Buttons();
+    if (buttons.empty()) return std::string(what) + " (none)";
+    const int id = buttons[static_cast<std::size_t>(Pick(0, Count(buttons) - 1))].id;
+    // The press may close the window.
+    const std::string text =
+        std::string(what) + " " + std::to_string(id) + " of \"" + window.Title() + "\"";
+    Deliver(window, id);
+    return text;
+  }
+
+  std::string ChooseMenuItem(Window& top) {
+    std::vector<int> commands;
+    Collect(top.GetMenu().Popups(), commands);
+    if (commands.empty()) return "menu (none)";
+    const int command = commands[static_cast<std::size_t>(Pick(0, Count(commands) - 1))];
+    // A greyed item does nothing, as with a mouse.
+    if (!env_->Menu(command)) return "menu " + std::to_string(command) + " (greyed)";
+    return "menu " + std::to_string(command);
+  }
+
+  static void Collect(const std::vector<MenuItem>& items, std::vector<int>& commands) {
+    for (const MenuItem& item : items) {
+      if (item.command != 0) commands.push_back(item.command);
+      Collect(item.items, commands);
+    }
+  }
+
+  std::string Click(Window& top) {
+    const Point p{Pick(0, 639), Pick(0, 439)};
+    const std::string text = "click " + std::to_string(p.x) + " " + std::to_string(p.y);
+    for (const ButtonInfo& b : top.Buttons())
+      if (Rect(b.x, b.y, b.x + b.width, b.y + b.height).Contains(p)) {
+        Deliver(top, b.id);
+        return text + " (button " + std::to_string(b.id) + ")";
+      }
+    env_->MouseDown(p.x, p.y);
+    return text;
+  }
+
+  // A key sent through Qt: Space presses the button it reaches; others do nothing.
+  std::string Key(Window& top) {
+    static constexpr int Keys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape,
+                                   Qt::Key_Tab,   Qt::Key_A,      Qt::Key_F1};
+    const int key = Keys[Pick(0, 5)];
+    const auto& buttons = top.Buttons();
+    QWidget* target = top.Frame()->Client();
+    int id = 0;
+    if (!buttons.empty()) {
+      id = buttons[static_cast<std::size_t>(Pick(0, Count(buttons) - 1))].id;
+      target = top.Frame()->Button(id);
+    }
+    savePress_ =
+        key == Qt::Key_Space && env_->state.ViewState == DataEntryView && id == Command::SaveEntry;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_Space ? " " : "");
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, key == Qt::Key_Space ? " " : "");
+    QCoreApplication::sendEvent(target, &press);
+    QCoreApplication::sendEvent(target, &release);
+    env_->app.ProcessPaints();
+    return "key " + std::to_string(key) + " to button " + std::to_string(id);
+  }
+
+  std::mt19937 random_;
+  WatchedStore store_;
+  std::unique_ptr<GuiTestEnvironment> env_;
+  bool savePress_ = false;
+  int saveIndex_ = 0;
+};
+
+class MonkeyTest : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(MonkeyTest, RandomUseKeepsTheSharedStateWholeAndWritesOnlyThroughTheSave) {
+  const auto seed = static_cast<unsigned>(FromEnvironment("DRAWLENS_MONKEY_SEED", GetParam()));
+  const long events = FromEnvironment("DRAWLENS_MONKEY_EVENTS", 4000);
+  SCOPED_TRACE("DRAWLENS_MONKEY_SEED=" + std::to_string(seed));
+  Monkey monkey(seed);
+  std::deque<std::string> trail;
+  for (long n = 0; n < events && !HasFailure(); ++n) {
+    const std::size_t saves = monkey.Saves();
+    trail.push_back(std::to_string(n) + ": " + monkey.Act());
+    if (trail.size() > 12) trail.pop_front();
+    monkey.Check(saves);
+  }
+  if (HasFailure()) {
+    std::ostringstream last;
+    for (const std::string& event : trail) last << event << '\n';
+    ADD_FAILURE() << "the last events:\n" << last.str();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(1u, 2u, 3u));
+
+}  // namespace
