@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QLockFile>
 #include <filesystem>
@@ -14,6 +12,7 @@
 #include "store/HistoryFile.h"
 #include "store/SqliteDrawStore.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/ScratchHome.h"
 
 namespace fs = std::filesystem;
@@ -30,32 +29,10 @@ std::vector<Draw> Archive(int count) {
   return archive;
 }
 
-struct Finished {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
 // The drawlens program in a home of the test's own.
 class StoreCommandsTest : public ::testing::Test {
  protected:
-  Finished Drawlens(const std::vector<std::string>& args) {
-    const fs::path out = home_ / "stdout", err = home_ / "stderr";
-    const pid_t child = ::fork();
-    if (child == 0) {
-      home_.Enter();
-      if (!std::freopen(out.c_str(), "w", stdout) || !std::freopen(err.c_str(), "w", stderr))
-        ::_exit(126);
-      std::vector<char*> argv{const_cast<char*>(DRAWLENS_BINARY)};
-      for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-      argv.push_back(nullptr);
-      ::execv(DRAWLENS_BINARY, argv.data());
-      ::_exit(127);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return Finished{WIFEXITED(status) ? WEXITSTATUS(status) : -1, FileBytes(out), FileBytes(err)};
-  }
+  ProgramRun Drawlens(const std::vector<std::string>& args) { return RunDrawlens(home_, args); }
 
   std::set<std::string> StoreFolder() const {
     std::set<std::string> names;
@@ -74,16 +51,16 @@ TEST_F(StoreCommandsTest, ExportThenImportGivesBackTheSameHistory) {
   ASSERT_TRUE(SqliteDrawStore::Create(source.string(), original).store);
 
   const fs::path csv = home_ / "exported.csv";
-  Finished exported = Drawlens({"export", csv.string(), "--history", source.string()});
+  ProgramRun exported = Drawlens({"export", csv.string(), "--history", source.string()});
   ASSERT_EQ(exported.exitCode, 0) << exported.err;
   EXPECT_NE(exported.out.find("401 draws"), std::string::npos) << exported.out;
-  Finished toStdout = Drawlens({"export", "--history", source.string()});
+  ProgramRun toStdout = Drawlens({"export", "--history", source.string()});
   ASSERT_EQ(toStdout.exitCode, 0) << toStdout.err;
   EXPECT_EQ(toStdout.out, FileBytes(csv));
   EXPECT_EQ(FileBytes(csv), WriteHistoryCsv(original));
 
   // The user's store does not exist yet: the first import makes it.
-  Finished first = Drawlens({"import", csv.string()});
+  ProgramRun first = Drawlens({"import", csv.string()});
   ASSERT_EQ(first.exitCode, 0) << first.err;
   EXPECT_EQ(first.out.rfind(csv.string() + ": 401 drawings read; ", 0), 0u) << first.out;
   EXPECT_NE(first.out.find("37 added (" + IsoDateOfDraw(364) + " to " + IsoDateOfDraw(400) + ")"),
@@ -97,7 +74,7 @@ TEST_F(StoreCommandsTest, ExportThenImportGivesBackTheSameHistory) {
   // Importing over it keeps the previous store beside it.
   const fs::path embeddedCsv = home_ / "embedded.csv";
   std::ofstream(embeddedCsv) << WriteHistoryCsv(EmbeddedHistory());
-  Finished second = Drawlens({"import", embeddedCsv.string()});
+  ProgramRun second = Drawlens({"import", embeddedCsv.string()});
   ASSERT_EQ(second.exitCode, 0) << second.err;
   EXPECT_EQ(second.out.rfind(embeddedCsv.string() + ": 364 drawings read; ", 0), 0u) << second.out;
   EXPECT_NE(
@@ -117,7 +94,7 @@ TEST_F(StoreCommandsTest, ExportThenImportGivesBackTheSameHistory) {
             std::string::npos)
       << second.out;
   // The sample again, so its export says again which of its draws are the game's.
-  Finished back = Drawlens({"export"});
+  ProgramRun back = Drawlens({"export"});
   EXPECT_EQ(back.out, ExportHistoryCsv(EmbeddedHistory()));
   EXPECT_TRUE(back.out.ends_with(WriteHistoryCsv(EmbeddedHistory())));
   EXPECT_TRUE(back.out.starts_with("# Drawlens embedded draw history")) << back.out.substr(0, 80);
@@ -137,7 +114,7 @@ TEST_F(StoreCommandsTest, ImportWithOneBadLineChangesNothing) {
   const fs::path csv = home_ / "bad.csv";
   std::ofstream(csv) << text;
 
-  Finished run = Drawlens({"import", csv.string()});
+  ProgramRun run = Drawlens({"import", csv.string()});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.err.find(csv.string() + ":101"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("Nothing was imported."), std::string::npos) << run.err;
@@ -164,7 +141,7 @@ TEST_F(StoreCommandsTest, WritingRefusesTheStoreARunningDrawlensHoldsReadingGoes
         std::vector<std::string>{"import", "--update", csv.string()},
         std::vector<std::string>{"import", "--undo"}}) {
     SCOPED_TRACE(args.back());
-    Finished run = Drawlens(args);
+    ProgramRun run = Drawlens(args);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find(userStore_.string() + " now: it is in use by cli_StoreCommandsTest"),
               std::string::npos)
@@ -172,10 +149,10 @@ TEST_F(StoreCommandsTest, WritingRefusesTheStoreARunningDrawlensHoldsReadingGoes
     EXPECT_NE(run.err.find("and try again."), std::string::npos) << run.err;
     EXPECT_TRUE(run.out.empty()) << run.out;
   }
-  Finished exported = Drawlens({"export", (home_ / "out.csv").string()});
+  ProgramRun exported = Drawlens({"export", (home_ / "out.csv").string()});
   EXPECT_EQ(exported.exitCode, 0) << exported.err;
   EXPECT_EQ(FileBytes(home_ / "out.csv"), ExportHistoryCsv(EmbeddedHistory()));
-  Finished dryRun = Drawlens({"import", "--dry-run", csv.string()});
+  ProgramRun dryRun = Drawlens({"import", "--dry-run", csv.string()});
   EXPECT_EQ(dryRun.exitCode, 0) << dryRun.err;
   EXPECT_NE(dryRun.out.find("nothing was written (--dry-run)"), std::string::npos) << dryRun.out;
   EXPECT_EQ(FileBytes(userStore_), before);
@@ -195,19 +172,19 @@ TEST_F(StoreCommandsTest, WritingRefusesTheStoreARunningDrawlensHoldsReadingGoes
 TEST_F(StoreCommandsTest, BadStoreOrFileExitsWithItsMessage) {
   const fs::path junk = home_ / "junk.sqlite";
   std::ofstream(junk, std::ios::binary) << std::string("\x01\x00\x03 not a database", 19);
-  Finished exportBad = Drawlens({"export", "--history", junk.string()});
+  ProgramRun exportBad = Drawlens({"export", "--history", junk.string()});
   EXPECT_EQ(exportBad.exitCode, 1);
   EXPECT_NE(exportBad.err.find(junk.string() + " is not a Drawlens draw store"), std::string::npos)
       << exportBad.err;
 
   const fs::path csv = home_ / "good.csv";
   std::ofstream(csv) << WriteHistoryCsv(EmbeddedHistory());
-  Finished importBad = Drawlens({"import", csv.string(), "--history", junk.string()});
+  ProgramRun importBad = Drawlens({"import", csv.string(), "--history", junk.string()});
   EXPECT_EQ(importBad.exitCode, 1);
   EXPECT_NE(importBad.err.find("Nothing was imported."), std::string::npos) << importBad.err;
   EXPECT_EQ(FileBytes(junk), std::string("\x01\x00\x03 not a database", 19));
 
-  Finished missing = Drawlens({"import", (home_ / "missing.csv").string()});
+  ProgramRun missing = Drawlens({"import", (home_ / "missing.csv").string()});
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_NE(missing.err.find("missing.csv"), std::string::npos) << missing.err;
   EXPECT_EQ(Drawlens({"import"}).exitCode, 2);
@@ -216,7 +193,7 @@ TEST_F(StoreCommandsTest, BadStoreOrFileExitsWithItsMessage) {
   // The user's own store damaged into plain text is still refused as a store, never read as CSV.
   fs::create_directories(userStore_.parent_path());
   std::ofstream(userStore_) << "garbage\n";
-  Finished importDamaged = Drawlens({"import", csv.string()});
+  ProgramRun importDamaged = Drawlens({"import", csv.string()});
   EXPECT_EQ(importDamaged.exitCode, 1);
   EXPECT_NE(importDamaged.err.find(userStore_.string() + " is not a Drawlens draw store"),
             std::string::npos)
@@ -248,7 +225,7 @@ TEST_F(StoreCommandsTest, UpdateAppendsRefusesConflictsUntouchedAndUndoPutsTheHi
   std::ofstream(results) << NewestFirst(295, 310);
   const std::string added = "11 added (" + IsoDateOfDraw(300) + " to " + IsoDateOfDraw(310) + ")";
 
-  Finished dry = Drawlens({"import", "--update", "--dry-run", results.string()});
+  ProgramRun dry = Drawlens({"import", "--update", "--dry-run", results.string()});
   ASSERT_EQ(dry.exitCode, 0) << dry.err;
   EXPECT_EQ(dry.out, results.string() + ": 16 drawings read; 5 unchanged, 11 to be added (" +
                          IsoDateOfDraw(300) + " to " + IsoDateOfDraw(310) +
@@ -256,14 +233,14 @@ TEST_F(StoreCommandsTest, UpdateAppendsRefusesConflictsUntouchedAndUndoPutsTheHi
   EXPECT_EQ(FileBytes(userStore_), before);
   EXPECT_EQ(StoreFolder(), std::set<std::string>{"history.sqlite"});
 
-  Finished update = Drawlens({"import", "--update", results.string()});
+  ProgramRun update = Drawlens({"import", "--update", results.string()});
   ASSERT_EQ(update.exitCode, 0) << update.err;
   ASSERT_EQ(StoreFolder().size(), 2u);
   const fs::path copy = userStore_.parent_path() / *std::next(StoreFolder().begin());
   EXPECT_EQ(update.out, results.string() + ": 16 drawings read; 5 unchanged, " + added +
                             "; the previous history is kept in " + copy.string() + ".\n");
   EXPECT_EQ(FileBytes(copy), before);
-  Finished report = Drawlens({"report", "history"});
+  ProgramRun report = Drawlens({"report", "history"});
   EXPECT_NE(report.out.find("\"Source\": \"" + fs::absolute(results).string() + " (imported "),
             std::string::npos)
       << report.out.substr(report.out.find("Source"), 120);
@@ -273,7 +250,7 @@ TEST_F(StoreCommandsTest, UpdateAppendsRefusesConflictsUntouchedAndUndoPutsTheHi
   const std::string updated = FileBytes(userStore_);
   const fs::path conflict = home_ / "conflict.csv";
   std::ofstream(conflict) << NewestFirst(300, 312, 302);
-  Finished refused = Drawlens({"import", "--update", conflict.string()});
+  ProgramRun refused = Drawlens({"import", "--update", conflict.string()});
   EXPECT_EQ(refused.exitCode, 1);
   EXPECT_NE(refused.err.find(IsoDateOfDraw(302) + " (line 12): stored "), std::string::npos)
       << refused.err;
@@ -282,7 +259,7 @@ TEST_F(StoreCommandsTest, UpdateAppendsRefusesConflictsUntouchedAndUndoPutsTheHi
       << refused.err;
   const fs::path hole = home_ / "hole.csv";
   std::ofstream(hole) << NewestFirst(313, 314);
-  Finished gap = Drawlens({"import", "--update", hole.string()});
+  ProgramRun gap = Drawlens({"import", "--update", hole.string()});
   EXPECT_EQ(gap.exitCode, 1);
   EXPECT_NE(gap.err.find("the drawings of " + IsoDateOfDraw(311) + " and " + IsoDateOfDraw(312) +
                          " are missing"),
@@ -290,12 +267,12 @@ TEST_F(StoreCommandsTest, UpdateAppendsRefusesConflictsUntouchedAndUndoPutsTheHi
       << gap.err;
   EXPECT_EQ(FileBytes(userStore_), updated);
   EXPECT_EQ(StoreFolder().size(), 2u);
-  Finished preferFile = Drawlens({"import", "--update", "--prefer-file", conflict.string()});
+  ProgramRun preferFile = Drawlens({"import", "--update", "--prefer-file", conflict.string()});
   ASSERT_EQ(preferFile.exitCode, 0) << preferFile.err;
   EXPECT_NE(preferFile.out.find("1 changed, 2 added"), std::string::npos) << preferFile.out;
 
   // Undo walks back to the copy the last import kept, and keeps what it replaces.
-  Finished undo = Drawlens({"import", "--undo"});
+  ProgramRun undo = Drawlens({"import", "--undo"});
   ASSERT_EQ(undo.exitCode, 0) << undo.err;
   EXPECT_NE(undo.out.find("put back the history of 311 draws"), std::string::npos) << undo.out;
   auto back = SqliteDrawStore::Open(userStore_.string(), SqliteDrawStore::Access::ReadOnly);
@@ -303,7 +280,7 @@ TEST_F(StoreCommandsTest, UpdateAppendsRefusesConflictsUntouchedAndUndoPutsTheHi
   EXPECT_EQ(back.history->DrawCount, 311);
   back.store.reset();
   EXPECT_EQ(StoreFolder().size(), 4u);
-  Finished again = Drawlens({"import", "--undo"});
+  ProgramRun again = Drawlens({"import", "--undo"});
   EXPECT_EQ(again.exitCode, 0) << again.err;
   EXPECT_NE(again.out.find("already as it was before the last import"), std::string::npos)
       << again.out;
@@ -313,7 +290,7 @@ TEST_F(StoreCommandsTest, UndoWithoutACopySaysSoAndChangesNothing) {
   fs::create_directories(userStore_.parent_path());
   ASSERT_TRUE(SqliteDrawStore::Create(userStore_.string(), EmbeddedHistory()).store);
   const std::string before = FileBytes(userStore_);
-  Finished undo = Drawlens({"import", "--undo"});
+  ProgramRun undo = Drawlens({"import", "--undo"});
   EXPECT_EQ(undo.exitCode, 1);
   EXPECT_EQ(undo.err, "drawlens: There is no copy of an earlier history beside " +
                           userStore_.string() +
@@ -329,7 +306,7 @@ TEST_F(StoreCommandsTest, ARefusedFileEndsInOneMarkAndShowsTenProblems) {
   for (int b = 0; b < 250; ++b) text += IsoDateOfDraw(b == 20 ? 21 : b) + ",1,2,3,4,5\n";
   const fs::path csv = home_ / "holes.csv";
   std::ofstream(csv) << text;
-  Finished run = Drawlens({"import", csv.string()});
+  ProgramRun run = Drawlens({"import", csv.string()});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(
       run.err.find("is the drawing of " + IsoDateOfDraw(20) + " missing?\nNothing was imported.\n"),
