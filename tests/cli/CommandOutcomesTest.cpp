@@ -25,11 +25,14 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string Embedded = WriteHistoryCsv(EmbeddedHistory());
+// What export writes of the sample: its comment lines, then the draws.
+const std::string ExportedSample = ExportHistoryCsv(EmbeddedHistory());
 
+// A history of 364 draws with nothing of the sample.
 std::string Other() {
-  DrawHistory other = EmbeddedHistory();
-  ReplaceDraw(other, 300, MakeDraw(1, 2, 3, 4, 5));
-  return WriteHistoryCsv(other);
+  std::vector<Draw> archive;
+  for (int i = 0; i < 364; ++i) archive.push_back(MakeDraw(1, 2, 3, 4, 5 + i % 26));
+  return WriteHistoryCsv(HistoryFromArchive(archive));
 }
 
 void Sql(const fs::path& path, const std::string& sql) {
@@ -94,7 +97,7 @@ TEST_F(CommandOutcomesTest, ExportRefusesWhatIsNotAFileAndStreamsToStandardOutpu
 
   const ProgramRun streamed = Drawlens({"export", "-"});
   EXPECT_EQ(streamed.exitCode, 0) << streamed.err;
-  EXPECT_EQ(streamed.out, Embedded);
+  EXPECT_EQ(streamed.out, ExportedSample);
 }
 
 TEST_F(CommandOutcomesTest, ImportTakesAHistoryFromAPipeAndRefusesADeviceUnread) {
@@ -102,7 +105,7 @@ TEST_F(CommandOutcomesTest, ImportTakesAHistoryFromAPipeAndRefusesADeviceUnread)
       RunDrawlens(home_, {"-c", "exec \"$0\" import <(cat \"$1\")", DRAWLENS_BINARY, csv_.string()},
                   "", "/bin/bash");
   ASSERT_EQ(piped.exitCode, 0) << piped.err;
-  EXPECT_NE(piped.out.find("Imported 364 draws"), std::string::npos) << piped.out;
+  EXPECT_NE(piped.out.find(": 364 drawings read; "), std::string::npos) << piped.out;
   EXPECT_TRUE(Stored(home_.UserStore()) == LoadHistoryFile(csv_.string()).history->DrawArchive);
 
   const fs::path link = work_ / "zero.csv";
@@ -110,7 +113,7 @@ TEST_F(CommandOutcomesTest, ImportTakesAHistoryFromAPipeAndRefusesADeviceUnread)
   const ProgramRun device = Drawlens({"import", link.string()});
   EXPECT_EQ(device.exitCode, 1);
   EXPECT_EQ(device.err, "drawlens: " + link.string() +
-                            ": is a device, not a file, expected a readable history CSV file. "
+                            ": is a device, not a file, expected a readable results file.\n"
                             "Nothing was imported.\n");
 }
 
@@ -125,7 +128,7 @@ TEST_F(CommandOutcomesTest, ImportIntoACsvHistoryKeepsTheOldOneBesideIt) {
   const std::string backup = *std::next(folder.begin(), 2);
   EXPECT_TRUE(backup.starts_with("target.csv.bak-")) << backup;
   EXPECT_EQ(FileBytes(work_ / backup), Embedded);
-  EXPECT_NE(run.out.find("The previous history is kept in " + (work_ / backup).string()),
+  EXPECT_NE(run.out.find("the previous history is kept in " + (work_ / backup).string()),
             std::string::npos)
       << run.out;
 }
@@ -226,7 +229,7 @@ TEST_F(CommandOutcomesTest, AWalStoreIsReadAndWrittenAndStaysInWalMode) {
   EXPECT_EQ(report.exitCode, 0) << report.err;
   const ProgramRun exported = Drawlens({"export", "--history", store.string()});
   EXPECT_EQ(exported.exitCode, 0) << exported.err;
-  EXPECT_EQ(exported.out, Embedded);
+  EXPECT_EQ(exported.out, ExportedSample);
   const ProgramRun imported = Drawlens({"import", csv_.string(), "--history", store.string()});
   EXPECT_EQ(imported.exitCode, 0) << imported.err;
   EXPECT_FALSE(fs::exists(store.string() + "-wal"));
@@ -247,7 +250,7 @@ TEST_F(CommandOutcomesTest, AFolderGivenAsTheHistoryIsCalledAFolder) {
       Drawlens({"report", "history", "--history", (work_ / "results.csv").string()});
   EXPECT_EQ(csv.exitCode, 1);
   EXPECT_EQ(csv.err, (work_ / "results.csv").string() +
-                         ": is a folder, expected a readable history CSV file\n");
+                         ": is a folder, expected a readable results file\n");
 }
 
 }  // namespace

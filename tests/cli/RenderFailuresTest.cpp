@@ -88,7 +88,7 @@ const ScriptError ScriptErrors[] = {
     {{"ExtraArgument"}, {"extra"}, "unexpected argument \"extra\""},
     {{"ButtonTheWindowHasNot"},
      {"--do", "button 1013"},
-     "step \"button 1013\": the window \"Drawlens\" has no button 1013"},
+     "step \"button 1013\": the window \"Drawlens (sample history)\" has no button 1013"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ScriptErrorTest, ::testing::ValuesIn(ScriptErrors), CaseName);

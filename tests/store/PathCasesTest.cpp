@@ -164,22 +164,22 @@ const PathCase Cases[] = {
      Operation::Read,
      false,
      [](const fs::path& d) { fs::create_symlink("/dev/zero", d / "p"); },
-     ": is a device, not a file, expected a readable history CSV file",
+     ": is a device, not a file, expected a readable results file",
      nullptr},
     {{"ReadOfAFolderSaysSo"},
      Operation::Read,
      false,
      [](const fs::path& d) { fs::create_directory(d / "p"); },
-     ": is a folder, expected a readable history CSV file",
+     ": is a folder, expected a readable results file",
      nullptr},
     {{"ReadOfAFileLargerThanAnyHistoryIsRefusedUnread"},
      Operation::Read,
      false,
      [](const fs::path& d) {
        Write(d / "p", Embedded);
-       fs::resize_file(d / "p", MaximumHistoryFileBytes + 1);
+       fs::resize_file(d / "p", MaximumResultsBytes + 1);
      },
-     ": is larger than 8 MiB, more than the longest history can be",
+     ": is larger than 32 MiB, far more than the results of every drawing take",
      nullptr},
     {{"OpenOfAReadOnlyStoreReadsIt"},
      Operation::Open,
@@ -301,8 +301,8 @@ TEST(PipeReading, AHistoryComesThroughAPipeAndAnEndlessOneIsCutOff) {
   endless.join();
   EXPECT_FALSE(cut.history);
   EXPECT_EQ(cut.error, fifo.string() +
-                           ": is larger than 8 MiB, more than the longest history can be, "
-                           "expected a readable history CSV file");
+                           ": is larger than 32 MiB, far more than the results of every drawing "
+                           "take; expected a results file");
 }
 
 }  // namespace

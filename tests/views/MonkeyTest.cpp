@@ -18,16 +18,19 @@
 #include <vector>
 
 #include "app/Commands.h"
+#include "app/DataCommands.h"
 #include "store/DrawStore.h"
 #include "tests/support/GuiTestSupport.h"
+#include "window/UserPrompt.h"
 #include "window/WindowFrame.h"
 
 namespace {
 
 constexpr int DataEntryView = 13;
 
-// The titles of the windows by ViewState, as the user sees them.
-const char* const Titles[] = {"Drawlens",
+// The titles of the views by ViewState, as the user sees them; the main window's
+// says whether the history is the sample.
+const char* const Titles[] = {"",
                               "Frequency Analyzer",
                               "Regression Analyzer",
                               "Conjunction Analyzer",
@@ -42,13 +45,19 @@ const char* const Titles[] = {"Drawlens",
                               "Trend Graph",
                               "Enter New Data"};
 
-// Records every save; every fifth fails, as a full disk would.
+// Records every save; every fifth fails, as a full disk would. The monkey
+// never names a results file, so nothing may replace the history.
 class WatchedStore : public DrawStore {
  public:
   std::optional<std::string> SaveDraw(int index, const Draw& draw) override {
     saves.push_back({index, draw});
     if (saves.size() % 5 == 0) return "The draw could not be saved to /watched: the disk is full.";
     return std::nullopt;
+  }
+  std::optional<std::string> ReplaceHistory(const DrawHistory&,
+                                            const std::optional<ImportNote>&) override {
+    ADD_FAILURE() << "the history was replaced without a results file";
+    return "refused";
   }
   std::string Location() const override { return "/watched"; }
 
@@ -81,6 +90,7 @@ class Monkey {
       env_->app.ProcessPaints();
       return "ok";
     }
+    if (const std::optional<UserPrompt>& prompt = env_->app.PendingPrompt()) return Answer(*prompt);
     Window& top = env_->Top();
     const int roll = Pick(0, 99);
     if (roll < 40) return PressButton(top, "button");
@@ -104,7 +114,7 @@ class Monkey {
     ASSERT_LE(s.ViewState, 13);
     const std::size_t depth = s.ViewState == 0 ? 1 : s.ViewState <= 10 ? 2 : 3;
     ASSERT_EQ(stack.size(), depth) << "ViewState " << s.ViewState;
-    EXPECT_EQ(stack.back()->Title(), Titles[s.ViewState]);
+    EXPECT_EQ(stack.back()->Title(), s.ViewState == 0 ? MainTitle(s.History) : Titles[s.ViewState]);
     EXPECT_GE(s.TestedNumber, 1);
     EXPECT_LE(s.TestedNumber, 30);
     EXPECT_GE(s.WindowChoice, 0);
@@ -170,6 +180,20 @@ class Monkey {
     env_->app.SetFocus(&window);
     window.Dispatch(Message{ButtonMessage(id), {}});
     env_->app.ProcessPaints();
+  }
+
+  // A file dialog is cancelled, a question answered with any of its buttons or
+  // Cancel, a message seen.
+  std::string Answer(const UserPrompt& prompt) {
+    using Kind = UserPrompt::Kind;
+    PromptAnswer answer;
+    if (prompt.kind == Kind::Question) answer.choice = Pick(-1, Count(prompt.choices) - 1);
+    if (prompt.kind == Kind::Message || prompt.kind == Kind::Warning) answer.choice = 0;
+    const std::string text =
+        "answer " + std::to_string(answer.choice) + " to \"" + prompt.caption + "\"";
+    env_->app.AnswerPrompt(answer);
+    env_->app.ProcessPaints();
+    return text;
   }
 
   std::string PressButton(Window& window, const char* what) {
