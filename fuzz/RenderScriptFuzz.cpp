@@ -1,6 +1,8 @@
 // The render script on any text, one step a line: each line is a step or is
 // refused with a message that names it; the steps that parse run on the
-// embedded history without a store, and the shared state stays whole.
+// embedded history without a store, and the shared state stays whole. Steps
+// that name files (file, drop) are parsed but not run: they would read and
+// write wherever the input says.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -40,12 +42,17 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
   RenderScript script;
+  RenderScript parsedOnly;
   for (std::size_t lines = 0; lines < MostSteps && !text.empty(); ++lines) {
     const std::size_t end = std::min(text.find('\n'), text.size());
     const std::string step(text.substr(0, end));
     text.remove_prefix(std::min(end + 1, text.size()));
+    const std::size_t first = step.find_first_not_of(" \t");
+    const std::string_view verb =
+        first == std::string::npos ? std::string_view() : std::string_view(step).substr(first, 4);
+    RenderScript& into = verb == "file" || verb == "drop" ? parsedOnly : script;
     std::string error;
-    if (!script.Add(step, error) && !error.starts_with("step \"" + step + "\": ")) __builtin_trap();
+    if (!into.Add(step, error) && !error.starts_with("step \"" + step + "\": ")) __builtin_trap();
   }
 
   AppState state;
