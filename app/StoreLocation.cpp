@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <fstream>
-
 #include <filesystem>
+#include <fstream>
 
 #include <QCryptographicHash>
 #include <QFileInfo>
@@ -18,10 +17,6 @@
 std::string DefaultStorePath() {
   const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
   return (data + QStringLiteral("/drawlens/history.sqlite")).toStdString();
-}
-
-std::string RunningLockPath() {
-  return SingleInstanceLock::DefaultPath().toStdString();
 }
 
 std::string StoreLockPath(const std::string& storePath) {

@@ -7,11 +7,9 @@
 // ~/.local/share/drawlens), whatever name the running program was given.
 std::string DefaultStorePath();
 
-// The lock file a running Drawlens holds: "drawlens.lock" in QStandardPaths::RuntimeLocation.
-std::string RunningLockPath();
-
 // The lock of the store or history file at `storePath`: "drawlens-store-HASH.lock"
-// beside RunningLockPath, HASH from the store's canonical path.
+// in the user's runtime folder, beside the program's own lock, HASH from the
+// store's canonical path.
 std::string StoreLockPath(const std::string& storePath);
 
 // Whether --history names a CSV history file (".csv", a text file or a pipe)

@@ -17,7 +17,7 @@ inline constexpr int RingSlots = 200;
 inline constexpr int RecentRows = 200;
 inline constexpr int NextDrawRow = 201;
 inline constexpr int MinimumDrawCount = 200;
-// The most draws a history may hold: the last calendar date is December 31, 2099.
+// The most draws a history may hold: the calendar's last drawing is on December 30, 2099.
 inline constexpr int MaximumDrawCount = 16438;
 
 struct DrawHistory {

@@ -16,14 +16,7 @@ std::optional<std::string> CsvDrawStore::SaveDraw(int index, const Draw& draw) {
   const int drawCount = static_cast<int>(archive_.size());
   if (std::optional<std::string> error = CheckSaveIndex(index, drawCount, SaveTarget::HistoryFile))
     return failed + *error;
-  // Writing the whole file would silently undo what another program wrote to
-  // it. A file that is gone loses nothing by being written again; anything
-  // else than a regular file is left to the write to refuse (a pipe read here
-  // would wait for a writer).
-  if (KindOf(path_) == PathKind::RegularFile) {
-    const HistoryLoad now = LoadHistoryFile(path_);
-    if (!now.history || now.history->DrawArchive != archive_) return failed + ChangedSinceRead();
-  }
+  if (std::optional<std::string> error = CheckUnchanged()) return failed + *error;
   std::vector<Draw> changed = archive_;
   if (index == drawCount)
     changed.push_back(draw);
@@ -44,6 +37,9 @@ std::optional<std::string> CsvDrawStore::ReplaceAll(const DrawHistory& history) 
 
 std::optional<std::string> CsvDrawStore::ReplaceHistory(const DrawHistory& history,
                                                         const std::optional<ImportNote>&) {
+  // An import was worked out from the history as read.
+  if (std::optional<std::string> error = CheckUnchanged())
+    return ReplaceAllFailed(path_) + *error;
   // A CSV history holds nothing but the draws; its source is the file itself.
   return ReplaceAll(history);
 }
@@ -58,6 +54,17 @@ std::optional<std::string> CsvDrawStore::KeepCopy(const std::string& copyPath) c
 StoredCopy CsvDrawStore::ReadCopy(const std::string& copyPath) const {
   HistoryLoad load = LoadHistoryFile(copyPath);
   return {std::move(load.history), std::nullopt, std::move(load.error)};
+}
+
+std::optional<std::string> CsvDrawStore::CheckUnchanged() const {
+  // Writing the whole file would silently undo what another program wrote to
+  // it. A file that is gone loses nothing by being written again; anything
+  // else than a regular file is left to the write to refuse (a pipe read here
+  // would wait for a writer).
+  if (KindOf(path_) != PathKind::RegularFile) return std::nullopt;
+  const HistoryLoad now = LoadHistoryFile(path_);
+  if (!now.history || now.history->DrawArchive != archive_) return ChangedSinceRead();
+  return std::nullopt;
 }
 
 std::optional<std::string> CsvDrawStore::Write(const std::vector<Draw>& archive) {

@@ -29,6 +29,8 @@ class CsvDrawStore : public DrawStore {
   static std::optional<std::string> WriteFile(const std::string& path, const std::string& text);
 
  private:
+  // The file still holds the history read from it (or is gone), or the message says not.
+  std::optional<std::string> CheckUnchanged() const;
   std::optional<std::string> Write(const std::vector<Draw>& archive);
 
   std::string path_;

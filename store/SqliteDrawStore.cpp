@@ -280,6 +280,13 @@ std::optional<std::string> SqliteDrawStore::Replace(const DrawHistory& history,
   int rc = SQLITE_OK;
   if (!Exec(db_, "BEGIN IMMEDIATE", rc)) return failed + StoreFailureReason(rc, db_) + ".";
   std::string why;
+  // An import was worked out from the history as read; one over draws another
+  // program has changed since would undo that program's work.
+  if (note != nullptr)
+    if (std::optional<std::string> error = CheckUnchanged()) {
+      Exec(db_, "ROLLBACK", rc);
+      return failed + *error;
+    }
   bool written = Exec(db_, "DELETE FROM draws", rc);
   if (written) {
     rc = InsertDraws(db_, history.DrawArchive);

@@ -54,7 +54,8 @@ class SqliteDrawStore : public DrawStore {
   // Why nothing can be written to it, with what to do; nothing when it can be.
   const std::optional<std::string>& WhyReadOnly() const { return readOnly_; }
 
-  // The draws and the note of the last import, in one transaction.
+  // The draws and the note of the last import, in one transaction, refused when
+  // another program has changed the draws since they were read.
   std::optional<std::string> ReplaceHistory(const DrawHistory& history,
                                             const std::optional<ImportNote>& note) override;
   std::optional<std::string> KeepCopy(const std::string& copyPath) const override {

@@ -83,7 +83,7 @@ const ScriptError ScriptErrors[] = {
      {"--do", "menu abc"},
      "step \"menu abc\": \"abc\" is not a menu item number"},
     {{"EmptyStep"}, {"--do", ""}, "step \"\": the step is empty; expected \"button N\""},
-    {{"UnknownStep"}, {"--do", "press 3"}, "step \"press 3\": there is no step \"press\""},
+    {{"UnknownStep"}, {"--do", "jump 3"}, "step \"jump 3\": there is no step \"jump\""},
     {{"BadClock"}, {"--clock", "25:00:00.00"}, "--clock wants HH:MM:SS.CC, not \"25:00:00.00\""},
     {{"ExtraArgument"}, {"extra"}, "unexpected argument \"extra\""},
     {{"ButtonTheWindowHasNot"},

@@ -152,6 +152,29 @@ TEST_F(StoreWritesTest, ASaveAfterAnotherProgramChangedTheCsvFileWritesNothing) 
   EXPECT_EQ(FileBytes(csv_), before);
 }
 
+// An import is worked out from the history as read; over changed draws it would undo them.
+TEST_F(StoreWritesTest, AnImportOverDrawsAnotherProgramChangedWritesNothing) {
+  SqliteDrawStore::Opened opened = Store();
+  std::ofstream(csv_) << WriteHistoryCsv(EmbeddedHistory());
+  CsvDrawStore csv(csv_.string(), *LoadHistoryFile(csv_.string()).history);
+  DrawHistory theirs = EmbeddedHistory();
+  ReplaceDraw(theirs, 300, MakeDraw(1, 2, 3, 4, 5));
+  Sql(store_, "UPDATE draws SET n1 = 1, n2 = 2, n3 = 3, n4 = 4, n5 = 5 WHERE idx = 300");
+  std::ofstream(csv_) << WriteHistoryCsv(theirs);
+
+  const ImportNote note{"results.csv", "2024-05-21 10:00:00"};
+  for (DrawStore* store : std::initializer_list<DrawStore*>{opened.store.get(), &csv}) {
+    SCOPED_TRACE(store->Location());
+    const auto error = store->ReplaceHistory(Shifted(300), note);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(*error, "The history could not be written to " + store->Location() +
+                          ": another program has changed it since Drawlens read it; reopen it "
+                          "(quit Drawlens and start it again) to see what it holds now.");
+  }
+  EXPECT_TRUE(Stored() == theirs.DrawArchive);
+  EXPECT_EQ(FileBytes(csv_), WriteHistoryCsv(theirs));
+}
+
 TEST_F(StoreWritesTest, ACsvReplaceWithABadHistoryLeavesTheFile) {
   std::ofstream(csv_) << WriteHistoryCsv(EmbeddedHistory());
   const std::string before = FileBytes(csv_);

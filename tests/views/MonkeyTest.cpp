@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -19,6 +20,7 @@
 
 #include "app/Commands.h"
 #include "app/DataCommands.h"
+#include "cli/DialogSteps.h"
 #include "store/DrawStore.h"
 #include "tests/support/GuiTestSupport.h"
 #include "window/UserPrompt.h"
@@ -85,6 +87,8 @@ class Monkey {
     }
     savePress_ = false;
     saveIndex_ = env_->state.Selection.SelectedDraw;
+    if (QDialog* tools = env_->app.OpenDialogWidget(); tools != nullptr && Pick(0, 9) < 7)
+      return Key(*tools);
     if (env_->app.Dialog()) {
       env_->app.PressOk();
       env_->app.ProcessPaints();
@@ -194,6 +198,15 @@ class Monkey {
     env_->app.AnswerPrompt(answer);
     env_->app.ProcessPaints();
     return text;
+  }
+
+  // A key in a Tools dialog, where its focus is.
+  std::string Key(QDialog& dialog) {
+    static constexpr const char* Keys[] = {"Tab", "Shift+Tab", "Down", "Up", "Return", "Escape"};
+    const char* key = Keys[Pick(0, 5)];
+    const std::optional<std::string> failed = DialogSteps::Key(dialog, key);
+    env_->app.ProcessPaints();
+    return std::string("key ") + key + " in the dialog" + (failed ? " (" + *failed + ")" : "");
   }
 
   std::string PressButton(Window& window, const char* what) {
