@@ -38,8 +38,7 @@ std::optional<std::string> CsvDrawStore::ReplaceAll(const DrawHistory& history) 
 std::optional<std::string> CsvDrawStore::ReplaceHistory(const DrawHistory& history,
                                                         const std::optional<ImportNote>&) {
   // An import was worked out from the history as read.
-  if (std::optional<std::string> error = CheckUnchanged())
-    return ReplaceAllFailed(path_) + *error;
+  if (std::optional<std::string> error = CheckUnchanged()) return ReplaceAllFailed(path_) + *error;
   // A CSV history holds nothing but the draws; its source is the file itself.
   return ReplaceAll(history);
 }

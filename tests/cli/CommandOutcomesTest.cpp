@@ -249,8 +249,8 @@ TEST_F(CommandOutcomesTest, AFolderGivenAsTheHistoryIsCalledAFolder) {
   const ProgramRun csv =
       Drawlens({"report", "history", "--history", (work_ / "results.csv").string()});
   EXPECT_EQ(csv.exitCode, 1);
-  EXPECT_EQ(csv.err, (work_ / "results.csv").string() +
-                         ": is a folder, expected a readable results file\n");
+  EXPECT_EQ(csv.err,
+            (work_ / "results.csv").string() + ": is a folder, expected a readable results file\n");
 }
 
 }  // namespace
