@@ -242,8 +242,9 @@ class Monkey {
     const std::string text = "click " + std::to_string(p.x) + " " + std::to_string(p.y);
     for (const ButtonInfo& b : top.Buttons())
       if (Rect(b.x, b.y, b.x + b.width, b.y + b.height).Contains(p)) {
-        Deliver(top, b.id);
-        return text + " (button " + std::to_string(b.id) + ")";
+        const int id = b.id;  // the press may close the window and its buttons with it
+        Deliver(top, id);
+        return text + " (button " + std::to_string(id) + ")";
       }
     env_->MouseDown(p.x, p.y);
     return text;
