@@ -1,7 +1,7 @@
 // Random use of the whole program, offscreen: seeded streams of button presses,
 // menu choices, clicks, keys and dialog answers through the real handler
 // tables, with the shared state checked after every event. Only the data entry
-// view's "Save New Data and Exit" may ever write the store.
+// view may ever write the store (its "Save New Data and Exit", by mouse or key).
 // DRAWLENS_MONKEY_SEED and DRAWLENS_MONKEY_EVENTS run other and longer streams.
 #include <gtest/gtest.h>
 
@@ -12,13 +12,13 @@
 
 #include <cstdlib>
 #include <deque>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/Commands.h"
 #include "app/DataCommands.h"
 #include "cli/DialogSteps.h"
 #include "store/DrawStore.h"
@@ -85,7 +85,7 @@ class Monkey {
       Start();
       return "start again";
     }
-    savePress_ = false;
+    inDataEntry_ = env_->state.ViewState == DataEntryView;
     saveIndex_ = env_->state.Selection.SelectedDraw;
     if (QDialog* tools = env_->app.OpenDialogWidget(); tools != nullptr && Pick(0, 9) < 7)
       return Key(*tools);
@@ -146,8 +146,8 @@ class Monkey {
       EXPECT_EQ(backing.height() / ratio, 440) << window->Title();
     }
     const std::size_t saves = store_.saves.size();
-    if (!savePress_) {
-      ASSERT_EQ(saves, savesBefore) << "a store write by something else than the data entry save";
+    if (!inDataEntry_) {
+      ASSERT_EQ(saves, savesBefore) << "a store write outside the data entry view";
     } else if (saves != savesBefore) {
       ASSERT_EQ(saves, savesBefore + 1);
       const WatchedStore::Save& save = store_.saves.back();
@@ -174,13 +174,11 @@ class Monkey {
   int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
   template <typename C>
   static int Count(const C& c) {
-    return static_cast<int>(c.size());
+    return static_cast<int>(std::size(c));
   }
 
   // What the press does, as the frame would deliver it, followed by its painting.
   void Deliver(Window& window, int id) {
-    savePress_ = &window == env_->app.Top() && env_->state.ViewState == DataEntryView &&
-                 id == Command::SaveEntry;
     env_->app.SetFocus(&window);
     window.Dispatch(Message{ButtonMessage(id), {}});
     env_->app.ProcessPaints();
@@ -250,20 +248,24 @@ class Monkey {
     return text;
   }
 
-  // A key sent through Qt: Space presses the button it reaches; others do nothing.
+  // A key: through the window's own key handling, as the frame passes it on, or
+  // sent through Qt to one of its buttons, which Space presses.
   std::string Key(Window& top) {
-    static constexpr int Keys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape,
-                                   Qt::Key_Tab,   Qt::Key_A,      Qt::Key_F1};
-    const int key = Keys[Pick(0, 5)];
+    static constexpr int WindowKeys[] = {
+        Qt::Key_Escape, Qt::Key_F1,   Qt::Key_Up,     Qt::Key_Down,   Qt::Key_Plus,
+        Qt::Key_Minus,  Qt::Key_Left, Qt::Key_Right,  Qt::Key_PageUp, Qt::Key_PageDown,
+        Qt::Key_Home,   Qt::Key_End,  Qt::Key_Return, Qt::Key_Space,  Qt::Key_Tab,
+        Qt::Key_0,      Qt::Key_1,    Qt::Key_2,      Qt::Key_3,      Qt::Key_5,
+        Qt::Key_7,      Qt::Key_9};
+    const int key = WindowKeys[Pick(0, Count(WindowKeys) - 1)];
     const auto& buttons = top.Buttons();
-    QWidget* target = top.Frame()->Client();
-    int id = 0;
-    if (!buttons.empty()) {
-      id = buttons[static_cast<std::size_t>(Pick(0, Count(buttons) - 1))].id;
-      target = top.Frame()->Button(id);
+    if (buttons.empty() || Pick(0, 1) == 0) {
+      top.PressKey(key);
+      env_->app.ProcessPaints();
+      return "key " + std::to_string(key);
     }
-    savePress_ =
-        key == Qt::Key_Space && env_->state.ViewState == DataEntryView && id == Command::SaveEntry;
+    const int id = buttons[static_cast<std::size_t>(Pick(0, Count(buttons) - 1))].id;
+    QWidget* target = top.Frame()->Button(id);
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_Space ? " " : "");
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, key == Qt::Key_Space ? " " : "");
     QCoreApplication::sendEvent(target, &press);
@@ -275,7 +277,7 @@ class Monkey {
   std::mt19937 random_;
   WatchedStore store_;
   std::unique_ptr<GuiTestEnvironment> env_;
-  bool savePress_ = false;
+  bool inDataEntry_ = false;  // the event went to the data entry view, which alone may save
   int saveIndex_ = 0;
 };
 
