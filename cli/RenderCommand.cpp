@@ -179,7 +179,8 @@ int WriteOutputs(const AnalyzerApp& app, const RenderOptions& options) {
   QByteArray png;
   if (options.outPath)
     if (std::optional<int> status = EncodeShown(app, png)) return *status;
-  const QByteArray json = QJsonDocument(StateJson(app)).toJson(QJsonDocument::Indented);
+  QByteArray json;
+  if (options.statePath) json = QJsonDocument(StateJson(app)).toJson(QJsonDocument::Indented);
   if (options.outPath && !WriteFile(*options.outPath, png))
     return Fail("cannot write " + options.outPath->toStdString(), 1);
   if (options.statePath && !WriteFile(*options.statePath, json))

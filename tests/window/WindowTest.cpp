@@ -190,19 +190,30 @@ TEST_F(Invalidation, PaintsOnlyTheInvalidRectangleAndNeverErases) {
   EXPECT_EQ(PixelsOf(Red).size(), 640u * 440u - 40u * 5u);
 }
 
-TEST_F(Invalidation, TextLogHoldsWhatWasDrawnSinceTheLastWholePaint) {
-  window.onPaint = [](DeviceContext& dc) { dc.TextOut(5, 5, "paint"); };
+TEST_F(Invalidation, TextsListWhatThePaintsAndDirectDrawingLeftShowing) {
+  window.onPaint = [](DeviceContext& dc) {
+    dc.TextOut(5, 5, "paint");
+    dc.TextOut(5, 420, "below");
+  };
   window.InvalidateAll();
   env.app.ProcessPaints();
   Draw([](DeviceContext& dc) { dc.TextOut(5, 30, "direct"); });
+  const auto listed = [this] {
+    std::vector<std::string> texts;
+    for (const TextRecord& record : window.Texts()) texts.push_back(record.text);
+    return texts;
+  };
+  EXPECT_EQ(listed(), (std::vector<std::string>{"paint", "below", "direct"}));
+  // The paint draws "paint" over itself; "below" lies outside the clip and stays as it was.
   window.Invalidate(Rect{3, 3, 637, 394});
   env.app.ProcessPaints();
-  std::vector<std::string> texts;
-  for (const TextRecord& record : window.Texts()) texts.push_back(record.text);
-  EXPECT_EQ(texts, (std::vector<std::string>{"paint", "direct", "paint"}));
-  window.InvalidateAll();
-  env.app.ProcessPaints();
-  ASSERT_EQ(window.Texts().size(), 1u);
+  EXPECT_EQ(listed(), (std::vector<std::string>{"below", "direct", "paint"}));
+  // However often it repaints, the list holds what the image shows.
+  for (int i = 0; i < 100; ++i) {
+    window.InvalidateAll();
+    env.app.ProcessPaints();
+  }
+  EXPECT_EQ(listed(), (std::vector<std::string>{"direct", "paint", "below"}));
 }
 
 TEST_F(Invalidation, DirectContextTakenDuringThePaintCoversTheWholeClient) {
