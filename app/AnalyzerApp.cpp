@@ -11,8 +11,6 @@
 namespace {
 constexpr int PictureWidth = 147;
 constexpr int PictureHeight = 139;
-
-QIcon ProgramIcon();
 }  // namespace
 
 // The picture and the icon are compiled into the program library, whose resource
@@ -22,12 +20,32 @@ static void RegisterResources() {
 }
 
 namespace {
-QIcon ProgramIcon() {
+// Decoded once per process and shared by every application object and window.
+// Never destroyed: a pixmap must not be torn down after the application object.
+const QIcon& ProgramIcon() {
+  static const QIcon* const icon = [] {
+    RegisterResources();
+    auto* made = new QIcon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+      made->addFile(QStringLiteral(":/icons/drawlens-%1.png").arg(size), QSize(size, size));
+    return made;
+  }();
+  return *icon;
+}
+
+// The picture at the screen's density; on a dense screen the one drawn at twice
+// the size keeps its lines sharp.
+QImage LoadPicture(bool dense) {
   RegisterResources();
-  QIcon icon;
-  for (int size : {16, 32, 48, 64, 128, 256})
-    icon.addFile(QStringLiteral(":/icons/drawlens-%1.png").arg(size), QSize(size, size));
-  return icon;
+  QImage picture;
+  if (dense && picture.load(QStringLiteral(":/bitmap_1@2x.png"))) {
+    picture.setDevicePixelRatio(2.0);
+    return picture;
+  }
+  if (picture.load(QStringLiteral(":/bitmap_1.png"))) return picture;
+  picture = QImage(PictureWidth, PictureHeight, QImage::Format_RGB32);
+  picture.fill(QColor(192, 192, 192));
+  return picture;
 }
 }  // namespace
 
@@ -50,20 +68,13 @@ ViewFactory AnalyzerApp::FactoryFor(int viewState) const {
 }
 
 const QImage& AnalyzerApp::Picture() const {
-  if (picture_.isNull()) {
-    // On a dense screen the picture drawn at twice the size keeps its lines sharp.
-    const auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    if (gui != nullptr && gui->devicePixelRatio() >= 1.5 &&
-        picture_.load(QStringLiteral(":/bitmap_1@2x.png")))
-      picture_.setDevicePixelRatio(2.0);
-    else
-      picture_.load(QStringLiteral(":/bitmap_1.png"));
-    if (picture_.isNull()) {
-      picture_ = QImage(PictureWidth, PictureHeight, QImage::Format_RGB32);
-      picture_.fill(QColor(192, 192, 192));
-    }
+  const auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+  if (gui != nullptr && gui->devicePixelRatio() >= 1.5) {
+    static const QImage* const dense = new QImage(LoadPicture(true));
+    return *dense;
   }
-  return picture_;
+  static const QImage* const plain = new QImage(LoadPicture(false));
+  return *plain;
 }
 
 TimeOfDay AnalyzerApp::Now() const {

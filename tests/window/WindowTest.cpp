@@ -4,8 +4,11 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
 
 #include "tests/window/LayerTestWindow.h"
 #include "window/Primitives.h"
@@ -90,6 +93,22 @@ TEST_F(Windows, SentCommandRunsInTheFocusWindowOrItsNearestParentWithAHandler) {
   env.app.SendCommand(11117);  // the main window has no handler and no parent
   env.app.SendCommand(11116);
   EXPECT_EQ(handled, (std::vector<std::string>{"second:11117", "second:11116", "main:11116"}));
+}
+
+// Qt's styles decode a standard icon's files on every request; each frame's
+// menu bar asks for one, and every frame gets the same.
+TEST_F(Windows, EveryFrameSharesTheStandardIconsOfItsMenuBar) {
+  RoutingWindow& main = OpenMain();
+  RoutingView& view = OpenView(main, "view");
+  const auto extension = [](const Window& window) {
+    const auto* button = window.Frame()->MenuBar()->findChild<QToolButton*>();
+    return button != nullptr ? button->icon().cacheKey() : 0;
+  };
+  EXPECT_NE(extension(main), 0);
+  EXPECT_EQ(extension(view), extension(main));
+  QStyle* style = QApplication::style();
+  EXPECT_EQ(style->standardIcon(QStyle::SP_MessageBoxWarning).cacheKey(),
+            style->standardIcon(QStyle::SP_MessageBoxWarning).cacheKey());
 }
 
 TEST_F(Windows, InputGivesTheFocusToItsWindow) {
