@@ -1,3 +1,7 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -8,10 +12,11 @@
 #include <QBuffer>
 #include <QCommandLineParser>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonDocument>
+#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include "app/AnalyzerApp.h"
 #include "app/AnalyzerWindow.h"
@@ -41,11 +46,40 @@ std::optional<TimeOfDay> ParseClock(const QString& text) {
   return t;
 }
 
+bool WriteAll(int fd, const QByteArray& bytes) {
+  qsizetype done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n =
+        ::write(fd, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += n;
+  }
+  return true;
+}
+
+// Written beside the file and renamed over it, so that a reader finds the old
+// file or the whole new one. Not synced to the disk first: running the script
+// again makes the same file, and waiting for the disk would take longer than
+// the whole run.
 bool WriteFile(const QString& path, const QByteArray& bytes) {
   if (path == "-")
     return std::fwrite(bytes.constData(), 1, bytes.size(), stdout) == std::size_t(bytes.size());
-  QSaveFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+  const QFileInfo info(path);
+  const QByteArray target = QFile::encodeName(info.isSymLink() ? info.symLinkTarget() : path);
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    const QByteArray draft =
+        target + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+    const int fd = ::open(draft.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) return false;
+    const bool written = WriteAll(fd, bytes);
+    if (::close(fd) == 0 && written && ::rename(draft.constData(), target.constData()) == 0)
+      return true;
+    ::unlink(draft.constData());
+    return false;
+  }
+  return false;
 }
 
 constexpr const char* Description =

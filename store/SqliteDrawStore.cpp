@@ -11,6 +11,7 @@
 #include <span>
 #include <utility>
 
+#include "store/PackedDraws.h"
 #include "store/SqliteStatement.h"
 #include "store/SqliteStoreCheck.h"
 #include "store/StoreFormat.h"
@@ -116,7 +117,8 @@ SqliteDrawStore::Opened SqliteDrawStore::Open(const std::string& path, Access ac
     opened.error = std::move(load.error);
     return opened;
   }
-  const int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+  const int flags = (access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
+                    SQLITE_OPEN_NOMUTEX;
   if (access == Access::ReadWrite) {
     if (MarkedReadOnly(path)) {
       opened.error = StoreName(path) + " is read-only, so draws cannot be saved to it.";
@@ -145,6 +147,13 @@ SqliteDrawStore::Opened SqliteDrawStore::Open(const std::string& path, Access ac
     return opened;
   }
   opened.store.reset(new SqliteDrawStore(path, db.release()));
+  if (access == Access::ReadWrite) {
+    if (std::optional<std::string> error = opened.store->MakeCopyIfMissing()) {
+      opened.store.reset();
+      opened.error = std::move(*error);
+      return opened;
+    }
+  }
   opened.history = std::move(load.history);
   return opened;
 }
@@ -180,6 +189,10 @@ SqliteDrawStore::Opened SqliteDrawStore::Create(const std::string& path, const D
     rc = InsertDraws(db.get(), from.DrawArchive);
     made = rc == SQLITE_DONE;
   }
+  if (made) {
+    rc = WritePackedDraws(db.get(), from.DrawArchive);
+    made = rc == SQLITE_OK;
+  }
   made = made && (!note || WriteNote(db.get(), note, rc)) && Exec(db.get(), "COMMIT", rc);
   if (!made) {
     opened.error = "The draw store " + path +
@@ -195,7 +208,10 @@ SqliteDrawStore::Opened SqliteDrawStore::Create(const std::string& path, const D
     std::filesystem::remove(draft, ec);
     return opened;
   }
-  return Open(path, Access::ReadWrite);
+  opened = Open(path, Access::ReadWrite);
+  // Just written whole, by this program.
+  if (opened.store) opened.store->verified_ = true;
+  return opened;
 }
 
 SqliteDrawStore::~SqliteDrawStore() {
@@ -203,7 +219,64 @@ SqliteDrawStore::~SqliteDrawStore() {
 }
 
 HistoryLoad SqliteDrawStore::LoadHistory() const {
-  return ReadStoredDraws(db_, path_);
+  return ReadStoredDraws(db_, path_, DrawSource::Rows);
+}
+
+std::optional<std::string> SqliteDrawStore::Verify() {
+  if (std::optional<std::string> problem = IntegrityProblem(db_))
+    return StoreName(path_) + " cannot be used: " + *problem + ".";
+  verified_ = true;
+  return std::nullopt;
+}
+
+std::optional<std::string> SqliteDrawStore::VerifyBeforeWriting() {
+  if (verified_) return std::nullopt;
+  std::optional<std::string> problem = IntegrityProblem(db_);
+  if (!problem) verified_ = true;
+  return problem;
+}
+
+std::optional<std::string> SqliteDrawStore::ArchiveForWriting(std::vector<Draw>& archive) {
+  // The first write of a connection checks the whole file and goes by the rows;
+  // later ones trust the copy that the first made.
+  const bool first = !verified_;
+  if (std::optional<std::string> problem = VerifyBeforeWriting()) return problem;
+  if (!first) {
+    PackedDraws packed = ReadPackedDraws(db_);
+    if (packed.rc != SQLITE_OK) return StoreFailureReason(packed.rc, db_);
+    if (packed.draws) {
+      archive = std::move(*packed.draws);
+      return std::nullopt;
+    }
+  }
+  HistoryLoad rows = ReadStoredDraws(db_, path_, DrawSource::Rows);
+  if (!rows.history) {
+    // A full sentence, which the callers end again.
+    if (rows.error.ends_with('.')) rows.error.pop_back();
+    return "its draws no longer read: " + rows.error;
+  }
+  archive = std::move(rows.history->DrawArchive);
+  return std::nullopt;
+}
+
+std::optional<std::string> SqliteDrawStore::MakeCopyIfMissing() {
+  PackedDraws packed = ReadPackedDraws(db_);
+  if (packed.rc != SQLITE_OK || packed.draws) return std::nullopt;
+  // Without the copy (a store of an older Drawlens, or changed by another
+  // program) every start would read the rows; it is made once, now. Only damage
+  // that the full check finds keeps the store from being used.
+  int rc = SQLITE_OK;
+  if (!Exec(db_, "BEGIN IMMEDIATE", rc)) return std::nullopt;
+  if (std::optional<std::string> problem = VerifyBeforeWriting()) {
+    Exec(db_, "ROLLBACK", rc);
+    return StoreName(path_) + " cannot be used: " + *problem + ".";
+  }
+  std::vector<Draw> archive;
+  if (!ArchiveForWriting(archive) && WritePackedDraws(db_, archive) == SQLITE_OK &&
+      Exec(db_, "COMMIT", rc))
+    return std::nullopt;
+  Exec(db_, "ROLLBACK", rc);
+  return std::nullopt;
 }
 
 std::optional<std::string> SqliteDrawStore::SaveDraw(int index, const Draw& draw) {
@@ -216,15 +289,20 @@ std::optional<std::string> SqliteDrawStore::SaveDraw(int index, const Draw& draw
     Exec(db_, "ROLLBACK", ignored);
     return failed + why;
   };
-  SqliteStatement count(db_, "SELECT coalesce(max(idx) + 1, 0) FROM draws");
-  rc = count.Step();
-  if (rc != SQLITE_ROW) return abandon(StoreFailureReason(rc, db_) + ".");
-  const std::int64_t drawCount = count.Int(0);
-  count.Reset();
+  std::vector<Draw> archive;
+  if (std::optional<std::string> problem = ArchiveForWriting(archive))
+    return abandon(*problem + ".");
+  const auto drawCount = static_cast<std::int64_t>(archive.size());
   if (std::optional<std::string> error = CheckSaveIndex(index, drawCount, SaveTarget::Store))
     return abandon(std::move(*error));
   rc = InsertDraws(db_, {&draw, 1}, index);
   if (rc != SQLITE_DONE) return abandon(StoreFailureReason(rc, db_) + ".");
+  if (index == drawCount)
+    archive.push_back(draw);
+  else
+    archive[static_cast<std::size_t>(index)] = draw;
+  rc = WritePackedDraws(db_, archive);
+  if (rc != SQLITE_OK) return abandon(StoreFailureReason(rc, db_) + ".");
   if (!Exec(db_, "COMMIT", rc)) return abandon(StoreFailureReason(rc, db_) + ".");
   return std::nullopt;
 }
@@ -244,10 +322,18 @@ std::optional<std::string> SqliteDrawStore::Replace(const DrawHistory& history,
   if (std::optional<std::string> error = CheckArchive(history.DrawArchive)) return failed + *error;
   int rc = SQLITE_OK;
   if (!Exec(db_, "BEGIN IMMEDIATE", rc)) return failed + StoreFailureReason(rc, db_) + ".";
+  if (std::optional<std::string> problem = VerifyBeforeWriting()) {
+    Exec(db_, "ROLLBACK", rc);
+    return failed + *problem + ".";
+  }
   bool written = Exec(db_, "DELETE FROM draws", rc);
   if (written) {
     rc = InsertDraws(db_, history.DrawArchive);
     written = rc == SQLITE_DONE;
+  }
+  if (written) {
+    rc = WritePackedDraws(db_, history.DrawArchive);
+    written = rc == SQLITE_OK;
   }
   if (written && note != nullptr) written = WriteNote(db_, *note, rc);
   if (written && Exec(db_, "COMMIT", rc)) return std::nullopt;

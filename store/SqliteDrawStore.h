@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "history/DrawHistory.h"
 #include "store/DrawStore.h"
@@ -11,7 +12,8 @@
 struct sqlite3;
 
 // The user's draws in an SQLite database: one row per archive index, checked
-// by the schema and again on every load. A store that fails any check is
+// by the schema and again on every load, and by SQLite's full integrity check
+// before the first write of each connection. A store that fails any check is
 // only ever read, never written.
 class SqliteDrawStore : public DrawStore {
  public:
@@ -24,8 +26,7 @@ class SqliteDrawStore : public DrawStore {
   };
 
   // Checks an existing store on a read-only connection (a Drawlens store of a
-  // known version, SQLite's integrity check, every draw) and only then, for
-  // ReadWrite, opens it for writing.
+  // known version, every draw) and only then, for ReadWrite, opens it for writing.
   static Opened Open(const std::string& path, Access access = Access::ReadWrite);
   // A new store holding `from`, written beside `path` in one transaction and
   // then renamed to it, so an interrupted creation leaves no store behind.
@@ -38,6 +39,9 @@ class SqliteDrawStore : public DrawStore {
 
   // Reads every draw with the checks of Open.
   HistoryLoad LoadHistory() const;
+  // SQLite's full integrity check, which Open leaves out: what is wrong, or
+  // nothing. The first write of each connection runs it first.
+  std::optional<std::string> Verify();
   // Replaces an existing draw or appends the one after the last, in one transaction.
   std::optional<std::string> SaveDraw(int index, const Draw& draw) override;
   // Replaces the whole history in one transaction.
@@ -60,6 +64,15 @@ class SqliteDrawStore : public DrawStore {
   std::optional<std::string> Replace(const DrawHistory& history,
                                      const std::optional<ImportNote>* note);
 
+  // The integrity check a write needs first, in the write's transaction.
+  std::optional<std::string> VerifyBeforeWriting();
+  // The draws a write starts from, in the write's transaction; what failed, or nothing.
+  std::optional<std::string> ArchiveForWriting(std::vector<Draw>& archive);
+  // Makes the packed copy of a store that has none; only the full check's
+  // finding that it is damaged is returned.
+  std::optional<std::string> MakeCopyIfMissing();
+
   std::string path_;
   sqlite3* db_;
+  bool verified_ = false;
 };
