@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
 
 #include "app/DialogTemplates.h"
 #include "app/MenuResources.h"
+#include "app/ProgramIcon.h"
 #include "app/StartUp.h"
 
 namespace {
@@ -13,24 +15,18 @@ constexpr int PictureWidth = 147;
 constexpr int PictureHeight = 139;
 }  // namespace
 
-// The picture and the icon are compiled into the program library, whose resource
-// object the linker would otherwise leave out; registering twice is harmless.
+// The picture is compiled into the program library, whose resource object the
+// linker would otherwise leave out; registering twice is harmless.
 static void RegisterResources() {
   Q_INIT_RESOURCE(drawlens);
 }
 
 namespace {
-// Decoded once per process and shared by every application object and window.
-// Never destroyed: a pixmap must not be torn down after the application object.
-const QIcon& ProgramIcon() {
-  static const QIcon* const icon = [] {
-    RegisterResources();
-    auto* made = new QIcon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-      made->addFile(QStringLiteral(":/icons/drawlens-%1.png").arg(size), QSize(size, size));
-    return made;
-  }();
-  return *icon;
+// In the format a painter turns it into to draw it, once: otherwise every
+// paint converts its sixteen colours again, on threads started for that.
+QImage AsDrawn(const QImage& picture) {
+  return picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                           : QImage::Format_RGB32);
 }
 
 // The picture at the screen's density; on a dense screen the one drawn at twice
@@ -40,9 +36,9 @@ QImage LoadPicture(bool dense) {
   QImage picture;
   if (dense && picture.load(QStringLiteral(":/bitmap_1@2x.png"))) {
     picture.setDevicePixelRatio(2.0);
-    return picture;
+    return AsDrawn(picture);
   }
-  if (picture.load(QStringLiteral(":/bitmap_1.png"))) return picture;
+  if (picture.load(QStringLiteral(":/bitmap_1.png"))) return AsDrawn(picture);
   picture = QImage(PictureWidth, PictureHeight, QImage::Format_RGB32);
   picture.fill(QColor(192, 192, 192));
   return picture;
