@@ -16,98 +16,20 @@
 #include "store/CsvDrawStore.h"
 #include "store/EmbeddedHistory.h"
 #include "store/HistoryFile.h"
+#include "tests/store/StoreTestFixture.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ScratchDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-Draw D(int a, int b, int c, int d, int e) {
-  return Draw{{static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b),
-               static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(d),
-               static_cast<std::uint8_t>(e)}};
-}
-
-// Five consecutive numbers from a start that depends on the index and a variant.
-Draw StreamDraw(int index, int variant) {
-  const int s = (index * 7 + variant * 3) % 26 + 1;
-  return D(s, s + 1, s + 2, s + 3, s + 4);
-}
-
-std::vector<Draw> Archive(int count) {
-  std::vector<Draw> archive;
-  for (int i = 0; i < count; ++i) archive.push_back(StreamDraw(i, 0));
-  return archive;
-}
+using namespace store_tests;
 
 std::set<std::string> Listing(const fs::path& dir) {
   std::set<std::string> names;
   for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename());
   return names;
 }
-
-// Runs SQL on a plain connection, as another program would.
-void Sql(const fs::path& path, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-  EXPECT_EQ(rc, SQLITE_OK) << (error ? error : "");
-  sqlite3_free(error);
-  sqlite3_close(db);
-}
-
-std::string IntegrityCheck(const fs::path& path) {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-  sqlite3_stmt* stmt = nullptr;
-  sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr);
-  std::string result = sqlite3_step(stmt) == SQLITE_ROW
-                           ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))
-                           : sqlite3_errmsg(db);
-  sqlite3_finalize(stmt);
-  sqlite3_close(db);
-  return result;
-}
-
-// The first column of the first row of a query, as text.
-std::string Query(const fs::path& path, const std::string& sql) {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-  sqlite3_stmt* stmt = nullptr;
-  std::string result = "(no row)";
-  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
-    result = sqlite3_errmsg(db);
-  else if (sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_text(stmt, 0) != nullptr)
-    result = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-  sqlite3_finalize(stmt);
-  sqlite3_close(db);
-  return result;
-}
-
-constexpr const char* DropCopy =
-    "DROP TRIGGER draws_packed_on_insert; DROP TRIGGER draws_packed_on_update;"
-    " DROP TRIGGER draws_packed_on_delete; DROP TABLE draws_packed";
-
-void ExpectSameHistory(const DrawHistory& actual, const DrawHistory& expected) {
-  EXPECT_EQ(actual.DrawCount, expected.DrawCount);
-  EXPECT_EQ(actual.LastSlot, expected.LastSlot);
-  EXPECT_EQ(actual.WrapCount, expected.WrapCount);
-  EXPECT_TRUE(actual.DrawArchive == expected.DrawArchive);
-  EXPECT_TRUE(actual.DrawRing == expected.DrawRing);
-  EXPECT_TRUE(actual.RecentDraws == expected.RecentDraws);
-}
-
-class SqliteDrawStoreTest : public ::testing::Test {
- protected:
-  SqliteDrawStore::Opened CreateEmbedded() {
-    return SqliteDrawStore::Create(path_.string(), EmbeddedHistory());
-  }
-
-  ScratchDir dir_;
-  fs::path path_ = dir_ / "history.sqlite";
-};
 
 TEST_F(SqliteDrawStoreTest, SavedChangedAndNewDrawsAreThereAfterReopening) {
   {
@@ -131,115 +53,6 @@ TEST_F(SqliteDrawStoreTest, SavedChangedAndNewDrawsAreThereAfterReopening) {
   EXPECT_EQ(reopened.history->RecentDraws[200], D(3, 11, 19, 22, 29));
   EXPECT_EQ(reopened.history->RecentDraws[199], D(2, 7, 10, 27, 30));
   EXPECT_EQ(reopened.history->DrawArchive[0], D(6, 9, 19, 24, 26));
-}
-
-// A start reads the packed copy of the draws; it always agrees with the rows.
-TEST_F(SqliteDrawStoreTest, ThePackedCopyFollowsEverySaveAndReplacement) {
-  auto created = CreateEmbedded();
-  ASSERT_TRUE(created.store) << created.error;
-  EXPECT_EQ(Query(path_, "SELECT length(draws) FROM draws_packed"), "1820");
-  ASSERT_EQ(created.store->SaveDraw(363, D(2, 7, 10, 27, 30)), std::nullopt);
-  ASSERT_EQ(created.store->SaveDraw(364, D(3, 11, 19, 22, 29)), std::nullopt);
-  DrawHistory expected = EmbeddedHistory();
-  ReplaceDraw(expected, 363, D(2, 7, 10, 27, 30));
-  AppendDraw(expected, D(3, 11, 19, 22, 29));
-  ExpectSameHistory(*created.store->LoadHistory().history, expected);
-  EXPECT_EQ(Query(path_, "SELECT length(draws) FROM draws_packed"), "1825");
-  ExpectSameHistory(*SqliteDrawStore::Open(path_.string()).history, expected);
-
-  const DrawHistory replaced = HistoryFromArchive(Archive(250));
-  ASSERT_EQ(created.store->ReplaceAll(replaced), std::nullopt);
-  EXPECT_EQ(Query(path_, "SELECT length(draws) FROM draws_packed"), "1250");
-  ExpectSameHistory(*SqliteDrawStore::Open(path_.string()).history, replaced);
-}
-
-// A copy that may not follow the rows is passed over for them, and opening the
-// store for saving makes it again.
-TEST_F(SqliteDrawStoreTest, ACopyThatMayNotFollowTheRowsIsPassedOver) {
-  struct Case {
-    const char* name;
-    const char* change;
-    Draw draw7;
-  };
-  const Case cases[] = {
-      {"a program changed a row", "UPDATE draws SET n1 = 1, n2 = 2 WHERE idx = 7",
-       D(1, 2, 19, 24, 26)},
-      {"without its trigger",
-       "DROP TRIGGER draws_packed_on_update; UPDATE draws SET n5 = 30 WHERE idx = 7",
-       D(6, 9, 19, 24, 30)},
-      {"one draw short", "UPDATE draws_packed SET draws = substr(draws, 1, 1815)",
-       D(6, 9, 19, 24, 26)},
-      {"numbers that break the rules", "UPDATE draws_packed SET draws = zeroblob(1820)",
-       D(6, 9, 19, 24, 26)},
-      {"a store of an older Drawlens", DropCopy, D(6, 9, 19, 24, 26)},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    fs::remove(path_);
-    DrawHistory expected = EmbeddedHistory();
-    // Draw 7 is made known, for the cases to change it.
-    ReplaceDraw(expected, 7, D(6, 9, 19, 24, 26));
-    ASSERT_TRUE(SqliteDrawStore::Create(path_.string(), expected).store);
-    Sql(path_, c.change);
-    ReplaceDraw(expected, 7, c.draw7);
-    const std::string before = FileBytes(path_);
-
-    auto reading = SqliteDrawStore::Open(path_.string(), SqliteDrawStore::Access::ReadOnly);
-    ASSERT_TRUE(reading.store) << reading.error;
-    ExpectSameHistory(*reading.history, expected);
-    EXPECT_EQ(FileBytes(path_), before);
-
-    auto saving = SqliteDrawStore::Open(path_.string());
-    ASSERT_TRUE(saving.store) << saving.error;
-    ExpectSameHistory(*saving.history, expected);
-    EXPECT_EQ(Query(path_, "SELECT length(draws) FROM draws_packed"), "1820");
-    EXPECT_EQ(Query(path_, "SELECT count(*) FROM sqlite_schema WHERE type = 'trigger'"), "3");
-    EXPECT_EQ(IntegrityCheck(path_), "ok");
-  }
-}
-
-// The start leaves SQLite's full check to the first write: a store with damage
-// that only the full check finds is read, but never written.
-TEST_F(SqliteDrawStoreTest, DamageOnlyTheFullCheckFindsStopsEveryWrite) {
-  for (const bool withCopy : {true, false}) {
-    SCOPED_TRACE(withCopy ? "with its packed copy" : "without");
-    fs::remove(path_);
-    ASSERT_TRUE(CreateEmbedded().store);
-    if (!withCopy) Sql(path_, DropCopy);
-    Sql(path_,
-        "CREATE TABLE junk (x); INSERT INTO junk SELECT zeroblob(3000) FROM draws LIMIT 20;"
-        " DROP TABLE junk");
-    {
-      // The header's count of free pages no longer agrees with the list of them.
-      std::fstream file(path_, std::ios::in | std::ios::out | std::ios::binary);
-      file.seekp(36);
-      file.write("\0\0\0\3", 4);
-    }
-    ASSERT_NE(IntegrityCheck(path_), "ok");
-    const std::string before = FileBytes(path_);
-
-    auto reading = SqliteDrawStore::Open(path_.string(), SqliteDrawStore::Access::ReadOnly);
-    ASSERT_TRUE(reading.store) << reading.error;
-    ExpectSameHistory(*reading.history, EmbeddedHistory());
-    const std::optional<std::string> verified = reading.store->Verify();
-    ASSERT_TRUE(verified);
-    EXPECT_NE(verified->find("is damaged: it fails SQLite's integrity check"), std::string::npos)
-        << *verified;
-
-    auto saving = SqliteDrawStore::Open(path_.string());
-    if (withCopy) {
-      ASSERT_TRUE(saving.store) << saving.error;
-      const std::optional<std::string> saved = saving.store->SaveDraw(10, D(1, 2, 3, 4, 5));
-      ASSERT_TRUE(saved);
-      EXPECT_NE(saved->find("integrity check"), std::string::npos) << *saved;
-      EXPECT_TRUE(saving.store->ReplaceAll(EmbeddedHistory()));
-    } else {
-      // Making the missing copy is a write too.
-      EXPECT_FALSE(saving.store);
-      EXPECT_NE(saving.error.find("integrity check"), std::string::npos) << saving.error;
-    }
-    EXPECT_EQ(FileBytes(path_), before);
-  }
 }
 
 TEST_F(SqliteDrawStoreTest, SaveThatWrapsTheRingGivesTheNewCountersAndRows) {
