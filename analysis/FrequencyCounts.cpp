@@ -31,6 +31,14 @@ NumberCounts CountArchiveSpan(const DrawHistory& history, int selectedDraw) {
   NumberCounts counts{};
   // The selection is clamped to the archive, so a stale index never reads past its end.
   const int last = std::min(selectedDraw, static_cast<int>(history.DrawArchive.size()) - 1);
-  for (int d = 0; d <= last; ++d) AddDraw(counts, history.DrawArchive[d]);
+  if (last < 0) return counts;
+  int from = 0;
+  // The whole blocks before the draw come tallied with the history; only the rest is counted.
+  if (HasBlockTallies(history)) {
+    const int block = (last + 1) / TallyBlock;
+    counts = history.BlockTallies[static_cast<std::size_t>(block)];
+    from = block * TallyBlock;
+  }
+  for (int d = from; d <= last; ++d) AddDraw(counts, history.DrawArchive[d]);
   return counts;
 }

@@ -6,7 +6,7 @@
 #include "history/DrawHistory.h"
 
 // Entry n (1..30) counts the draws holding n; entry 0 gathers empty positions.
-using NumberCounts = std::array<std::int16_t, 31>;
+using NumberCounts = NumberTally;
 
 struct CountRange {
   std::int16_t LargestCount = 1;  // never below 1
@@ -16,5 +16,6 @@ struct CountRange {
 // Counts over RecentDraws rows WindowStart[window]..200, window 1..5.
 NumberCounts CountNumbers(const DrawHistory& history, int window);
 CountRange CountExtremes(const NumberCounts& counts);
-// Counts over DrawArchive indexes 0..selectedDraw, both included.
+// Counts over DrawArchive indexes 0..selectedDraw, both included; with the
+// history's block tallies it counts at most one block, however long the archive.
 NumberCounts CountArchiveSpan(const DrawHistory& history, int selectedDraw);

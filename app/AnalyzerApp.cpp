@@ -3,31 +3,45 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
 
 #include "app/DialogTemplates.h"
 #include "app/MenuResources.h"
+#include "app/ProgramIcon.h"
 #include "app/StartUp.h"
 
 namespace {
 constexpr int PictureWidth = 147;
 constexpr int PictureHeight = 139;
-
-QIcon ProgramIcon();
 }  // namespace
 
-// The picture and the icon are compiled into the program library, whose resource
-// object the linker would otherwise leave out; registering twice is harmless.
+// The picture is compiled into the program library, whose resource object the
+// linker would otherwise leave out; registering twice is harmless.
 static void RegisterResources() {
   Q_INIT_RESOURCE(drawlens);
 }
 
 namespace {
-QIcon ProgramIcon() {
+// In the format a painter turns it into to draw it, once: otherwise every
+// paint converts its sixteen colours again, on threads started for that.
+QImage AsDrawn(const QImage& picture) {
+  return picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                           : QImage::Format_RGB32);
+}
+
+// The picture at the screen's density; on a dense screen the one drawn at twice
+// the size keeps its lines sharp.
+QImage LoadPicture(bool dense) {
   RegisterResources();
-  QIcon icon;
-  for (int size : {16, 32, 48, 64, 128, 256})
-    icon.addFile(QStringLiteral(":/icons/drawlens-%1.png").arg(size), QSize(size, size));
-  return icon;
+  QImage picture;
+  if (dense && picture.load(QStringLiteral(":/bitmap_1@2x.png"))) {
+    picture.setDevicePixelRatio(2.0);
+    return AsDrawn(picture);
+  }
+  if (picture.load(QStringLiteral(":/bitmap_1.png"))) return AsDrawn(picture);
+  picture = QImage(PictureWidth, PictureHeight, QImage::Format_RGB32);
+  picture.fill(QColor(192, 192, 192));
+  return picture;
 }
 }  // namespace
 
@@ -50,20 +64,13 @@ ViewFactory AnalyzerApp::FactoryFor(int viewState) const {
 }
 
 const QImage& AnalyzerApp::Picture() const {
-  if (picture_.isNull()) {
-    // On a dense screen the picture drawn at twice the size keeps its lines sharp.
-    const auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    if (gui != nullptr && gui->devicePixelRatio() >= 1.5 &&
-        picture_.load(QStringLiteral(":/bitmap_1@2x.png")))
-      picture_.setDevicePixelRatio(2.0);
-    else
-      picture_.load(QStringLiteral(":/bitmap_1.png"));
-    if (picture_.isNull()) {
-      picture_ = QImage(PictureWidth, PictureHeight, QImage::Format_RGB32);
-      picture_.fill(QColor(192, 192, 192));
-    }
+  const auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+  if (gui != nullptr && gui->devicePixelRatio() >= 1.5) {
+    static const QImage* const dense = new QImage(LoadPicture(true));
+    return *dense;
   }
-  return picture_;
+  static const QImage* const plain = new QImage(LoadPicture(false));
+  return *plain;
 }
 
 TimeOfDay AnalyzerApp::Now() const {

@@ -21,11 +21,11 @@ class AnalyzerApp : public Application {
   void SetViewFactory(int viewState, ViewFactory factory);
   ViewFactory FactoryFor(int viewState) const;
 
+  // Made once per process, like the icon, and shared by every window.
   const QImage& Picture() const;
   TimeOfDay Now() const;
 
  private:
   AppState& state_;
   std::vector<ViewFactory> factories_;
-  mutable QImage picture_;
 };

@@ -13,8 +13,9 @@
 #include "bench/BenchHistories.h"
 
 // Argument 0 runs on the embedded 364-draw history, 1 on the generated
-// 16438-draw one. The analyses of RecentDraws should cost the same on both;
-// those of the archive grow with its length.
+// 16438-draw one. The analyses of RecentDraws should cost the same on both, and
+// so should the count up to a draw, which starts from the history's tallies;
+// the skips of the archive grow with its length.
 namespace {
 
 const DrawHistory& BenchHistory(const benchmark::State& state) {
@@ -54,7 +55,6 @@ void BM_CountArchiveSpan(benchmark::State& state) {
     const NumberCounts counts = CountArchiveSpan(history, history.DrawCount - 1);
     benchmark::DoNotOptimize(CountExtremes(counts));
   }
-  state.SetItemsProcessed(state.iterations() * ArchiveLength(history));
 }
 BENCHMARK(BM_CountArchiveSpan)->Arg(0)->Arg(1);
 
@@ -120,12 +120,27 @@ BENCHMARK(BM_CountSkipsByLength)
     ->Arg(16438)
     ->Complexity(benchmark::oN);
 
+// With the tallies the count up to the last draw does not grow with the archive;
+// without them, counting draw by draw, it does.
 void BM_CountArchiveSpanByLength(benchmark::State& state) {
   const DrawHistory& history = PrefixHistory(static_cast<int>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(CountArchiveSpan(history, history.DrawCount - 1));
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_CountArchiveSpanByLength)
+    ->Arg(364)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16438)
+    ->Complexity(benchmark::o1);
+
+void BM_CountArchiveSpanUntalliedByLength(benchmark::State& state) {
+  DrawHistory history = PrefixHistory(static_cast<int>(state.range(0)));
+  history.BlockTallies.clear();
+  for (auto _ : state) benchmark::DoNotOptimize(CountArchiveSpan(history, history.DrawCount - 1));
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_CountArchiveSpanUntalliedByLength)
     ->Arg(364)
     ->Arg(1000)
     ->Arg(4000)

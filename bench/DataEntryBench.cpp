@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
 #include "bench/BenchSupport.h"
 
 #include <filesystem>
@@ -59,25 +58,9 @@ void BM_DataEntryClickRedraw(benchmark::State& bench) {
 }
 BENCHMARK(BM_DataEntryClickRedraw);
 
-std::string TemporaryStorePath(const char* name) {
-  return (std::filesystem::temp_directory_path() /
-          (std::string(name) + "-" + std::to_string(::getpid()) + ".sqlite"))
-      .string();
-}
-
-// The start-up read of the longest history a store may hold, checks included.
-void BM_OpenLongStore(benchmark::State& bench) {
-  const std::string path = TemporaryStorePath("drawlens-bench-open");
-  std::filesystem::remove(path);
-  SqliteDrawStore::Create(path, LongBenchHistory());
-  for (auto _ : bench) benchmark::DoNotOptimize(SqliteDrawStore::Open(path).history);
-  std::filesystem::remove(path);
-}
-BENCHMARK(BM_OpenLongStore)->Unit(benchmark::kMillisecond);
-
 // One durable save of a changed draw: a transaction synced to the disk.
 void BM_SaveChangedDraw(benchmark::State& bench) {
-  const std::string path = TemporaryStorePath("drawlens-bench-save");
+  const std::string path = BenchTempPath("save.sqlite");
   std::filesystem::remove(path);
   auto opened = SqliteDrawStore::Create(path, EmbeddedBenchHistory());
   int variant = 0;
@@ -88,7 +71,6 @@ void BM_SaveChangedDraw(benchmark::State& bench) {
                    static_cast<std::uint8_t>(s + 3), static_cast<std::uint8_t>(s + 4)}});
   }
   opened.store.reset();
-  std::filesystem::remove(path);
 }
 BENCHMARK(BM_SaveChangedDraw)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchHistories.h"
 #include "bench/BenchSupport.h"
 
 #include <memory>
@@ -28,10 +29,11 @@ struct DatePath {
   AnalyzerWindow* second = nullptr;
 
   template <typename SelectView>
-  static std::unique_ptr<DatePath> Open(const std::string& title) {
+  static std::unique_ptr<DatePath> Open(const std::string& title,
+                                        const DrawHistory& history = EmbeddedHistory()) {
     EnsureQtApplication();
     auto path = std::make_unique<DatePath>();
-    path->state.History = EmbeddedHistory();
+    path->state.History = history;
     path->state.TestedNumber = 7;
     path->app = std::make_unique<AnalyzerApp>(path->state);
     auto& main =
@@ -79,9 +81,12 @@ void BM_TrendGraphSelectFullPaint(benchmark::State& bench) {
   FullPaint(bench, *path->select);
 }
 
-// The whole stored history: the largest span to count.
+// Up to the last draw of the embedded history (argument 0) or of the longest
+// one (1): the counts come from the history's tallies, so both cost the same.
 void BM_FrequencyChartFullPaint(benchmark::State& bench) {
-  auto path = DatePath::Open<FrequencyChartSelectView>("Frequency Chart - Select Date");
+  auto path = DatePath::Open<FrequencyChartSelectView>(
+      "Frequency Chart - Select Date",
+      bench.range(0) == 0 ? EmbeddedBenchHistory() : LongBenchHistory());
   path->OpenSecond<FrequencyChartView>("Frequency Chart");
   FullPaint(bench, *path->second);
 }
@@ -108,7 +113,7 @@ void BM_DataEntryNavigationStep(benchmark::State& bench) {
 BENCHMARK(BM_FrequencyChartSelectFullPaint);
 BENCHMARK(BM_DataEntrySelectFullPaint);
 BENCHMARK(BM_TrendGraphSelectFullPaint);
-BENCHMARK(BM_FrequencyChartFullPaint);
+BENCHMARK(BM_FrequencyChartFullPaint)->Arg(0)->Arg(1);
 BENCHMARK(BM_TrendGraphFullPaint);
 BENCHMARK(BM_ChartPathNavigationStep);
 BENCHMARK(BM_DataEntryNavigationStep);

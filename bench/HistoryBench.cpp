@@ -21,6 +21,13 @@ void BM_BuildDerived(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildDerived)->Arg(0)->Arg(1);
 
+// A whole history from its archive: the ring, the recent rows and the block tallies.
+void BM_HistoryFromArchive(benchmark::State& state) {
+  const std::vector<Draw>& archive = BenchHistory(state).DrawArchive;
+  for (auto _ : state) benchmark::DoNotOptimize(HistoryFromArchive(archive));
+}
+BENCHMARK(BM_HistoryFromArchive)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 // Dates early in the calendar and at its far end, where the year reduction runs longest.
 void BM_DateOfDraw(benchmark::State& state) {
   const int index = static_cast<int>(state.range(0));

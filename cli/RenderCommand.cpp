@@ -186,7 +186,8 @@ int WriteOutputs(const AnalyzerApp& app, const RenderOptions& options, const QJs
   QByteArray png;
   if (options.outPath)
     if (std::optional<int> status = EncodeShown(app, png)) return *status;
-  const QByteArray json = QJsonDocument(state).toJson(QJsonDocument::Indented);
+  QByteArray json;
+  if (options.statePath) json = QJsonDocument(state).toJson(QJsonDocument::Indented);
   struct Output {
     const std::optional<std::string>& path;
     const QByteArray& bytes;
@@ -196,8 +197,11 @@ int WriteOutputs(const AnalyzerApp& app, const RenderOptions& options, const QJs
   for (const Output& output : outputs) {
     if (!output.path || *output.path == "-") continue;
     std::string problem;
+    // Not synced: running the script again makes the same file, and waiting
+    // for the disk would take longer than the whole run.
     std::optional<FileReplacement> file = FileReplacement::Prepare(
-        *output.path, std::string_view(output.bytes.constData(), output.bytes.size()), problem);
+        *output.path, std::string_view(output.bytes.constData(), output.bytes.size()), problem,
+        FileReplacement::Durability::Unsynced);
     if (!file) return Fail("cannot write " + *output.path + ": " + problem, 1);
     staged.push_back(std::move(*file));
   }
@@ -247,12 +251,14 @@ int RunRender(int argc, char** argv, std::span<const ViewEntry> views) {
   if (stop && !stop->actionFailed) return Fail("step \"" + stop->step + "\": " + stop->reason);
 
   // A failed action still shows what the user would see, and the state says which step it was.
-  QJsonObject json = StateJson(app);
+  QJsonObject json;
+  if (options.statePath) json = StateJson(app);
   if (stop) {
     Fail("step \"" + stop->step + "\": " + stop->reason);
-    json.insert("failedStep", QJsonObject{{"number", stop->number},
-                                          {"step", QString::fromStdString(stop->step)},
-                                          {"reason", QString::fromStdString(stop->reason)}});
+    if (options.statePath)
+      json.insert("failedStep", QJsonObject{{"number", stop->number},
+                                            {"step", QString::fromStdString(stop->step)},
+                                            {"reason", QString::fromStdString(stop->reason)}});
   }
   if (const int status = WriteOutputs(app, options, json)) return status;
   return stop ? 1 : 0;

@@ -7,6 +7,5 @@ class AnalyzerApp;
 // What `drawlens render --state` writes: the shared selections, the windows
 // bottom to top with their controls, menus, keyboard focus, right-click menu
 // and what a screen reader is told they show, the texts the topmost window
-// drew since it was last painted whole, the open dialog or null, and what was
-// copied to the clipboard or null.
+// shows, the open dialog or null, and what was copied to the clipboard or null.
 QJsonObject StateJson(const AnalyzerApp& app);

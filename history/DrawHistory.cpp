@@ -13,6 +13,21 @@ int RingSlotOf(int archiveIndex) {
   return archiveIndex % RingSlots + 1;
 }
 
+void Tally(NumberTally& tally, const Draw& draw, int by = 1) {
+  for (auto n : draw.numbers) tally[n] = static_cast<std::int16_t>(tally[n] + by);
+}
+
+std::vector<NumberTally> TallyBlocks(const std::vector<Draw>& archive) {
+  std::vector<NumberTally> blocks(archive.size() / TallyBlock + 1);
+  NumberTally running{};
+  for (std::size_t d = 0; d < archive.size(); ++d) {
+    if (d % TallyBlock == 0) blocks[d / TallyBlock] = running;
+    Tally(running, archive[d]);
+  }
+  if (archive.size() % TallyBlock == 0) blocks.back() = running;
+  return blocks;
+}
+
 }  // namespace
 
 void BuildDerived(DrawHistory& history) {
@@ -36,9 +51,14 @@ DrawHistory HistoryFromArchive(std::vector<Draw> archive) {
   }
   for (int b = std::max(0, size - RingSlots); b < size; ++b)
     history.DrawRing[RingSlotOf(b)] = archive[b];
+  history.BlockTallies = TallyBlocks(archive);
   history.DrawArchive = std::move(archive);
   BuildDerived(history);
   return history;
+}
+
+bool HasBlockTallies(const DrawHistory& history) {
+  return history.BlockTallies.size() == history.DrawArchive.size() / TallyBlock + 1;
 }
 
 std::optional<std::string> CheckInvariant(const DrawHistory& history) {
@@ -79,12 +99,21 @@ std::optional<std::string> CheckInvariant(const DrawHistory& history) {
   if (!history.RecentDraws[NextDrawRow].IsEmpty())
     return "RecentDraws row 201 is " + DrawText(history.RecentDraws[NextDrawRow]) +
            ", expected all zeros";
+  if (history.BlockTallies != TallyBlocks(history.DrawArchive))
+    return "the block tallies do not count the archive's draws";
   return std::nullopt;
 }
 
 void ReplaceDraw(DrawHistory& history, int index, const Draw& draw) {
   // Indexes outside the archive are ignored, like every other selection that does not apply.
   if (index < 0 || index >= static_cast<int>(history.DrawArchive.size())) return;
+  if (HasBlockTallies(history)) {
+    // Every tally from the first block end after the draw counts it.
+    for (std::size_t k = index / TallyBlock + 1; k < history.BlockTallies.size(); ++k) {
+      Tally(history.BlockTallies[k], history.DrawArchive[index], -1);
+      Tally(history.BlockTallies[k], draw);
+    }
+  }
   history.DrawArchive[index] = draw;
   const int row = index - history.DrawCount + NextDrawRow;
   if (row < 1 || row > RecentRows) return;
@@ -100,6 +129,16 @@ void AppendDraw(DrawHistory& history, const Draw& draw) {
   }
   history.LastSlot = static_cast<std::uint8_t>(lastSlot);
   history.DrawRing[lastSlot] = draw;
+  const bool tallied = HasBlockTallies(history);
   history.DrawArchive.push_back(draw);
+  if (!tallied) {
+    history.BlockTallies = TallyBlocks(history.DrawArchive);
+  } else if (history.DrawArchive.size() % TallyBlock == 0) {
+    NumberTally next = history.BlockTallies.back();
+    for (std::size_t d = history.DrawArchive.size() - TallyBlock; d < history.DrawArchive.size();
+         ++d)
+      Tally(next, history.DrawArchive[d]);
+    history.BlockTallies.push_back(next);
+  }
   BuildDerived(history);
 }

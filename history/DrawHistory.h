@@ -20,6 +20,11 @@ inline constexpr int MinimumDrawCount = 200;
 // The most draws a history may hold: the calendar's last drawing is on December 30, 2099.
 inline constexpr int MaximumDrawCount = 16438;
 
+// How often each number 1..30 was drawn over some draws; entry 0 gathers empty positions.
+using NumberTally = std::array<std::int16_t, 31>;
+// The archive's running tallies are kept for every this many draws.
+inline constexpr int TallyBlock = 64;
+
 struct DrawHistory {
   // Slots 1..200; slot 0 stands for the counters record and never holds a draw.
   std::array<Draw, RingSlots + 1> DrawRing{};
@@ -32,6 +37,11 @@ struct DrawHistory {
   // Rows 1..201: rows 1..200 the most recent draws oldest first, row 201 the
   // next draw (all zeros). Row 0 is never used.
   std::array<Draw, NextDrawRow + 1> RecentDraws{};
+
+  // Made by HistoryFromArchive and kept by ReplaceDraw and AppendDraw: entry k
+  // tallies archive draws 0 .. k * TallyBlock - 1, so a count up to any draw
+  // needs at most one block of draws besides.
+  std::vector<NumberTally> BlockTallies;
 };
 
 // The start-up building step: DrawCount and RecentDraws from the ring and counters.
@@ -41,7 +51,10 @@ void BuildDerived(DrawHistory& history);
 // least MinimumDrawCount draws, in time order.
 DrawHistory HistoryFromArchive(std::vector<Draw> archive);
 
-// Checks the agreement of ring, counters and archive; the message says what is wrong.
+// Whether BlockTallies belong to an archive of the history's length.
+bool HasBlockTallies(const DrawHistory& history);
+
+// Checks the agreement of ring, counters, archive and tallies; the message says what is wrong.
 std::optional<std::string> CheckInvariant(const DrawHistory& history);
 
 // Replace the draw at archive index `index` (one of the 200 most recent) in

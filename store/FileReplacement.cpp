@@ -101,7 +101,8 @@ std::optional<std::string> ReplacementProblem(const std::string& path) {
 
 std::optional<FileReplacement> FileReplacement::Prepare(const std::string& path,
                                                         std::string_view bytes,
-                                                        std::string& problem) {
+                                                        std::string& problem,
+                                                        Durability durability) {
   const std::optional<std::string> target = FollowLinks(path, problem);
   if (!target) return std::nullopt;
   if (std::optional<std::string> why = TargetProblem(*target)) {
@@ -120,13 +121,14 @@ std::optional<FileReplacement> FileReplacement::Prepare(const std::string& path,
     problem = Clause("the draft " + draft + " cannot be made: ", errno);
     return std::nullopt;
   }
-  FileReplacement replacement(*target, draft);
+  FileReplacement replacement(*target, draft, durability);
   if (replacing) {
     // The new file keeps the old one's permissions and, where allowed (root), its owner.
     const int kept = ::fchmod(fd, old.st_mode & 07777) | ::fchown(fd, old.st_uid, old.st_gid);
     (void)kept;
   }
-  const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  const bool written =
+      WriteAll(fd, bytes) && (durability == Durability::Unsynced || ::fsync(fd) == 0);
   const int writeError = errno;
   const bool closed = ::close(fd) == 0;
   if (!written || !closed) {
@@ -137,7 +139,9 @@ std::optional<FileReplacement> FileReplacement::Prepare(const std::string& path,
 }
 
 FileReplacement::FileReplacement(FileReplacement&& other) noexcept
-    : target_(std::move(other.target_)), draft_(std::move(other.draft_)) {
+    : target_(std::move(other.target_)),
+      draft_(std::move(other.draft_)),
+      durability_(other.durability_) {
   other.draft_.clear();
 }
 
@@ -150,6 +154,7 @@ std::optional<std::string> FileReplacement::Commit() {
   if (::rename(draft_.c_str(), target_.c_str()) != 0)
     return Clause("the draft " + draft_ + " cannot be renamed to it: ", errno);
   draft_.clear();
+  if (durability_ == Durability::Unsynced) return std::nullopt;
   // The file is in place either way; a folder that cannot be synced (some file
   // systems refuse) does not undo that.
   const int dirFd = ::open(ParentOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -10,10 +10,15 @@
 // regular file or a new one is written, never a device, a FIFO or a folder.
 class FileReplacement {
  public:
+  // Unsynced is for files that can be made again, where the wait for the disk
+  // would cost more than making them.
+  enum class Durability { Synced, Unsynced };
+
   // Writes the draft of `path`. On failure nothing is left behind and
   // `problem` says why, as a clause after the path ("it is a folder, not a file.").
   static std::optional<FileReplacement> Prepare(const std::string& path, std::string_view bytes,
-                                                std::string& problem);
+                                                std::string& problem,
+                                                Durability durability = Durability::Synced);
 
   FileReplacement(FileReplacement&& other) noexcept;
   FileReplacement& operator=(FileReplacement&&) = delete;
@@ -27,11 +32,12 @@ class FileReplacement {
   const std::string& Target() const { return target_; }
 
  private:
-  FileReplacement(std::string target, std::string draft)
-      : target_(std::move(target)), draft_(std::move(draft)) {}
+  FileReplacement(std::string target, std::string draft, Durability durability)
+      : target_(std::move(target)), draft_(std::move(draft)), durability_(durability) {}
 
   std::string target_;
   std::string draft_;  // empty once renamed or handed on
+  Durability durability_;
 };
 
 // Prepare and Commit in one; the clause says what failed.

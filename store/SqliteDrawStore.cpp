@@ -12,6 +12,7 @@
 #include <span>
 #include <utility>
 
+#include "store/PackedDraws.h"
 #include "store/SqliteStatement.h"
 #include "store/SqliteStoreCheck.h"
 #include "store/StoreFormat.h"
@@ -155,7 +156,9 @@ SqliteDrawStore::Opened SqliteDrawStore::Open(const std::string& path, Access ac
   const bool writable = !readOnly;
   sqlite3* raw = nullptr;
   int rc = sqlite3_open_v2(
-      path.c_str(), &raw, writable ? SQLITE_OPEN_READWRITE : ReadingConnectionFlags(path), nullptr);
+      path.c_str(), &raw,
+      (writable ? SQLITE_OPEN_READWRITE : ReadingConnectionFlags(path)) | SQLITE_OPEN_NOMUTEX,
+      nullptr);
   Connection db(raw, &sqlite3_close);
   if (rc != SQLITE_OK) {
     opened.error = DescribeStoreFailure(rc, db.get(), path);
@@ -174,6 +177,13 @@ SqliteDrawStore::Opened SqliteDrawStore::Open(const std::string& path, Access ac
   }
   opened.store.reset(new SqliteDrawStore(path, db.release(), load.history->DrawArchive));
   opened.store->readOnly_ = std::move(readOnly);
+  if (!opened.store->readOnly_) {
+    if (std::optional<std::string> error = opened.store->MakeCopyIfMissing()) {
+      opened.store.reset();
+      opened.error = std::move(*error);
+      return opened;
+    }
+  }
   opened.history = std::move(load.history);
   return opened;
 }
@@ -211,6 +221,10 @@ SqliteDrawStore::Opened SqliteDrawStore::Create(const std::string& path, const D
     rc = InsertDraws(db.get(), from.DrawArchive);
     made = rc == SQLITE_DONE;
   }
+  if (made) {
+    rc = WritePackedDraws(db.get(), from.DrawArchive);
+    made = rc == SQLITE_OK;
+  }
   made = made && (!note || WriteNote(db.get(), note, rc)) && Exec(db.get(), "COMMIT", rc);
   if (!made) {
     opened.error = "The draw store " + path +
@@ -227,7 +241,10 @@ SqliteDrawStore::Opened SqliteDrawStore::Create(const std::string& path, const D
     ::unlink(draft.c_str());
     return opened;
   }
-  return Open(path, Access::ReadWrite);
+  opened = Open(path, Access::ReadWrite);
+  // Just written whole, by this program.
+  if (opened.store) opened.store->verified_ = true;
+  return opened;
 }
 
 SqliteDrawStore::~SqliteDrawStore() {
@@ -235,7 +252,39 @@ SqliteDrawStore::~SqliteDrawStore() {
 }
 
 HistoryLoad SqliteDrawStore::LoadHistory() const {
-  return ReadStoredDraws(db_, path_);
+  return ReadStoredDraws(db_, path_, DrawSource::Rows);
+}
+
+std::optional<std::string> SqliteDrawStore::Verify() {
+  if (std::optional<std::string> problem = IntegrityProblem(db_))
+    return StoreName(path_) + " cannot be used: " + *problem + ".";
+  verified_ = true;
+  return std::nullopt;
+}
+
+std::optional<std::string> SqliteDrawStore::VerifyBeforeWriting() {
+  if (verified_) return std::nullopt;
+  std::optional<std::string> problem = IntegrityProblem(db_);
+  if (!problem) verified_ = true;
+  return problem;
+}
+
+std::optional<std::string> SqliteDrawStore::MakeCopyIfMissing() {
+  PackedDraws packed = ReadPackedDraws(db_);
+  if (packed.rc != SQLITE_OK || packed.draws) return std::nullopt;
+  // Without the copy (a store of an older Drawlens, or changed by another
+  // program) every start would read the rows; it is made once, now. Only damage
+  // that the full check finds keeps the store from being used.
+  int rc = SQLITE_OK;
+  if (!Exec(db_, "BEGIN IMMEDIATE", rc)) return std::nullopt;
+  if (std::optional<std::string> problem = VerifyBeforeWriting()) {
+    Exec(db_, "ROLLBACK", rc);
+    return StoreName(path_) + " cannot be used: " + *problem + ".";
+  }
+  if (!CheckUnchanged() && WritePackedDraws(db_, archive_) == SQLITE_OK && Exec(db_, "COMMIT", rc))
+    return std::nullopt;
+  Exec(db_, "ROLLBACK", rc);
+  return std::nullopt;
 }
 
 std::optional<std::string> SqliteDrawStore::SaveDraw(int index, const Draw& draw) {
@@ -249,17 +298,22 @@ std::optional<std::string> SqliteDrawStore::SaveDraw(int index, const Draw& draw
     Exec(db_, "ROLLBACK", ignored);
     return failed + why;
   };
+  if (std::optional<std::string> problem = VerifyBeforeWriting()) return abandon(*problem + ".");
   if (std::optional<std::string> error = CheckUnchanged()) return abandon(std::move(*error));
   const auto drawCount = static_cast<std::int64_t>(archive_.size());
   if (std::optional<std::string> error = CheckSaveIndex(index, drawCount, SaveTarget::Store))
     return abandon(std::move(*error));
   rc = InsertDraws(db_, {&draw, 1}, index);
   if (rc != SQLITE_DONE) return abandon(StoreFailureReason(rc, db_) + ".");
-  if (!Exec(db_, "COMMIT", rc)) return abandon(StoreFailureReason(rc, db_) + ".");
+  std::vector<Draw> archive = archive_;
   if (index == drawCount)
-    archive_.push_back(draw);
+    archive.push_back(draw);
   else
-    archive_[static_cast<std::size_t>(index)] = draw;
+    archive[static_cast<std::size_t>(index)] = draw;
+  rc = WritePackedDraws(db_, archive);
+  if (rc != SQLITE_OK) return abandon(StoreFailureReason(rc, db_) + ".");
+  if (!Exec(db_, "COMMIT", rc)) return abandon(StoreFailureReason(rc, db_) + ".");
+  archive_ = std::move(archive);
   return std::nullopt;
 }
 
@@ -279,6 +333,10 @@ std::optional<std::string> SqliteDrawStore::Replace(const DrawHistory& history,
   if (readOnly_) return failed + *readOnly_;
   int rc = SQLITE_OK;
   if (!Exec(db_, "BEGIN IMMEDIATE", rc)) return failed + StoreFailureReason(rc, db_) + ".";
+  if (std::optional<std::string> problem = VerifyBeforeWriting()) {
+    Exec(db_, "ROLLBACK", rc);
+    return failed + *problem + ".";
+  }
   std::string why;
   // An import was worked out from the history as read; one over draws another
   // program has changed since would undo that program's work.
@@ -292,11 +350,15 @@ std::optional<std::string> SqliteDrawStore::Replace(const DrawHistory& history,
     rc = InsertDraws(db_, history.DrawArchive);
     written = rc == SQLITE_DONE;
   }
+  if (written) {
+    rc = WritePackedDraws(db_, history.DrawArchive);
+    written = rc == SQLITE_OK;
+  }
   if (written && note != nullptr) written = WriteNote(db_, *note, rc);
   if (written) {
     // Read back before it counts: a trigger or another program's schema could
     // have made of it something else.
-    HistoryLoad stored = ReadStoredDraws(db_, path_);
+    HistoryLoad stored = ReadStoredDraws(db_, path_, DrawSource::Rows);
     if (!stored.history || stored.history->DrawArchive != history.DrawArchive)
       why = "reading it back did not give the history written (" +
             (stored.history ? std::string("the draws differ") : stored.error) +
@@ -329,7 +391,7 @@ std::optional<std::string> SqliteDrawStore::CheckUnchanged() {
   // first save compares the draws, since the history was read on another connection.
   const std::optional<std::int64_t> version = DataVersion(db_);
   if (version && seenVersion_ == version) return std::nullopt;
-  HistoryLoad stored = ReadStoredDraws(db_, path_);
+  HistoryLoad stored = ReadStoredDraws(db_, path_, DrawSource::Rows);
   if (!stored.history) return stored.error;
   if (stored.history->DrawArchive != archive_) return ChangedSinceRead();
   seenVersion_ = version;

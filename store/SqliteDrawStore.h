@@ -13,7 +13,8 @@
 struct sqlite3;
 
 // The user's draws in an SQLite database: one row per archive index, checked
-// by the schema and again on every load. A store that fails any check is
+// by the schema and again on every load, and by SQLite's full integrity check
+// before the first write of each connection. A store that fails any check is
 // only ever read, never written. A save first checks that the store still
 // holds the history it was opened with, so that it never undoes what another
 // program wrote.
@@ -28,10 +29,9 @@ class SqliteDrawStore : public DrawStore {
   };
 
   // Checks an existing store on a read-only connection (a Drawlens store of a
-  // known version, SQLite's integrity check, every draw) and only then, for
-  // ReadWrite, opens it for writing. A store that cannot be written (a
-  // read-only file, folder or mount) is opened for reading, and saves say why
-  // they fail and what to do.
+  // known version, every draw) and only then, for ReadWrite, opens it for
+  // writing. A store that cannot be written (a read-only file, folder or mount)
+  // is opened for reading, and saves say why they fail and what to do.
   static Opened Open(const std::string& path, Access access = Access::ReadWrite);
   // A new store holding `from`, written beside `path` in one transaction and
   // then renamed to it, so an interrupted creation leaves no store behind.
@@ -44,6 +44,9 @@ class SqliteDrawStore : public DrawStore {
 
   // Reads every draw with the checks of Open.
   HistoryLoad LoadHistory() const;
+  // SQLite's full integrity check, which Open leaves out: what is wrong, or
+  // nothing. The first write of each connection runs it first.
+  std::optional<std::string> Verify();
   // Replaces an existing draw or appends the one after the last, in one transaction.
   std::optional<std::string> SaveDraw(int index, const Draw& draw) override;
   // Replaces the whole history in one transaction, read back before it is committed.
@@ -72,10 +75,16 @@ class SqliteDrawStore : public DrawStore {
 
   // Inside a write transaction: the draws are still those read, or the message says not.
   std::optional<std::string> CheckUnchanged();
+  // The integrity check a write needs first, in the write's transaction.
+  std::optional<std::string> VerifyBeforeWriting();
+  // Makes the packed copy of a store that has none; only the full check's
+  // finding that it is damaged is returned.
+  std::optional<std::string> MakeCopyIfMissing();
 
   std::string path_;
   sqlite3* db_;
   std::vector<Draw> archive_;  // what the store holds as far as this program knows
   std::optional<std::string> readOnly_;
   std::optional<std::int64_t> seenVersion_;  // PRAGMA data_version when archive_ was last checked
+  bool verified_ = false;
 };

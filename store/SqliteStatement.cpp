@@ -34,3 +34,14 @@ std::string SqliteStatement::Text(int column) const {
   const unsigned char* text = sqlite3_column_text(statement_, column);
   return text == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(text));
 }
+
+void SqliteStatement::BindBlob(int parameter, std::span<const std::uint8_t> bytes) {
+  sqlite3_bind_blob64(statement_, parameter, bytes.data(), bytes.size(), SQLITE_TRANSIENT);
+}
+
+std::span<const std::uint8_t> SqliteStatement::Blob(int column) const {
+  const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement_, column));
+  const int size = sqlite3_column_bytes(statement_, column);
+  if (bytes == nullptr || size <= 0) return {};
+  return {bytes, static_cast<std::size_t>(size)};
+}

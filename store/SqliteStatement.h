@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 struct sqlite3;
@@ -17,6 +18,8 @@ class SqliteStatement {
   // The result of preparing: SQLITE_OK or the error code.
   int PrepareResult() const { return prepareResult_; }
   void Bind(int parameter, std::int64_t value);
+  // The bytes are copied, so they need not outlive the call.
+  void BindBlob(int parameter, std::span<const std::uint8_t> bytes);
   // SQLITE_ROW, SQLITE_DONE or an error code.
   int Step();
   void Reset();
@@ -24,6 +27,8 @@ class SqliteStatement {
   int Type(int column) const;
   std::int64_t Int(int column) const;
   std::string Text(int column) const;
+  // Valid until the next Step, Reset or the statement's end.
+  std::span<const std::uint8_t> Blob(int column) const;
 
  private:
   sqlite3_stmt* statement_ = nullptr;

@@ -13,6 +13,7 @@
 #include <optional>
 #include <sstream>
 
+#include "store/PackedDraws.h"
 #include "store/PathKind.h"
 #include "store/SqliteStatement.h"
 #include "store/StoreFormat.h"
@@ -134,7 +135,8 @@ Check CheckReadOnly(const std::string& path) {
     return {Failed(StoreName(path) + " is empty, so it is not a Drawlens draw store."), false};
 
   sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &raw, ReadingConnectionFlags(path), nullptr);
+  int rc = sqlite3_open_v2(path.c_str(), &raw, ReadingConnectionFlags(path) | SQLITE_OPEN_NOMUTEX,
+                           nullptr);
   Connection db(raw, &sqlite3_close);
   if (rc != SQLITE_OK) return {Failed(DescribeReadFailure(rc, db.get(), path)), false};
   sqlite3_extended_result_codes(db.get(), 1);
@@ -161,15 +163,8 @@ Check CheckReadOnly(const std::string& path) {
   if (storeVersion < 1)
     return {Failed(StoreName(path) + " is damaged: it has no store version."), false};
 
-  SqliteStatement integrity(db.get(), "PRAGMA integrity_check");
-  rc = integrity.PrepareResult() == SQLITE_OK ? integrity.Step() : integrity.PrepareResult();
-  if (rc != SQLITE_ROW) return {Failed(DescribeStoreFailure(rc, db.get(), path)), false};
-  if (integrity.Text(0) != "ok")
-    return {Failed(StoreName(path) + " is damaged: it fails SQLite's integrity check (" +
-                   FirstProblem(integrity.Text(0)) + ")."),
-            false};
-
-  return {ReadStoredDraws(db.get(), path), false};
+  // SQLite's full integrity check, which reads every page, waits for the first write.
+  return {ReadStoredDraws(db.get(), path, DrawSource::CopyWhenCurrent), false};
 }
 
 }  // namespace
@@ -214,11 +209,18 @@ std::string DescribeStoreFailure(int rc, sqlite3* db, const std::string& path) {
   return StoreName(path) + " cannot be used: " + StoreFailureReason(rc, db) + ".";
 }
 
-HistoryLoad ReadStoredDraws(sqlite3* db, const std::string& path) {
+HistoryLoad ReadStoredDraws(sqlite3* db, const std::string& path, DrawSource source) {
+  if (source == DrawSource::CopyWhenCurrent) {
+    PackedDraws packed = ReadPackedDraws(db);
+    if (packed.rc != SQLITE_OK) return Failed(DescribeStoreFailure(packed.rc, db, path));
+    if (packed.draws && !CheckArchive(*packed.draws))
+      return HistoryLoad{HistoryFromArchive(std::move(*packed.draws)), {}};
+  }
   SqliteStatement select(db, "SELECT idx, n1, n2, n3, n4, n5 FROM draws ORDER BY idx");
   if (select.PrepareResult() != SQLITE_OK)
     return Failed(StoreName(path) + " is damaged: it has no table of draws.");
   std::vector<Draw> archive;
+  archive.reserve(1024);
   int rc = SQLITE_ROW;
   while ((rc = select.Step()) == SQLITE_ROW) {
     // A table made without STRICT by another program can hold any value; SQLite
@@ -249,6 +251,16 @@ HistoryLoad ReadStoredDraws(sqlite3* db, const std::string& path) {
     return Failed(StoreName(path) + " holds " + std::to_string(archive.size()) +
                   " draws; a history needs at least " + std::to_string(MinimumDrawCount) + ".");
   return HistoryLoad{HistoryFromArchive(std::move(archive)), {}};
+}
+
+std::optional<std::string> IntegrityProblem(sqlite3* db) {
+  SqliteStatement integrity(db, "PRAGMA integrity_check");
+  const int rc =
+      integrity.PrepareResult() == SQLITE_OK ? integrity.Step() : integrity.PrepareResult();
+  if (rc != SQLITE_ROW) return StoreFailureReason(rc, db);
+  if (integrity.Text(0) == "ok") return std::nullopt;
+  return "it is damaged: it fails SQLite's integrity check (" + FirstProblem(integrity.Text(0)) +
+         ")";
 }
 
 HistoryLoad CheckStoreFile(const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "store/HistoryFile.h"
@@ -19,12 +20,24 @@ std::string DescribeStoreFailure(int rc, sqlite3* db, const std::string& path);
 // Drawlens application id; the connection writes nothing itself.
 int ReadingConnectionFlags(const std::string& path);
 
-// Every draw of an open store: contiguous from index 0, each keeping the
-// rules, MinimumDrawCount..MaximumDrawCount of them.
-HistoryLoad ReadStoredDraws(sqlite3* db, const std::string& path);
+enum class DrawSource {
+  CopyWhenCurrent,  // the packed copy when it belongs to the rows, else the rows
+  Rows,             // the rows, the store's draws themselves
+};
 
-// The checks of an existing store file, on read-only connections: a Drawlens
-// store of a known version that passes SQLite's integrity check and holds a
-// good history. The journal of an interrupted save is rolled back first, and
-// only in a file that carries the Drawlens application id.
+// Every draw of an open store: contiguous from index 0, each keeping the
+// rules, MinimumDrawCount..MaximumDrawCount of them. A copy that breaks any of
+// this is passed over for the rows, which name what is wrong.
+HistoryLoad ReadStoredDraws(sqlite3* db, const std::string& path, DrawSource source);
+
+// SQLite's full integrity check of an open store, which reads every page of the
+// file: nothing when it passes, else what is wrong as a clause ("it is damaged:
+// it fails SQLite's integrity check (...)").
+std::optional<std::string> IntegrityProblem(sqlite3* db);
+
+// The checks of an existing store file on every start, on read-only
+// connections: a Drawlens store of a known version whose every draw reads and
+// keeps the rules. The journal of an interrupted save is rolled back first, and
+// only in a file that carries the Drawlens application id. SQLite's full
+// integrity check is left to the first write (IntegrityProblem).
 HistoryLoad CheckStoreFile(const std::string& path);

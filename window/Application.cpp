@@ -15,6 +15,7 @@
 
 #include "window/DialogWidget.h"
 #include "window/Keys.h"
+#include "window/SharedIconStyle.h"
 #include "window/SystemFont.h"
 #include "window/WindowFrame.h"
 
@@ -27,7 +28,9 @@ Application::Application(Resources resources, Mode mode)
     : resources_(std::move(resources)),
       mode_(mode),
       keyPause_(mode == Mode::Interactive, KeyPauseMs),
-      context_(std::make_unique<QObject>()) {}
+      context_(std::make_unique<QObject>()) {
+  SharedIconStyle::Install();
+}
 
 Application::~Application() {
   keyPause_.Stop();

@@ -134,14 +134,14 @@ QPainter& DeviceContext::Painter() {
 
 // Pixel runs are filled rectangles, so that at any device pixel ratio they
 // cover whole logical pixels.
-void DeviceContext::Fill(const Rect& rect, Color color) {
+Rect DeviceContext::Fill(const Rect& rect, Color color) {
   const Rect area = rect.Intersected(clip_);
-  if (area.IsEmpty()) return;
-  if (ratio_ == 0) {
+  if (area.IsEmpty()) return area;
+  if (ratio_ == 0)
     Painter().fillRect(QRect(area.left, area.top, area.Width(), area.Height()), ToQColor(color));
-    return;
-  }
-  Surface(image_).Fill(area, ratio_, ToPixel(color));
+  else
+    Surface(image_).Fill(area, ratio_, ToPixel(color));
+  return area;
 }
 
 Pen DeviceContext::SelectPen(const Pen& pen) {
@@ -213,18 +213,20 @@ void DeviceContext::LineTo(int x, int y) {
 void DeviceContext::TextOut(int x, int y, std::string_view text, int count) {
   const std::size_t length =
       count < 0 ? text.size() : std::min(text.size(), static_cast<std::size_t>(count));
-  std::string drawn(text.substr(0, length));
-  if (!drawn.empty() && !clip_.IsEmpty()) DrawOpaqueText(x, y, drawn);
-  canvas_.RecordText(TextRecord{x, y, std::move(drawn), textColor_});
+  const std::string_view drawn = text.substr(0, length);
+  if (drawn.empty() || clip_.IsEmpty()) return;
+  const TextArea area = DrawOpaqueText(x, y, drawn);
+  if (area.cell.IsEmpty()) return;
+  canvas_.RecordText(TextRecord{x, y, std::string(drawn), textColor_}, area.cell, area.shown);
 }
 
-void DeviceContext::DrawOpaqueText(int x, int y, std::string_view text) {
+DeviceContext::TextArea DeviceContext::DrawOpaqueText(int x, int y, std::string_view text) {
   if (ratio_ != 0) {
     const SystemFont::TextGlyphs& glyphs = SystemFont::Glyphs(text, ratio_);
     if (glyphs.solid) {
       const Rect visible =
           Rect{x, y, x + glyphs.width, y + SystemFont::Height()}.Intersected(clip_);
-      if (visible.IsEmpty()) return;
+      if (visible.IsEmpty()) return {};
       const int r = ratio_;
       const Surface surface(image_);
       surface.Fill(visible, r, ToPixel(background_));
@@ -237,7 +239,12 @@ void DeviceContext::DrawOpaqueText(int x, int y, std::string_view text) {
         const int end = std::min(x * r + run.end, visible.right * r);
         if (first < end) surface.Fill(first, row, end, row + 1, pixel);
       }
-      return;
+      // The text shows as long as any of its ink does; blanks show as their cell.
+      const Rect& ink = glyphs.inkBounds;
+      if (ink.IsEmpty()) return {visible, visible};
+      const Rect inkArea{x + ink.left / r, y + ink.top / r, x + (ink.right + r - 1) / r,
+                         y + (ink.bottom + r - 1) / r};
+      return {visible, inkArea.Intersected(clip_)};
     }
   }
   const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -245,12 +252,13 @@ void DeviceContext::DrawOpaqueText(int x, int y, std::string_view text) {
   const Rect cell{x, y, x + advance, y + SystemFont::Height()};
   Fill(cell, background_);
   const Rect visible = cell.Intersected(clip_);
-  if (visible.IsEmpty()) return;
+  if (visible.IsEmpty()) return {};
   QPainter& painter = Painter();
   painter.setClipRect(QRect(visible.left, visible.top, visible.Width(), visible.Height()));
   painter.setPen(ToQColor(textColor_));
   SystemFont::DrawText(painter, x, y, string);
   painter.setClipping(false);
+  return {visible, visible};
 }
 
 int DeviceContext::TextWidth(std::string_view text) const {
@@ -258,7 +266,16 @@ int DeviceContext::TextWidth(std::string_view text) const {
 }
 
 void DeviceContext::FillRect(const Rect& rect, Color color) {
-  Fill(rect, color);
+  canvas_.Cover(Fill(rect, color));
+}
+
+void DeviceContext::FillFramedRect(const Rect& outer, const Rect& hole, Color frame, Color inside) {
+  Fill(hole, inside);
+  Fill(Rect{outer.left, outer.top, outer.right, hole.top}, frame);
+  Fill(Rect{outer.left, hole.bottom, outer.right, outer.bottom}, frame);
+  Fill(Rect{outer.left, hole.top, hole.left, hole.bottom}, frame);
+  Fill(Rect{hole.right, hole.top, outer.right, hole.bottom}, frame);
+  canvas_.Cover(outer.Intersected(clip_));
 }
 
 void DeviceContext::DrawImage(int x, int y, const QImage& image) {
@@ -267,4 +284,6 @@ void DeviceContext::DrawImage(int x, int y, const QImage& image) {
   painter.setClipRect(QRect(clip_.left, clip_.top, clip_.Width(), clip_.Height()));
   painter.drawImage(QPoint(x, y), image);
   painter.setClipping(false);
+  const QSize size = image.deviceIndependentSize().toSize();
+  canvas_.Cover(Rect{x, y, x + size.width(), y + size.height()}.Intersected(clip_));
 }

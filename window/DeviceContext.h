@@ -44,12 +44,15 @@ class DeviceContext {
   // Draws with the current pen up to, not including, (x, y).
   void LineTo(int x, int y);
 
-  // Draws the first `count` characters of `text` (all of them when count is -1).
+  // Draws the first `count` characters of `text` (all of them when count is -1)
+  // and, as far as the clip lets it show, lists it among the canvas's texts.
   void TextOut(int x, int y, std::string_view text, int count = -1);
   // The advance of a text in the system font.
   int TextWidth(std::string_view text) const;
 
   void FillRect(const Rect& rect, Color color);
+  // Fills `outer` with `frame` around `hole` (inside it), and `hole` with `inside`.
+  void FillFramedRect(const Rect& outer, const Rect& hole, Color frame, Color inside);
   void DrawImage(int x, int y, const QImage& image);
 
   const Rect& Clip() const { return clip_; }
@@ -57,10 +60,15 @@ class DeviceContext {
  private:
   // The window's painter, begun on first use: most paints need none.
   QPainter& Painter();
-  // Fills the part of `rect` inside the clip.
-  void Fill(const Rect& rect, Color color);
+  // Fills the part of `rect` inside the clip, and returns that part.
+  Rect Fill(const Rect& rect, Color color);
   void DrawDots(Point from, Point to, Color color);
-  void DrawOpaqueText(int x, int y, std::string_view text);
+  // The part of the client that a text's cell covers, and where the text shows.
+  struct TextArea {
+    Rect cell;
+    Rect shown;
+  };
+  TextArea DrawOpaqueText(int x, int y, std::string_view text);
 
   Canvas& canvas_;
   Rect clip_;

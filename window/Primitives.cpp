@@ -29,11 +29,7 @@ void DrawBox(DeviceContext& dc, int left, int top, int right, int bottom, int wi
     dc.FillRect(outer, color);
     return;
   }
-  dc.FillRect(hole, Palette::LightGrey);
-  dc.FillRect(Rect{outer.left, outer.top, outer.right, hole.top}, color);
-  dc.FillRect(Rect{outer.left, hole.bottom, outer.right, outer.bottom}, color);
-  dc.FillRect(Rect{outer.left, hole.top, hole.left, hole.bottom}, color);
-  dc.FillRect(Rect{hole.right, hole.top, outer.right, hole.bottom}, color);
+  dc.FillFramedRect(outer, hole, color, Palette::LightGrey);
 }
 
 void DrawFrame(DeviceContext& dc, int left, int top, int right, int bottom, int width,

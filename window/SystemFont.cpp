@@ -141,6 +141,7 @@ SystemFont::TextGlyphs MakeGlyphs(std::string_view text, int width, int ratio) {
       glyphs.ink.push_back(SystemFont::InkRun{static_cast<std::int16_t>(y),
                                               static_cast<std::int16_t>(first),
                                               static_cast<std::int16_t>(x)});
+      glyphs.inkBounds = glyphs.inkBounds.United(Rect{first, y, x, y + 1});
     }
   }
   return glyphs;

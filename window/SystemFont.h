@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QFontMetrics>
 
+#include "window/Geometry.h"
+
 class QPainter;
 class QString;
 
@@ -33,6 +35,8 @@ class SystemFont {
     int width = 0;
     bool solid = false;
     std::vector<InkRun> ink;
+    // The device pixels that hold all of `ink`; empty for a text of blanks.
+    Rect inkBounds{};
   };
 
   static const QFont& Font();

@@ -60,7 +60,6 @@ void Window::PaintPending() {
   const Rect area = invalid_;
   // Taken before the paint, so that anything the paint invalidates waits for the next one.
   invalid_ = Rect{};
-  if (area == ClientRect) canvas_.ClearTexts();
   DeviceContext dc(canvas_, area);
   Paint(dc);
 }

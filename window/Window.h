@@ -120,7 +120,7 @@ class Window : private FrameClient {
   Canvas& GetCanvas() { return canvas_; }
   const QImage& Backing() const override { return canvas_.Image(); }
   QImage& Backing() { return canvas_.Image(); }
-  // Every text drawn since the window was last painted whole, in drawing order.
+  // The texts the window shows now, in drawing order (Canvas::Texts).
   const std::vector<TextRecord>& Texts() const { return canvas_.Texts(); }
 
   // The Qt side, made when the application opens the window; on screen or

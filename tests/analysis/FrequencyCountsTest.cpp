@@ -119,6 +119,25 @@ TEST(CountArchiveSpan, CountsDrawsFromTheFirstThroughTheSelectedOne) {
   EXPECT_EQ(std::accumulate(all.begin(), all.end(), 0), 15);
 }
 
+// With the history's block tallies, the count to any draw is the one made draw by draw.
+TEST(CountArchiveSpan, TalliedHistoryCountsAsTheArchiveDrawByDraw) {
+  DrawHistory tallied = EmbeddedHistory();
+  for (int b = 364; b < 1000; ++b)
+    AppendDraw(tallied, MakeDraw(b % 26 + 1, b % 26 + 2, b % 26 + 3, b % 26 + 4, b % 26 + 5));
+  ReplaceDraw(tallied, 900, MakeDraw(1, 2, 3, 4, 30));
+  ASSERT_TRUE(HasBlockTallies(tallied));
+  DrawHistory plain = tallied;
+  plain.BlockTallies.clear();
+  ASSERT_FALSE(HasBlockTallies(plain));
+  for (int selected :
+       {-1, 0, 62, 63, 64, 65, 127, 128, 363, 640, 899, 900, 959, 960, 998, 999, 1200}) {
+    SCOPED_TRACE(selected);
+    EXPECT_EQ(CountArchiveSpan(tallied, selected), CountArchiveSpan(plain, selected));
+  }
+  // The replaced draw is counted as it is now.
+  EXPECT_EQ(CountArchiveSpan(tallied, 900)[30], CountArchiveSpan(tallied, 899)[30] + 1);
+}
+
 TEST(CountArchiveSpan, WholeEmbeddedHistoryHas27MostAnd5Least) {
   const DrawHistory& history = EmbeddedHistory();
   const NumberCounts counts = CountArchiveSpan(history, history.DrawCount - 1);

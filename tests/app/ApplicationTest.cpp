@@ -71,6 +71,17 @@ TEST(ApplicationResources, PictureHasItsSizeAndViewFactoriesAreKeptByState) {
   EXPECT_EQ(env.app.FactoryFor(-1), nullptr);
 }
 
+TEST(ApplicationResources, TheIconAndThePictureAreMadeOnceAndSharedByEveryWindow) {
+  GuiTestEnvironment first;
+  GuiTestEnvironment second;
+  EXPECT_EQ(first.app.Icon().cacheKey(), second.app.Icon().cacheKey());
+  EXPECT_EQ(&first.app.Picture(), &second.app.Picture());
+  ASSERT_TRUE(second.Click(Command::FirstViewButton));
+  for (const Window* window : second.app.Stack())
+    EXPECT_EQ(window->Frame()->windowIcon().cacheKey(), first.app.Icon().cacheKey())
+        << window->Title();
+}
+
 TEST(InteractiveApplication, PaintsFromTheEventLoopWithoutBeingAsked) {
   QApplication& qt = GuiApplication();
   AppState state;

@@ -4,6 +4,7 @@
 #include "store/HistoryFile.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QDir>
 #include <QDirIterator>
@@ -150,6 +151,33 @@ TEST_F(RenderCommandTest, StepsOpenAViewAndTheStateFollowsThem) {
   const QJsonObject back = State({"button 1001", "button 1013"});
   EXPECT_EQ(back["ViewState"].toInt(), 0);
   EXPECT_EQ(back["windows"].toArray().size(), 1);
+}
+
+// The texts of --state are those of the final picture: pressing "Number UP" all
+// round the numbers lists exactly what one press lists.
+TEST_F(RenderCommandTest, StateListsTheTextsTheFinalPictureShows) {
+  const auto texts = [this](int presses) {
+    QStringList args{"--do", "button 1001"};
+    for (int i = 0; i < presses; ++i)
+      args << "--do"
+           << "button 1016";
+    const QString png = out_.filePath(QString("up%1.png").arg(presses));
+    const QString json = out_.filePath(QString("up%1.json").arg(presses));
+    const Result r = Render(args << "--out" << png << "--state" << json);
+    EXPECT_EQ(r.status, 0) << r.errors.toStdString();
+    QFile file(json);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringList listed;
+    for (const QJsonValue& t : QJsonDocument::fromJson(file.readAll())["texts"].toArray())
+      listed << QString::fromUtf8(QJsonDocument(t.toObject()).toJson(QJsonDocument::Compact));
+    listed.sort();
+    return std::pair{listed, QImage(png)};
+  };
+  const auto [once, oncePicture] = texts(1);
+  const auto [round, roundPicture] = texts(61);
+  ASSERT_FALSE(once.isEmpty());
+  EXPECT_EQ(roundPicture, oncePicture);
+  EXPECT_EQ(round, once);
 }
 
 TEST_F(RenderCommandTest, AClickOnAButtonPressesIt) {

@@ -29,6 +29,13 @@ std::vector<Draw> Archive(int count) {
   return archive;
 }
 
+// A store file with its schema cookie blanked: SQLite's backup gives a copy a
+// cookie of its own, whatever the store's schema took to make.
+std::string WithoutSchemaCookie(std::string bytes) {
+  if (bytes.size() >= 44) bytes.replace(40, 4, 4, '\0');
+  return bytes;
+}
+
 // The drawlens program in a home of the test's own.
 class StoreCommandsTest : public ::testing::Test {
  protected:
@@ -120,6 +127,32 @@ TEST_F(StoreCommandsTest, ImportWithOneBadLineChangesNothing) {
   EXPECT_NE(run.err.find("Nothing was imported."), std::string::npos) << run.err;
   EXPECT_EQ(FileBytes(userStore_), before);
   EXPECT_EQ(StoreFolder(), std::set<std::string>{"history.sqlite"});
+}
+
+// A start does not run SQLite's full check; an import, which replaces everything, does first.
+TEST_F(StoreCommandsTest, ImportRefusesAStoreTheFullCheckFindsDamagedAndCopiesNothing) {
+  fs::create_directories(userStore_.parent_path());
+  ASSERT_TRUE(SqliteDrawStore::Create(userStore_.string(), EmbeddedHistory()).store);
+  {
+    // A header whose count of free pages disagrees with the file; every draw still reads.
+    std::fstream file(userStore_, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(36);
+    file.write("\0\0\0\7", 4);
+  }
+  const std::string before = FileBytes(userStore_);
+  const fs::path csv = home_ / "history.csv";
+  std::ofstream(csv) << WriteHistoryCsv(HistoryFromArchive(Archive(300)));
+
+  ProgramRun run = Drawlens({"import", csv.string()});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("integrity check"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("Nothing was imported."), std::string::npos) << run.err;
+  EXPECT_EQ(FileBytes(userStore_), before);
+  EXPECT_EQ(StoreFolder(), std::set<std::string>{"history.sqlite"});
+  // Reading it is still safe.
+  ProgramRun exported = Drawlens({"export"});
+  EXPECT_EQ(exported.exitCode, 0) << exported.err;
+  EXPECT_NE(exported.out.find("\n1997-02-26,1,7,10,27,30\n"), std::string::npos);
 }
 
 // A running Drawlens holds the lock of the store it works on, and only that:
@@ -239,7 +272,7 @@ TEST_F(StoreCommandsTest, UpdateAppendsRefusesConflictsUntouchedAndUndoPutsTheHi
   const fs::path copy = userStore_.parent_path() / *std::next(StoreFolder().begin());
   EXPECT_EQ(update.out, results.string() + ": 16 drawings read; 5 unchanged, " + added +
                             "; the previous history is kept in " + copy.string() + ".\n");
-  EXPECT_EQ(FileBytes(copy), before);
+  EXPECT_EQ(WithoutSchemaCookie(FileBytes(copy)), WithoutSchemaCookie(before));
   ProgramRun report = Drawlens({"report", "history"});
   EXPECT_NE(report.out.find("\"Source\": \"" + fs::absolute(results).string() + " (imported "),
             std::string::npos)

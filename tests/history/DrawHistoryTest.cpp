@@ -108,6 +108,8 @@ TEST(DrawHistory, CheckInvariantNamesWhatDisagrees) {
       {"row 201 not empty", [](DrawHistory& h) { h.RecentDraws[201] = MakeDraw(1, 2, 3, 4, 5); },
        "row 201"},
       {"DrawCount stale", [](DrawHistory& h) { h.DrawCount = 363; }, "DrawCount is 363"},
+      {"tally stale", [](DrawHistory& h) { ++h.BlockTallies[3][17]; }, "block tallies"},
+      {"tallies missing", [](DrawHistory& h) { h.BlockTallies.clear(); }, "block tallies"},
   };
   ASSERT_EQ(CheckInvariant(good), std::nullopt);
   for (const Case& c : cases) {

@@ -13,66 +13,20 @@
 #include "store/CsvDrawStore.h"
 #include "store/EmbeddedHistory.h"
 #include "store/HistoryFile.h"
+#include "tests/store/StoreTestFixture.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ScratchDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-Draw D(int a, int b, int c, int d, int e) {
-  return Draw{{static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b),
-               static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(d),
-               static_cast<std::uint8_t>(e)}};
-}
-
-// Five consecutive numbers from a start that depends on the index and a variant.
-Draw StreamDraw(int index, int variant) {
-  const int s = (index * 7 + variant * 3) % 26 + 1;
-  return D(s, s + 1, s + 2, s + 3, s + 4);
-}
-
-std::vector<Draw> Archive(int count) {
-  std::vector<Draw> archive;
-  for (int i = 0; i < count; ++i) archive.push_back(StreamDraw(i, 0));
-  return archive;
-}
+using namespace store_tests;
 
 std::set<std::string> Listing(const fs::path& dir) {
   std::set<std::string> names;
   for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename());
   return names;
 }
-
-// Runs SQL on a plain connection, as another program would.
-void Sql(const fs::path& path, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-  EXPECT_EQ(rc, SQLITE_OK) << (error ? error : "");
-  sqlite3_free(error);
-  sqlite3_close(db);
-}
-
-void ExpectSameHistory(const DrawHistory& actual, const DrawHistory& expected) {
-  EXPECT_EQ(actual.DrawCount, expected.DrawCount);
-  EXPECT_EQ(actual.LastSlot, expected.LastSlot);
-  EXPECT_EQ(actual.WrapCount, expected.WrapCount);
-  EXPECT_TRUE(actual.DrawArchive == expected.DrawArchive);
-  EXPECT_TRUE(actual.DrawRing == expected.DrawRing);
-  EXPECT_TRUE(actual.RecentDraws == expected.RecentDraws);
-}
-
-class SqliteDrawStoreTest : public ::testing::Test {
- protected:
-  SqliteDrawStore::Opened CreateEmbedded() {
-    return SqliteDrawStore::Create(path_.string(), EmbeddedHistory());
-  }
-
-  ScratchDir dir_;
-  fs::path path_ = dir_ / "history.sqlite";
-};
 
 TEST_F(SqliteDrawStoreTest, SavedChangedAndNewDrawsAreThereAfterReopening) {
   {

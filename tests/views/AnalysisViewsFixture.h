@@ -56,12 +56,6 @@ inline std::string Padded(int value, int width) {
   return buffer;
 }
 
-// The texts the window drew from entry `from` of its record on.
-inline std::vector<TextRecord> TextsSince(const Window& window, std::size_t from) {
-  const auto& all = window.Texts();
-  return {all.begin() + static_cast<std::ptrdiff_t>(std::min(from, all.size())), all.end()};
-}
-
 // The texts drawn at left edge x, top to bottom in drawing order.
 inline std::vector<std::string> TextsInColumn(const std::vector<TextRecord>& texts, int x) {
   std::vector<std::string> found;

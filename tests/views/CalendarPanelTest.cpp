@@ -5,6 +5,7 @@
 
 #include "tests/views/DateViewsFixture.h"
 #include "views/CalendarPanel.h"
+#include "window/Palette.h"
 
 using namespace date_views;
 
@@ -147,6 +148,8 @@ TEST(CalendarPanel, PromptLineFollowsTheViewState) {
   for (const PromptCase& c : cases) {
     SCOPED_TRACE(c.name);
     env.state.ViewState = static_cast<std::int16_t>(c.viewState);
+    // The prompt of the case before is wiped, so only this paint's prompt shows.
+    env.Top().GetDC()->FillRect(Rect{314, 276, 637, 292}, Palette::LightGrey);
     env.Expose();
     int prompts = 0;
     // Row 6 of the month grid shares the line on the left half.

@@ -116,11 +116,10 @@ TEST(ConjunctionAnalyzerView, AClickChoosesTheNumberOfItsColumn) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
     GuiTestEnvironment env;
     Window& view = OpenOn(env, SinglePairHistory(), 7);
-    const std::size_t before = view.Texts().size();
     env.MouseDown(c.x, c.y);
     EXPECT_EQ(env.state.LastClickX, c.x);
     EXPECT_EQ(env.state.TestedNumber, c.tested);
-    EXPECT_EQ(OnlyTextAt(TextsSince(view, before), LabelX(c.tested), 363).color, Palette::Yellow);
+    EXPECT_EQ(OnlyTextAt(view.Texts(), LabelX(c.tested), 363).color, Palette::Yellow);
   }
 }
 
@@ -154,13 +153,12 @@ TEST(ConjunctionAnalyzerView, TheClickedNumberStaysChosenAcrossWindowButtons) {
   EXPECT_EQ(env.PixelColor(BarX(2), 300), Palette::LightGrey);
 
   env.state.TestedNumber = 9;
-  const std::size_t before = view.Texts().size();
   ASSERT_TRUE(env.Click(721));
-  const std::vector<TextRecord> repaint = TextsSince(view, before);
+  const std::vector<TextRecord>& shown = view.Texts();
   EXPECT_EQ(env.state.TestedNumber, 2);
-  EXPECT_EQ(OnlyTextAt(repaint, 230, 5).text, "Past 10 Draws");
-  EXPECT_EQ(OnlyTextAt(repaint, 480, 5).text, " 2");
-  EXPECT_EQ(OnlyTextAt(repaint, 558, 5).text, "  1");
+  EXPECT_EQ(OnlyTextAt(shown, 230, 5).text, "Past 10 Draws");
+  EXPECT_EQ(OnlyTextAt(shown, 480, 5).text, " 2");
+  EXPECT_EQ(OnlyTextAt(shown, 558, 5).text, "  1");
 }
 
 TEST(ConjunctionAnalyzerView, RangeOfTenLabelsOnlyTicksBelow340Pixels) {

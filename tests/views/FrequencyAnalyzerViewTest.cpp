@@ -130,22 +130,20 @@ TEST(FrequencyAnalyzerView, WindowButtonsRepaintTheChartForTheirWindow) {
   Window& view = OpenView(env, OpenFrequency, SpreadHistory());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.heading);
-    const std::size_t before = view.Texts().size();
     ASSERT_TRUE(env.Click(c.button));
     EXPECT_EQ(env.state.WindowChoice, c.button - 716);
-    EXPECT_EQ(OnlyTextAt(TextsSince(view, before), 500, 5).text, c.heading);
+    EXPECT_EQ(OnlyTextAt(view.Texts(), 500, 5).text, c.heading);
   }
 }
 
 TEST(FrequencyAnalyzerView, TenDrawsRescalesTheBarsToTheLastTenDraws) {
   GuiTestEnvironment env;
   Window& view = OpenView(env, OpenFrequency, SpreadHistory());
-  const std::size_t before = view.Texts().size();
   ASSERT_TRUE(env.Click(721));
 
-  const std::vector<TextRecord> repaint = TextsSince(view, before);
-  EXPECT_EQ(OnlyTextAt(repaint, 500, 5).text, "Past 10 Draws");
-  EXPECT_EQ(OnlyTextAt(repaint, 8, 350).text, "  0");
+  const std::vector<TextRecord>& shown = view.Texts();
+  EXPECT_EQ(OnlyTextAt(shown, 500, 5).text, "Past 10 Draws");
+  EXPECT_EQ(OnlyTextAt(shown, 8, 350).text, "  0");
   // S = 0, L = 10, Scale 33: the full bars of 2 and 4 are 330 pixels, their tops
   // at 25; the dotted line of 4 passes over the top of 2.
   EXPECT_EQ(env.PixelColor(BarX(2), 26), Palette::Purple);

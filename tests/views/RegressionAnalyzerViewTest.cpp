@@ -193,10 +193,9 @@ TEST(RegressionAnalyzerView, NumberCommandsWrapAndRepaintTheChart) {
     SCOPED_TRACE(c.name);
     GuiTestEnvironment env;
     Window& view = OpenOn(env, c.start);
-    const std::size_t before = view.Texts().size();
     ASSERT_TRUE(c.menu ? env.Menu(c.command) : env.Click(c.command));
     EXPECT_EQ(env.state.TestedNumber, c.tested);
-    EXPECT_EQ(OnlyTextAt(TextsSince(view, before), 610, 3).text, c.label);
+    EXPECT_EQ(OnlyTextAt(view.Texts(), 610, 3).text, c.label);
   }
 }
 

@@ -205,19 +205,21 @@ TEST(SelectDateNavigation, AStepAtTheLimitStillRepaintsThePanel) {
   GuiTestEnvironment env;
   ASSERT_TRUE(env.Click(FrequencyChartButton));
   Window& view = env.Top();
-  const int panels = CountTextsAt(view, 320, 96);
   // Spoil the leading blanks of the date line; only a repaint puts them back.
-  view.GetDC()->FillRect(Rect{322, 98, 326, 102}, Color{0, 0, 0});
+  const auto spoil = [&view] { view.GetDC()->FillRect(Rect{322, 98, 326, 102}, Color{0, 0, 0}); };
+  spoil();
   ASSERT_TRUE(PixelIs(env, 324, 100, Color{0, 0, 0}));
 
   ASSERT_TRUE(env.Click(1022));
   EXPECT_EQ(env.state.Selection.SelectedDraw, 363);
-  EXPECT_EQ(CountTextsAt(view, 320, 96), panels + 1);
   EXPECT_TRUE(PixelIs(env, 324, 100, LightGrey));
+  EXPECT_EQ(CountTextsAt(view, 320, 96), 1);
 
+  spoil();
   ASSERT_TRUE(env.Menu(404));
   EXPECT_EQ(env.state.Selection.SelectedDraw, 363);
-  EXPECT_EQ(CountTextsAt(view, 320, 96), panels + 2);
+  EXPECT_TRUE(PixelIs(env, 324, 100, LightGrey));
+  EXPECT_EQ(CountTextsAt(view, 320, 96), 1);
 }
 
 TEST(SelectDateNavigation, ButtonsAndMenusMoveTheChartSelection) {

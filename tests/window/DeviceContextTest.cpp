@@ -1,6 +1,9 @@
 #include "window/DeviceContext.h"
 
+#include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <QPainter>
 
@@ -87,21 +90,94 @@ TEST_F(TextOutput, DrawsAndRecordsExactlyTheCountedCharacters) {
     const char* drawn;
   };
   for (const Case c : {Case{3, "Hel"}, Case{-1, "Hello"}, Case{99, "Hello"}, Case{0, ""}}) {
-    Clear(Black);
-    env.app.Top()->InvalidateAll();
-    window.PaintPending();  // a whole paint empties the log
+    Clear(Black);  // covers the text of the case before
     Write(10, 10, "Hello", c.count, Red);
-    ASSERT_EQ(window.Texts().size(), 1u);
-    const TextRecord& record = window.Texts()[0];
-    EXPECT_EQ(record.text, c.drawn);
-    EXPECT_EQ(record.x, 10);
-    EXPECT_EQ(record.y, 10);
-    EXPECT_EQ(record.color, Red);
+    // No characters draw nothing, and nothing is listed.
+    ASSERT_EQ(window.Texts().size(), c.count == 0 ? 0u : 1u);
+    if (c.count != 0) {
+      const TextRecord& record = window.Texts()[0];
+      EXPECT_EQ(record.text, c.drawn);
+      EXPECT_EQ(record.x, 10);
+      EXPECT_EQ(record.y, 10);
+      EXPECT_EQ(record.color, Red);
+    }
     int width = 0;
     Draw([&](DeviceContext& dc) { width = dc.TextWidth(c.drawn); });
     const std::vector<Point> cell = PixelsOf(LightGrey, {0, 0, 100, 40});
     const std::vector<Point> glyphs = PixelsOf(Red, {0, 0, 100, 40});
     EXPECT_EQ(cell.size() + glyphs.size(), static_cast<std::size_t>(width * 16)) << c.count;
+  }
+}
+
+// The texts listed are those the image shows: a text leaves the list once
+// everything drawn after it has covered all its ink.
+TEST_F(TextOutput, ListsTheTextsTheImageShows) {
+  struct Case {
+    const char* name;
+    std::function<void(DeviceContext&)> draw;
+    std::vector<std::string> listed;
+  };
+  const Case cases[] = {
+      {"a text over one at the same place replaces it",
+       [](DeviceContext& dc) {
+         dc.TextOut(10, 10, " 7");
+         dc.TextOut(10, 10, "12");
+       },
+       {"12"}},
+      {"a longer text over a shorter one replaces it",
+       [](DeviceContext& dc) {
+         dc.TextOut(10, 10, "Data is INVALID and CAN'T be Saved");
+         dc.TextOut(10, 10, "    Data is VALID and CAN be Saved   ");
+       },
+       {"    Data is VALID and CAN be Saved   "}},
+      {"a text covering only part of another's ink leaves it listed",
+       [](DeviceContext& dc) {
+         dc.TextOut(10, 10, "Tested Number:");
+         dc.TextOut(30, 10, "7");
+       },
+       {"Tested Number:", "7"}},
+      {"a rectangle over a text removes it",
+       [](DeviceContext& dc) {
+         dc.TextOut(10, 10, "Exit");
+         dc.TextOut(10, 40, "Stay");
+         dc.FillRect(Rect{0, 0, 100, 30}, LightGrey);
+       },
+       {"Stay"}},
+      {"a rectangle over the blank rows of a cell leaves its ink and the text",
+       [](DeviceContext& dc) {
+         dc.TextOut(10, 10, "77");
+         dc.FillRect(Rect{10, 10, 100, 11}, LightGrey);
+         dc.FillRect(Rect{10, 25, 100, 26}, LightGrey);
+       },
+       {"77"}},
+      {"rectangles that cover a text between them remove it",
+       [](DeviceContext& dc) {
+         dc.TextOut(10, 10, "Number");
+         dc.FillRect(Rect{0, 0, 30, 40}, LightGrey);
+         dc.FillRect(Rect{30, 0, 200, 40}, LightGrey);
+       },
+       {}},
+      {"a line across a text leaves it listed",
+       [](DeviceContext& dc) {
+         dc.TextOut(10, 10, "Number");
+         DrawLine(dc, 0, 18, 200, 18, PenStyle::Solid, 3, Red);
+       },
+       {"Number"}},
+      {"blanks are listed until they are covered",
+       [](DeviceContext& dc) {
+         dc.TextOut(10, 10, "    ");
+         dc.TextOut(10, 40, "    ");
+         dc.FillRect(Rect{0, 35, 100, 60}, LightGrey);
+       },
+       {"    "}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Clear(Black);
+    Draw(c.draw);
+    std::vector<std::string> listed;
+    for (const TextRecord& record : window.Texts()) listed.push_back(record.text);
+    EXPECT_EQ(listed, c.listed);
   }
 }
 

@@ -4,8 +4,11 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
 
 #include "tests/window/LayerTestWindow.h"
 #include "window/Primitives.h"
@@ -90,6 +93,22 @@ TEST_F(Windows, SentCommandRunsInTheFocusWindowOrItsNearestParentWithAHandler) {
   env.app.SendCommand(11117);  // the main window has no handler and no parent
   env.app.SendCommand(11116);
   EXPECT_EQ(handled, (std::vector<std::string>{"second:11117", "second:11116", "main:11116"}));
+}
+
+// Qt's styles decode a standard icon's files on every request; each frame's
+// menu bar asks for one, and every frame gets the same.
+TEST_F(Windows, EveryFrameSharesTheStandardIconsOfItsMenuBar) {
+  RoutingWindow& main = OpenMain();
+  RoutingView& view = OpenView(main, "view");
+  const auto extension = [](const Window& window) {
+    const auto* button = window.Frame()->MenuBar()->findChild<QToolButton*>();
+    return button != nullptr ? button->icon().cacheKey() : 0;
+  };
+  EXPECT_NE(extension(main), 0);
+  EXPECT_EQ(extension(view), extension(main));
+  QStyle* style = QApplication::style();
+  EXPECT_EQ(style->standardIcon(QStyle::SP_MessageBoxWarning).cacheKey(),
+            style->standardIcon(QStyle::SP_MessageBoxWarning).cacheKey());
 }
 
 TEST_F(Windows, InputGivesTheFocusToItsWindow) {
@@ -190,19 +209,30 @@ TEST_F(Invalidation, PaintsOnlyTheInvalidRectangleAndNeverErases) {
   EXPECT_EQ(PixelsOf(Red).size(), 640u * 440u - 40u * 5u);
 }
 
-TEST_F(Invalidation, TextLogHoldsWhatWasDrawnSinceTheLastWholePaint) {
-  window.onPaint = [](DeviceContext& dc) { dc.TextOut(5, 5, "paint"); };
+TEST_F(Invalidation, TextsListWhatThePaintsAndDirectDrawingLeftShowing) {
+  window.onPaint = [](DeviceContext& dc) {
+    dc.TextOut(5, 5, "paint");
+    dc.TextOut(5, 420, "below");
+  };
   window.InvalidateAll();
   env.app.ProcessPaints();
   Draw([](DeviceContext& dc) { dc.TextOut(5, 30, "direct"); });
+  const auto listed = [this] {
+    std::vector<std::string> texts;
+    for (const TextRecord& record : window.Texts()) texts.push_back(record.text);
+    return texts;
+  };
+  EXPECT_EQ(listed(), (std::vector<std::string>{"paint", "below", "direct"}));
+  // The paint draws "paint" over itself; "below" lies outside the clip and stays as it was.
   window.Invalidate(Rect{3, 3, 637, 394});
   env.app.ProcessPaints();
-  std::vector<std::string> texts;
-  for (const TextRecord& record : window.Texts()) texts.push_back(record.text);
-  EXPECT_EQ(texts, (std::vector<std::string>{"paint", "direct", "paint"}));
-  window.InvalidateAll();
-  env.app.ProcessPaints();
-  ASSERT_EQ(window.Texts().size(), 1u);
+  EXPECT_EQ(listed(), (std::vector<std::string>{"below", "direct", "paint"}));
+  // However often it repaints, the list holds what the image shows.
+  for (int i = 0; i < 100; ++i) {
+    window.InvalidateAll();
+    env.app.ProcessPaints();
+  }
+  EXPECT_EQ(listed(), (std::vector<std::string>{"direct", "paint", "below"}));
 }
 
 TEST_F(Invalidation, DirectContextTakenDuringThePaintCoversTheWholeClient) {

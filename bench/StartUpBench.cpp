@@ -1,0 +1,134 @@
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bench/BenchHistories.h"
+#include "bench/BenchSupport.h"
+#include "store/SqliteDrawStore.h"
+
+extern char** environ;
+
+// Whole programs, side by side in one run: the start of `drawlens render
+// --out` on a store of the embedded history and on one of the longest, beside
+// the bare Qt program that does the same work (bench/floor), and what a
+// scripted press costs the program end to end.
+namespace {
+
+struct Finished {
+  double seconds = 0;
+  long peakKilobytes = 0;
+};
+
+// A home of its own for the program, with the user's store made from `history`.
+std::vector<std::string> HomeWith(const std::string& name, const DrawHistory& history) {
+  const std::filesystem::path home = BenchTempPath(name);
+  std::filesystem::create_directories(home / "data" / "drawlens");
+  std::filesystem::create_directories(home / "run");
+  std::filesystem::permissions(home / "run", std::filesystem::perms::owner_all);
+  const std::string store = (home / "data" / "drawlens" / "history.sqlite").string();
+  if (!std::filesystem::exists(store)) SqliteDrawStore::Create(store, history);
+  return {"HOME=" + home.string(), "XDG_DATA_HOME=" + (home / "data").string(),
+          "XDG_RUNTIME_DIR=" + (home / "run").string(), "QT_QPA_PLATFORM=offscreen"};
+}
+
+Finished Run(const std::vector<std::string>& args, const std::vector<std::string>& settings) {
+  std::vector<std::string> variables = settings;
+  for (char** v = environ; *v != nullptr; ++v) {
+    const std::string variable = *v;
+    const std::string name = variable.substr(0, variable.find('='));
+    if (std::none_of(settings.begin(), settings.end(),
+                     [&](const std::string& s) { return s.starts_with(name + "="); }))
+      variables.push_back(variable);
+  }
+  std::vector<char*> argv, envp;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  for (const std::string& v : variables) envp.push_back(const_cast<char*>(v.c_str()));
+  argv.push_back(nullptr);
+  envp.push_back(nullptr);
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+  const auto start = std::chrono::steady_clock::now();
+  pid_t child = 0;
+  Finished finished;
+  if (posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), envp.data()) == 0) {
+    int status = 0;
+    rusage usage{};
+    ::wait4(child, &status, 0, &usage);
+    finished.peakKilobytes = usage.ru_maxrss;
+  }
+  finished.seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  posix_spawn_file_actions_destroy(&quiet);
+  return finished;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+void BM_StartUpBesideTheFloor(benchmark::State& state) {
+  const std::string out = BenchTempPath("start.png");
+  const std::vector<std::string> floor{DRAWLENS_FLOOR_BINARY,
+                                       DRAWLENS_SOURCE_DIR "/resources/bitmap_1.png", out};
+  const std::vector<std::string> render{DRAWLENS_BINARY, "render", "--out", out};
+  const std::vector<std::string> embedded = HomeWith("embedded", EmbeddedBenchHistory());
+  const std::vector<std::string> longest = HomeWith("longest", LongBenchHistory());
+  std::vector<double> floors, embeddeds, longs;
+  for (auto _ : state) {
+    floors.push_back(Run(floor, embedded).seconds);
+    embeddeds.push_back(Run(render, embedded).seconds);
+    longs.push_back(Run(render, longest).seconds);
+  }
+  const double f = Median(floors);
+  state.counters["floor_ms"] = 1000 * f;
+  state.counters["store364_ms"] = 1000 * Median(embeddeds);
+  state.counters["store16438_ms"] = 1000 * Median(longs);
+  state.counters["store364_x_floor"] = Median(embeddeds) / f;
+  state.counters["store16438_x_floor"] = Median(longs) / f;
+}
+BENCHMARK(BM_StartUpBesideTheFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One press of "Number UP" in the Regression Analyzer through `render`: the
+// difference between a script of 2001 presses and one of a single press, and
+// the peak memory of both.
+void BM_RenderNumberUpPress(benchmark::State& state) {
+  constexpr int Presses = 2000;
+  const std::vector<std::string> embedded = HomeWith("embedded", EmbeddedBenchHistory());
+  const auto script = [](int presses) {
+    std::vector<std::string> args{DRAWLENS_BINARY, "render", "--clock",
+                                  "12:34:56.78",   "--do",   "button 1001"};
+    for (int i = 0; i < presses; ++i) args.insert(args.end(), {"--do", "button 1016"});
+    args.insert(args.end(), {"--out", BenchTempPath("press.png")});
+    return args;
+  };
+  const std::vector<std::string> once = script(1);
+  const std::vector<std::string> many = script(1 + Presses);
+  std::vector<double> perPress;
+  long onceKilobytes = 0, manyKilobytes = 0;
+  for (auto _ : state) {
+    const Finished a = Run(once, embedded);
+    const Finished b = Run(many, embedded);
+    perPress.push_back((b.seconds - a.seconds) / Presses);
+    onceKilobytes = std::max(onceKilobytes, a.peakKilobytes);
+    manyKilobytes = std::max(manyKilobytes, b.peakKilobytes);
+  }
+  state.counters["press_us"] = 1e6 * Median(perPress);
+  state.counters["peak_1_press_MB"] = static_cast<double>(onceKilobytes) / 1024;
+  state.counters["peak_2001_presses_MB"] = static_cast<double>(manyKilobytes) / 1024;
+}
+BENCHMARK(BM_RenderNumberUpPress)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

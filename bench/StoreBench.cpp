@@ -1,0 +1,52 @@
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+
+#include "bench/BenchHistories.h"
+#include "bench/BenchSupport.h"
+#include "store/SqliteDrawStore.h"
+
+// Argument 0 opens a store of the embedded 364-draw history, 1 one of the
+// longest history, 16438 draws: a start reads the packed copy of the draws,
+// so both should take about the same.
+namespace {
+
+const std::string& BenchStore(const benchmark::State& state) {
+  static std::map<std::int64_t, std::string> paths;
+  auto found = paths.find(state.range(0));
+  if (found != paths.end()) return found->second;
+  const std::string path = BenchTempPath("open-" + std::to_string(state.range(0)) + ".sqlite");
+  SqliteDrawStore::Create(path, state.range(0) == 0 ? EmbeddedBenchHistory() : LongBenchHistory());
+  return paths.emplace(state.range(0), path).first->second;
+}
+
+void OpenEachTime(benchmark::State& state, SqliteDrawStore::Access access) {
+  const std::string& path = BenchStore(state);
+  for (auto _ : state) {
+    SqliteDrawStore::Opened opened = SqliteDrawStore::Open(path, access);
+    if (!opened.store) state.SkipWithError(opened.error.c_str());
+    benchmark::DoNotOptimize(opened.history);
+  }
+}
+
+// As the program opens the user's store on every start: every check, every draw.
+void BM_OpenStore(benchmark::State& state) {
+  OpenEachTime(state, SqliteDrawStore::Access::ReadWrite);
+}
+BENCHMARK(BM_OpenStore)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// As render, report and export read it.
+void BM_OpenStoreReadOnly(benchmark::State& state) {
+  OpenEachTime(state, SqliteDrawStore::Access::ReadOnly);
+}
+BENCHMARK(BM_OpenStoreReadOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// What the first write of a session adds: SQLite's full integrity check of the file.
+void BM_VerifyStore(benchmark::State& state) {
+  SqliteDrawStore::Opened opened = SqliteDrawStore::Open(BenchStore(state));
+  for (auto _ : state) benchmark::DoNotOptimize(opened.store->Verify());
+}
+BENCHMARK(BM_VerifyStore)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

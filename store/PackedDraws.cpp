@@ -1,0 +1,67 @@
+#include "store/PackedDraws.h"
+
+#include <sqlite3.h>
+
+#include <cstring>
+#include <span>
+
+#include "store/SqliteStatement.h"
+
+static_assert(sizeof(Draw) == 5, "a packed draw is the five bytes of its numbers");
+
+const char* const PackedDrawsSchema =
+    "CREATE TABLE IF NOT EXISTS draws_packed (draws BLOB NOT NULL) STRICT;"
+    "CREATE TRIGGER IF NOT EXISTS draws_packed_on_insert AFTER INSERT ON draws"
+    " BEGIN DELETE FROM draws_packed; END;"
+    "CREATE TRIGGER IF NOT EXISTS draws_packed_on_update AFTER UPDATE ON draws"
+    " BEGIN DELETE FROM draws_packed; END;"
+    "CREATE TRIGGER IF NOT EXISTS draws_packed_on_delete AFTER DELETE ON draws"
+    " BEGIN DELETE FROM draws_packed; END;";
+
+namespace {
+// The table and its triggers: without any of them the copy may not follow the rows.
+constexpr const char* SchemaParts =
+    "SELECT count(*) FROM sqlite_schema WHERE (type = 'table' AND name = 'draws_packed')"
+    " OR (type = 'trigger' AND tbl_name = 'draws' AND name IN ('draws_packed_on_insert',"
+    " 'draws_packed_on_update', 'draws_packed_on_delete'))";
+constexpr int SchemaPartCount = 4;
+}  // namespace
+
+PackedDraws ReadPackedDraws(sqlite3* db) {
+  PackedDraws packed;
+  SqliteStatement parts(db, SchemaParts);
+  int rc = parts.Step();
+  if (rc != SQLITE_ROW) return {std::nullopt, rc};
+  if (parts.Int(0) != SchemaPartCount) return packed;
+
+  SqliteStatement copy(db, "SELECT draws FROM draws_packed");
+  rc = copy.Step();
+  if (rc == SQLITE_DONE) return packed;
+  if (rc != SQLITE_ROW) return {std::nullopt, rc};
+  const std::span<const std::uint8_t> bytes = copy.Blob(0);
+  if (bytes.size() % sizeof(Draw) != 0) return packed;
+  std::vector<Draw> draws(bytes.size() / sizeof(Draw));
+  if (!bytes.empty()) std::memcpy(draws.data(), bytes.data(), bytes.size());
+  rc = copy.Step();
+  if (rc == SQLITE_ROW) return packed;  // more than the one copy: not one this program made
+  if (rc != SQLITE_DONE) return {std::nullopt, rc};
+
+  SqliteStatement rows(db, "SELECT count(*) FROM draws");
+  rc = rows.Step();
+  if (rc != SQLITE_ROW) return {std::nullopt, rc};
+  if (rows.Int(0) != static_cast<std::int64_t>(draws.size())) return packed;
+  packed.draws = std::move(draws);
+  return packed;
+}
+
+int WritePackedDraws(sqlite3* db, const std::vector<Draw>& archive) {
+  int rc = sqlite3_exec(db, PackedDrawsSchema, nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  rc = sqlite3_exec(db, "DELETE FROM draws_packed", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  SqliteStatement insert(db, "INSERT INTO draws_packed (draws) VALUES (?1)");
+  insert.BindBlob(1, std::span(reinterpret_cast<const std::uint8_t*>(archive.data()),
+                               archive.size() * sizeof(Draw)));
+  rc = insert.Step();
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "history/Draw.h"
+
+struct sqlite3;
+
+// A store's packed copy of its draws: the whole archive as one blob of five
+// bytes a draw, laid out as DrawHistory::DrawArchive is, so that a start reads
+// every draw with one statement. The rows stay the store's draws: triggers drop
+// the copy whenever a program changes them, and Drawlens makes it again.
+
+// The table of the copy and the triggers that drop it; may run again.
+extern const char* const PackedDrawsSchema;
+
+struct PackedDraws {
+  std::optional<std::vector<Draw>> draws;  // none when there is no current copy
+  int rc = 0;                              // SQLITE_OK, or why the store could not be read
+};
+
+// The copy, when it belongs to the rows as they are: its table and all three
+// triggers are there, it holds a whole number of draws, as many as the rows.
+// Its draws are not checked against the rules here.
+PackedDraws ReadPackedDraws(sqlite3* db);
+
+// Makes the schema when it is missing and the copy of `archive`, in the
+// caller's transaction; SQLITE_OK or the error.
+int WritePackedDraws(sqlite3* db, const std::vector<Draw>& archive);
