@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <vector>
 
 #include "analysis/Conjunctions.h"
@@ -24,20 +23,6 @@ const DrawHistory& BenchHistory(const benchmark::State& state) {
 
 std::int64_t ArchiveLength(const DrawHistory& history) {
   return static_cast<std::int64_t>(history.DrawArchive.size());
-}
-
-// The first `length` draws of the long history, built once per length.
-const DrawHistory& PrefixHistory(int length) {
-  static std::map<int, DrawHistory> histories;
-  auto found = histories.find(length);
-  if (found == histories.end()) {
-    const auto& archive = LongBenchHistory().DrawArchive;
-    found = histories
-                .emplace(length, HistoryFromArchive(
-                                     std::vector<Draw>(archive.begin(), archive.begin() + length)))
-                .first;
-  }
-  return found->second;
 }
 
 void BM_CountNumbers(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #include "bench/BenchHistories.h"
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 #include <random>
 
@@ -35,4 +36,17 @@ const DrawHistory& EmbeddedBenchHistory() {
 const DrawHistory& LongBenchHistory() {
   static const DrawHistory history = HistoryFromArchive(UniformDraws(MaximumDrawCount, 16438u));
   return history;
+}
+
+const DrawHistory& PrefixHistory(int length) {
+  static std::map<int, DrawHistory> histories;
+  auto found = histories.find(length);
+  if (found == histories.end()) {
+    const auto& archive = LongBenchHistory().DrawArchive;
+    found = histories
+                .emplace(length, HistoryFromArchive(
+                                     std::vector<Draw>(archive.begin(), archive.begin() + length)))
+                .first;
+  }
+  return found->second;
 }

@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <vector>
 
 #include "analysis/Backtest.h"
@@ -17,19 +16,6 @@ namespace {
 
 const DrawHistory& BenchHistory(const benchmark::State& state) {
   return state.range(0) == 0 ? EmbeddedBenchHistory() : LongBenchHistory();
-}
-
-const DrawHistory& PrefixHistory(int length) {
-  static std::map<int, DrawHistory> histories;
-  auto found = histories.find(length);
-  if (found == histories.end()) {
-    const auto& archive = LongBenchHistory().DrawArchive;
-    found = histories
-                .emplace(length, HistoryFromArchive(
-                                     std::vector<Draw>(archive.begin(), archive.begin() + length)))
-                .first;
-  }
-  return found->second;
 }
 
 void BM_ChiSquarePValue(benchmark::State& state) {

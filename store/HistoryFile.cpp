@@ -6,6 +6,7 @@
 #include "history/DrawCalendar.h"
 #include "store/FileReading.h"
 #include "store/PathKind.h"
+#include "store/ResultsDate.h"
 
 namespace {
 
@@ -249,12 +250,5 @@ std::string WriteHistoryCsv(const DrawHistory& history) {
 
 std::string IsoDateOfDraw(int index) {
   const DrawDate date = DateOfDraw(index);
-  std::string text = "0000-00-00";
-  int year = date.year;
-  for (int k = 3; k >= 0; --k, year /= 10) text[k] = static_cast<char>('0' + year % 10);
-  text[5] = static_cast<char>('0' + date.month / 10);
-  text[6] = static_cast<char>('0' + date.month % 10);
-  text[8] = static_cast<char>('0' + date.day / 10);
-  text[9] = static_cast<char>('0' + date.day % 10);
-  return text;
+  return IsoText(CivilDate{date.year, date.month, date.day});
 }

@@ -18,6 +18,7 @@
 #include "tests/support/NamedCase.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/ScratchHome.h"
+#include "tests/support/SqlOnFile.h"
 #include "tests/support/TestDraws.h"
 
 namespace fs = std::filesystem;
@@ -33,29 +34,6 @@ std::string Other() {
   std::vector<Draw> archive;
   for (int i = 0; i < 364; ++i) archive.push_back(MakeDraw(1, 2, 3, 4, 5 + i % 26));
   return WriteHistoryCsv(HistoryFromArchive(archive));
-}
-
-void Sql(const fs::path& path, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
-      << (error ? error : "");
-  sqlite3_free(error);
-  sqlite3_close(db);
-}
-
-std::string JournalMode(const fs::path& path) {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-  sqlite3_stmt* stmt = nullptr;
-  sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &stmt, nullptr);
-  std::string mode = sqlite3_step(stmt) == SQLITE_ROW
-                         ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))
-                         : "";
-  sqlite3_finalize(stmt);
-  sqlite3_close(db);
-  return mode;
 }
 
 class CommandOutcomesTest : public ::testing::Test {
@@ -234,7 +212,7 @@ TEST_F(CommandOutcomesTest, AWalStoreIsReadAndWrittenAndStaysInWalMode) {
   EXPECT_EQ(imported.exitCode, 0) << imported.err;
   EXPECT_FALSE(fs::exists(store.string() + "-wal"));
   EXPECT_FALSE(fs::exists(store.string() + "-shm"));
-  EXPECT_EQ(JournalMode(store), "wal");
+  EXPECT_EQ(Query(store, "PRAGMA journal_mode"), "wal");
   EXPECT_TRUE(Stored(store) == LoadHistoryFile(csv_.string()).history->DrawArchive);
 }
 

@@ -17,63 +17,12 @@
 #include "analysis/Regression.h"
 #include "store/HistoryFile.h"
 #include "tests/support/NamedCase.h"
+#include "tests/support/ReportRun.h"
 #include "tests/support/ScratchHome.h"
 
 namespace {
 
-struct ReportRun {
-  int exitCode = -1;
-  QByteArray out;
-  QByteArray err;
-  QJsonObject json() const { return QJsonDocument::fromJson(out).object(); }
-};
-
-ReportRun RunReport(const QStringList& arguments) {
-  // A home without a store: without --history the report reads the embedded
-  // history, never a store the user made.
-  static const ScratchHome home;
-  const QProcessEnvironment environment = home.Environment();
-  QProcess process;
-  process.setProcessEnvironment(environment);
-  process.start(DRAWLENS_BINARY, QStringList{"report"} + arguments);
-  EXPECT_TRUE(process.waitForFinished(60000));
-  return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
-std::vector<int> JsonInts(const QJsonValue& value) {
-  std::vector<int> numbers;
-  for (const auto& entry : value.toArray()) numbers.push_back(entry.toInt());
-  return numbers;
-}
-
-// 200 draws: draw i holds the numbers 5k + 1..5k + 5 with k = i mod 6, except
-// the last ten, which take k = i mod 5 and so never hold 26..30. Over all 200
-// draws 1..20 are drawn 34 times, 21..25 33 times and 26..30 31 times.
-class CsvFixture : public testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(directory.isValid());
-    std::string text = "date,n1,n2,n3,n4,n5\n";
-    for (int i = 0; i < 200; ++i) {
-      const int k = i < 190 ? i % 6 : i % 5;
-      text += IsoDateOfDraw(i);
-      for (int n = 1; n <= 5; ++n) text += "," + std::to_string(5 * k + n);
-      text += "\n";
-    }
-    path = Write("history.csv", text);
-  }
-
-  QString Write(const QString& name, const std::string& text) {
-    const QString file = directory.filePath(name);
-    QFile out(file);
-    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(text.c_str(), static_cast<qint64>(text.size()));
-    return file;
-  }
-
-  QTemporaryDir directory;
-  QString path;
-};
+class CsvFixture : public SkewedHistoryTest {};
 
 TEST(ReportHistory, GivesTheStoredHistoryWith201RecentRows) {
   const ReportRun run = RunReport({"history"});

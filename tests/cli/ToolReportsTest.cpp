@@ -16,55 +16,12 @@
 #include "analysis/Backtest.h"
 #include "store/HistoryFile.h"
 #include "tests/support/NamedCase.h"
+#include "tests/support/ReportRun.h"
 #include "tests/support/ScratchHome.h"
 
 namespace {
 
-struct ReportRun {
-  int exitCode = -1;
-  QByteArray out;
-  QByteArray err;
-  QJsonObject json() const { return QJsonDocument::fromJson(out).object(); }
-};
-
-ReportRun RunReport(const QStringList& arguments) {
-  static const ScratchHome home;
-  QProcess process;
-  process.setProcessEnvironment(home.Environment());
-  process.start(DRAWLENS_BINARY, QStringList{"report"} + arguments);
-  EXPECT_TRUE(process.waitForFinished(60000));
-  return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
-std::vector<int> Ints(const QJsonValue& value) {
-  std::vector<int> numbers;
-  for (const auto& entry : value.toArray()) numbers.push_back(entry.toInt());
-  return numbers;
-}
-
-// 200 draws: draw i holds 5k + 1..5k + 5 with k = i mod 6, except the last
-// ten, which take k = i mod 5. Over all 200 draws 1..20 come 34 times, 21..25
-// 33 times and 26..30 31 times, last in draw 185.
-class ToolReports : public testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(directory.isValid());
-    std::string text = "date,n1,n2,n3,n4,n5\n";
-    for (int i = 0; i < 200; ++i) {
-      const int k = i < 190 ? i % 6 : i % 5;
-      text += IsoDateOfDraw(i);
-      for (int n = 1; n <= 5; ++n) text += "," + std::to_string(5 * k + n);
-      text += "\n";
-    }
-    path = directory.filePath("history.csv");
-    QFile out(path);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(text.c_str(), static_cast<qint64>(text.size()));
-  }
-
-  QTemporaryDir directory;
-  QString path;
-};
+class ToolReports : public SkewedHistoryTest {};
 
 TEST_F(ToolReports, CheckGivesEachTicketInTheOrderGiven) {
   const ReportRun run = RunReport(
@@ -77,7 +34,7 @@ TEST_F(ToolReports, CheckGivesEachTicketInTheOrderGiven) {
 
   // 1, 2, 3 come together in the 34 draws of k = 0, and 6, 7 in the 34 of k = 1.
   const QJsonObject first = tickets[0].toObject();
-  EXPECT_EQ(Ints(first["Numbers"]), (std::vector<int>{1, 2, 3, 6, 7}));
+  EXPECT_EQ(JsonInts(first["Numbers"]), (std::vector<int>{1, 2, 3, 6, 7}));
   const QJsonObject matches = first["Matches"].toObject();
   EXPECT_EQ(matches.keys(), (QStringList{"2", "3", "4", "5"}));
   EXPECT_EQ(matches["5"].toInt(-1), 0);
@@ -103,8 +60,8 @@ TEST_F(ToolReports, CheckGivesEachTicketInTheOrderGiven) {
   EXPECT_EQ(oldest["Index"].toInt(-1), 0);
   EXPECT_EQ(oldest["Date"].toString(), "1994-10-28");
   EXPECT_EQ(oldest["DateText"].toString(), "Friday October 28, 1994");
-  EXPECT_EQ(Ints(oldest["Numbers"]), (std::vector<int>{1, 2, 3, 4, 5}));
-  EXPECT_EQ(Ints(oldest["Matched"]), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(JsonInts(oldest["Numbers"]), (std::vector<int>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(JsonInts(oldest["Matched"]), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(oldest["Matches"].toInt(), 3);
   EXPECT_EQ(drawings[33].toObject()["Index"].toInt(), 195);
 
@@ -184,7 +141,7 @@ TEST_F(ToolReports, BacktestPrintsTheFiguresOfTheAnalysis) {
     EXPECT_EQ(json["Strategy"].toString(), c.arguments[1]);
     EXPECT_EQ(json["Drawings"].toInt(), expected.drawings);
     EXPECT_EQ(json["FirstDrawing"].toInt(), expected.firstDrawing);
-    EXPECT_EQ(Ints(json["MatchCounts"]),
+    EXPECT_EQ(JsonInts(json["MatchCounts"]),
               std::vector<int>(expected.matchCounts.begin(), expected.matchCounts.end()));
     EXPECT_EQ(json["ExpectedMatchCounts"].toArray().size(), 6);
     EXPECT_EQ(json["MeanMatches"].toDouble(), *expected.meanMatches);

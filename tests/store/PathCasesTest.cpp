@@ -20,6 +20,7 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/NamedCase.h"
 #include "tests/support/ScratchDir.h"
+#include "tests/support/SqlOnFile.h"
 
 namespace fs = std::filesystem;
 
@@ -46,19 +47,6 @@ void Write(const fs::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
-std::string JournalMode(const fs::path& path) {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-  sqlite3_stmt* stmt = nullptr;
-  sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &stmt, nullptr);
-  std::string mode = sqlite3_step(stmt) == SQLITE_ROW
-                         ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))
-                         : sqlite3_errmsg(db);
-  sqlite3_finalize(stmt);
-  sqlite3_close(db);
-  return mode;
-}
-
 void MakeStore(const fs::path& path) {
   ASSERT_TRUE(SqliteDrawStore::Create(path.string(), EmbeddedHistory()).store);
 }
@@ -69,7 +57,7 @@ void MakeWalStore(const fs::path& path) {
   sqlite3_open(path.c_str(), &db);
   sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
   sqlite3_close(db);
-  ASSERT_EQ(JournalMode(path), "wal");
+  ASSERT_EQ(Query(path, "PRAGMA journal_mode"), "wal");
 }
 
 bool IsCharDevice(const fs::path& path) {
@@ -198,7 +186,7 @@ const PathCase Cases[] = {
      [](const fs::path& d) {
        EXPECT_FALSE(fs::exists(d / "p-wal"));
        EXPECT_FALSE(fs::exists(d / "p-shm"));
-       EXPECT_EQ(JournalMode(d / "p"), "wal");
+       EXPECT_EQ(Query(d / "p", "PRAGMA journal_mode"), "wal");
      }},
     {{"OpenOfAFifoIsRefused"},
      Operation::Open,

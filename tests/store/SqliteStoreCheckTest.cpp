@@ -18,20 +18,11 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/NamedCase.h"
 #include "tests/support/ScratchDir.h"
+#include "tests/support/SqlOnFile.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-void Sql(const fs::path& path, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
-      << (error ? error : "");
-  sqlite3_free(error);
-  sqlite3_close(db);
-}
 
 void MakeStore(const fs::path& path, int draws = 364) {
   std::vector<Draw> archive = EmbeddedHistory().DrawArchive;

@@ -17,6 +17,7 @@
 #include "store/EmbeddedHistory.h"
 #include "store/SqliteDrawStore.h"
 #include "tests/support/ScratchDir.h"
+#include "tests/support/SqlOnFile.h"
 #include "tests/support/TestDraws.h"
 
 namespace {
@@ -163,19 +164,6 @@ void Install(long at) {
       if (::write(reportFd, report, sizeof report) != sizeof report) ::_exit(5);
     }
   }
-}
-
-std::string IntegrityCheck(const std::string& path) {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-  sqlite3_stmt* stmt = nullptr;
-  sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr);
-  std::string result = sqlite3_step(stmt) == SQLITE_ROW
-                           ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))
-                           : sqlite3_errmsg(db);
-  sqlite3_finalize(stmt);
-  sqlite3_close(db);
-  return result;
 }
 
 long FromEnvironment(const char* name, long fallback) {

@@ -16,21 +16,12 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ScratchDir.h"
+#include "tests/support/SqlOnFile.h"
 #include "tests/support/TestDraws.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-void Sql(const fs::path& path, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
-      << (error ? error : "");
-  sqlite3_free(error);
-  sqlite3_close(db);
-}
 
 std::set<std::string> Listing(const fs::path& dir) {
   std::set<std::string> names;
