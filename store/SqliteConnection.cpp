@@ -1,0 +1,81 @@
+#include "store/SqliteConnection.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "store/SqliteStatement.h"
+#include "store/SqliteStoreCheck.h"
+#include "store/StoreFormat.h"
+
+namespace {
+
+bool MarkedReadOnly(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return true;
+  // Root may write anyway; a file without write permission is still meant to stay as it is.
+  return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
+}  // namespace
+
+bool Exec(sqlite3* db, const char* sql, int& rc) {
+  rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+  return rc == SQLITE_OK;
+}
+
+std::string ParentDirectory(const std::string& path) {
+  std::string parent = std::filesystem::path(path).parent_path().string();
+  return parent.empty() ? std::string(".") : parent;
+}
+
+bool SyncDirectory(const std::string& directory) {
+  int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return false;
+  bool synced = ::fsync(fd) == 0;
+  ::close(fd);
+  return synced;
+}
+
+std::optional<std::string> ReadOnlyReason(const std::string& path) {
+  struct statvfs volume {};
+  if (::statvfs(path.c_str(), &volume) == 0 && (volume.f_flag & ST_RDONLY) != 0)
+    return "it is on a file system mounted read-only; copy it to a writable place (or mount "
+           "that read-write) and open it again.";
+  if (MarkedReadOnly(path))
+    return "it is read-only; make it writable (chmod u+w " + path + ") and open it again.";
+  const std::string folder = ParentDirectory(path);
+  if (::access(folder.c_str(), W_OK | X_OK) != 0)
+    return "its folder " + folder +
+           " is read-only, so SQLite cannot keep its journal there; make the folder writable "
+           "and open it again.";
+  return std::nullopt;
+}
+
+std::optional<std::string> WriteConnectionSettings(sqlite3* db, const std::string& path) {
+  int rc = SQLITE_OK;
+  sqlite3_busy_timeout(db, StoreFormat::BusyTimeoutMs);
+  // EXTRA also syncs the directory when a journal goes, so a reported save
+  // survives power loss.
+  if (!Exec(db, "PRAGMA synchronous = EXTRA", rc)) return DescribeStoreFailure(rc, db, path);
+  // A store that another program switched to WAL stays so; any other keeps its
+  // journal only during a save, so the store is one file.
+  SqliteStatement mode(db, "PRAGMA journal_mode");
+  rc = mode.Step();
+  if (rc != SQLITE_ROW) return DescribeStoreFailure(rc, db, path);
+  const bool wal = mode.Text(0) == "wal";
+  mode.Reset();
+  if (!wal && !Exec(db, "PRAGMA journal_mode = DELETE", rc))
+    return DescribeStoreFailure(rc, db, path);
+  return std::nullopt;
+}
+
+std::optional<std::int64_t> DataVersion(sqlite3* db) {
+  SqliteStatement version(db, "PRAGMA data_version");
+  if (version.Step() != SQLITE_ROW) return std::nullopt;
+  return version.Int(0);
+}
