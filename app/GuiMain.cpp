@@ -55,7 +55,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv,
     return 1;
   }
   if (parser.isSet(historyOption))
-    historyPath = RawArgument(argc, argv, parser.value(historyOption));
+    historyPath = RawArgument(argc, argv, historyOption.names(), parser.value(historyOption));
   return std::nullopt;
 }
 

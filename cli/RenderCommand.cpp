@@ -1,6 +1,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -97,6 +98,17 @@ void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
   if (defaultMessages != nullptr) defaultMessages(type, context, message);
 }
 
+// Whether writing both paths would write one file.
+bool SameFile(const std::string& a, const std::string& b) {
+  const std::optional<std::string> left = ReplacementTarget(a), right = ReplacementTarget(b);
+  if (!left || !right) return false;
+  std::error_code ec;
+  const std::filesystem::path l = std::filesystem::weakly_canonical(*left, ec);
+  if (ec) return *left == *right;
+  const std::filesystem::path r = std::filesystem::weakly_canonical(*right, ec);
+  return ec ? *left == *right : l == r;
+}
+
 // What the command line asks for.
 struct RenderOptions {
   std::optional<std::string> historyPath;
@@ -149,11 +161,15 @@ std::optional<int> ParseOptions(int argc, char** argv, RenderOptions& options) {
 
   // File names byte for byte, as the user gave them.
   auto path = [&](const QCommandLineOption& option) {
-    return RawArgument(argc, argv, parser.value(option));
+    return RawArgument(argc, argv, option.names(), parser.value(option));
   };
   if (parser.isSet(historyOption)) options.historyPath = path(historyOption);
   if (parser.isSet(outOption)) options.outPath = path(outOption);
   if (parser.isSet(stateOption)) options.statePath = path(stateOption);
+  if (options.outPath && options.statePath && *options.outPath != "-" &&
+      SameFile(*options.outPath, *options.statePath))
+    return Fail("--out and --state name the same file " + *options.outPath +
+                "; give each a file of its own");
   return std::nullopt;
 }
 

@@ -72,6 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (state.ViewState < 0 || state.ViewState > 13) __builtin_trap();
   if (state.TestedNumber < 1 || state.TestedNumber > 30) __builtin_trap();
   if (state.WindowChoice < 0 || state.WindowChoice > 6) __builtin_trap();
-  if (state.History.DrawCount != 364) __builtin_trap();  // nothing was saved
+  if (!(state.History.DrawArchive == EmbeddedHistory().DrawArchive))
+    __builtin_trap();  // nothing was saved
   return 0;
 }

@@ -92,6 +92,11 @@ std::optional<std::string> ClearDraft(const std::string& draft) {
 
 }  // namespace
 
+std::optional<std::string> ReplacementTarget(const std::string& path) {
+  std::string problem;
+  return FollowLinks(path, problem);
+}
+
 std::optional<std::string> ReplacementProblem(const std::string& path) {
   std::string problem;
   const std::optional<std::string> target = FollowLinks(path, problem);

@@ -190,10 +190,13 @@ TEST_F(CommandOutcomesTest, FileNamesThatAreNotUtf8WorkForEveryCommand) {
   EXPECT_EQ(Drawlens({"import", named.string(), "--history", store.string()}).exitCode, 0);
   const ProgramRun report = Drawlens({"report", "history", "--history=" + named.string()});
   EXPECT_EQ(report.exitCode, 0) << report.err;
+  // Two names that decode alike, each for its own file.
   const ProgramRun render =
-      Drawlens({"render", "--history", store.string(), "--state", (work_ / "\xFE.json").string()});
+      Drawlens({"render", "--history", store.string(), "--out", (work_ / "\xFF").string(),
+                "--state", (work_ / "\xFE").string()});
   EXPECT_EQ(render.exitCode, 0) << render.err;
-  EXPECT_TRUE(fs::exists(work_ / "\xFE.json"));
+  EXPECT_TRUE(FileBytes(work_ / "\xFF").starts_with("\x89PNG"));
+  EXPECT_TRUE(FileBytes(work_ / "\xFE").starts_with("{"));
   const fs::path exported = work_ / "\xFD.csv";
   EXPECT_EQ(Drawlens({"export", exported.string(), "--history", store.string()}).exitCode, 0);
   EXPECT_EQ(FileBytes(exported), Other());

@@ -177,6 +177,17 @@ TEST_F(RenderFailuresTest, AStateThatCannotBeWrittenLeavesNoPictureEither) {
   EXPECT_FALSE(QFile::exists(png + ".new"));
 }
 
+TEST_F(RenderFailuresTest, OutAndStateOnOneFileAreRefusedBeforeAnythingIsWritten) {
+  const QString png = Out("shown.png"), link = Out("link.json");
+  ASSERT_TRUE(QFile::link(png, link));
+  for (const QString& state : {png, link}) {
+    const Result r = Render({"--out", png, "--state", state});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.errors.find("--out and --state name the same file"), std::string::npos) << r.errors;
+    EXPECT_FALSE(QFile::exists(png));
+  }
+}
+
 // Greyed items are out of a script's reach but for a view moved aside; the
 // script's own run shows that it does nothing and says so.
 TEST(RenderScriptRun, AGreyedMenuItemDoesNothingAndSaysSo) {

@@ -311,6 +311,27 @@ TEST(ResultsReader, ListsTheFirstTenProblemsAndHowManyMore) {
   EXPECT_TRUE(shown.ends_with("\n... and 15 more problems.")) << shown;
 }
 
+// What any read promises, whatever the file held: problems that name the file,
+// kept up to their bound, and drawings that keep the rules, once each, in
+// order, and without a gap when nothing was wrong.
+void ExpectConsistent(const ResultsRead& read) {
+  EXPECT_EQ(read.problems.size(),
+            std::min<std::size_t>(static_cast<std::size_t>(read.problemCount), KeptProblems));
+  for (const std::string& problem : read.problems)
+    EXPECT_TRUE(problem.starts_with("r:")) << problem;
+  EXPECT_GE(read.drawingsRead, static_cast<int>(read.rows.size()));
+  for (std::size_t k = 0; k < read.rows.size(); ++k) {
+    EXPECT_TRUE(IsValidDraw(read.rows[k].draw)) << "row " << k;
+    if (k > 0) {
+      EXPECT_LT(read.rows[k - 1].index, read.rows[k].index);
+    }
+  }
+  if (read.Ok() && !read.rows.empty()) {
+    EXPECT_EQ(read.rows.back().index - read.rows.front().index + 1,
+              static_cast<int>(read.rows.size()));
+  }
+}
+
 TEST(ResultsReader, NeverFailsOnAnyPartOrGarbleOfAFile) {
   const std::vector<std::string> seeds{
       "Draw Date;Winning Numbers\n02/26/1997;\"1-7-10-27-30\"\r\n02/24/1997;8 14 18 21 28\n",
@@ -319,13 +340,13 @@ TEST(ResultsReader, NeverFailsOnAnyPartOrGarbleOfAFile) {
       "DATE        N1 N2 N3 N4 N5\n----  --\nWed. Feb 26, 1997  1 7 10 27 30\n"};
   std::mt19937 random(11);
   for (const std::string& seed : seeds) {
-    for (std::size_t cut = 0; cut <= seed.size(); ++cut) ReadResults(seed.substr(0, cut), "r");
+    for (std::size_t cut = 0; cut <= seed.size(); ++cut)
+      ExpectConsistent(ReadResults(seed.substr(0, cut), "r"));
     for (int round = 0; round < 300; ++round) {
       std::string garbled = seed;
       for (int k = 0; k < 4; ++k)
         garbled[random() % garbled.size()] = static_cast<char>(random() % 256);
-      const ResultsRead read = ReadResults(garbled, "r");
-      EXPECT_EQ(read.Ok(), read.problemCount == 0);
+      ExpectConsistent(ReadResults(garbled, "r"));
     }
   }
 }
