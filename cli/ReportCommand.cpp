@@ -294,8 +294,9 @@ int RunReport(int argc, char** argv) {
 
   // The file name byte for byte, as the user gave it.
   const std::optional<std::string> path =
-      parser.isSet("history") ? std::optional(RawArgument(argc, argv, {"history"}, parser.value("history")))
-                              : std::nullopt;
+      parser.isSet("history")
+          ? std::optional(RawArgument(argc, argv, {"history"}, parser.value("history")))
+          : std::nullopt;
   const OpenedHistory opened = OpenHistory(path, HistoryUse::ReadOnly);
   if (!opened.history) return Fail({HistoryError, QString::fromStdString(opened.error)});
   input.history = &*opened.history;
