@@ -325,7 +325,16 @@ std::optional<std::string> SqliteDrawStore::CheckUnchanged() {
   if (version && seenVersion_ == version) return std::nullopt;
   HistoryLoad stored = ReadStoredDraws(db_, path_, DrawSource::Rows);
   if (!stored.history) return stored.error;
-  if (stored.history->DrawArchive != archive_) return ChangedSinceRead();
+  if (stored.history->DrawArchive != archive_) {
+    // A packed copy that looks current and is not was written by another program;
+    // left there, every start would show it again. Nothing else was written yet.
+    PackedDraws packed = ReadPackedDraws(db_);
+    int rc = SQLITE_OK;
+    if (packed.draws && *packed.draws != stored.history->DrawArchive &&
+        Exec(db_, "DELETE FROM draws_packed", rc))
+      Exec(db_, "COMMIT", rc);
+    return ChangedSinceRead();
+  }
   seenVersion_ = version;
   return std::nullopt;
 }

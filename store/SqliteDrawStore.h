@@ -73,7 +73,9 @@ class SqliteDrawStore : public DrawStore {
   std::optional<std::string> Replace(const DrawHistory& history,
                                      const std::optional<ImportNote>* note);
 
-  // Inside a write transaction: the draws are still those read, or the message says not.
+  // Inside a write transaction, before anything is written: the draws are still
+  // those read, or the message says not; a packed copy found wrong on the way is
+  // dropped, and that transaction committed.
   std::optional<std::string> CheckUnchanged();
   // The integrity check a write needs first, in the write's transaction.
   std::optional<std::string> VerifyBeforeWriting();

@@ -80,6 +80,38 @@ TEST_F(PackedCopy, ACopyThatMayNotFollowTheRowsIsPassedOver) {
   }
 }
 
+// A copy another program rewrote with draws of its own, as many as the rows, looks
+// current to a start; the first save reads the rows, is refused, and from then on
+// every start shows the rows again.
+TEST_F(PackedCopy, ACopyRewrittenWithOtherDrawsIsPassedOverAfterTheFirstSave) {
+  ASSERT_TRUE(CreateEmbedded().store);
+  // Draw 7's five bytes become 1, 2, 3, 4, 5.
+  Sql(path_,
+      "UPDATE draws_packed SET draws ="
+      " CAST(substr(draws, 1, 35) || x'0102030405' || substr(draws, 41) AS BLOB)");
+  DrawHistory rewritten = EmbeddedHistory();
+  ReplaceDraw(rewritten, 7, D(1, 2, 3, 4, 5));
+  {
+    auto saving = SqliteDrawStore::Open(path_.string());
+    ASSERT_TRUE(saving.store) << saving.error;
+    ExpectSameHistory(*saving.history, rewritten);
+    const std::optional<std::string> saved = saving.store->SaveDraw(7, D(1, 2, 3, 4, 6));
+    ASSERT_TRUE(saved);
+    EXPECT_NE(saved->find("another program has changed it"), std::string::npos) << *saved;
+  }
+  for (const auto access :
+       {SqliteDrawStore::Access::ReadOnly, SqliteDrawStore::Access::ReadWrite}) {
+    auto reopened = SqliteDrawStore::Open(path_.string(), access);
+    ASSERT_TRUE(reopened.store) << reopened.error;
+    ExpectSameHistory(*reopened.history, EmbeddedHistory());
+  }
+  // The writing open made the copy again, from the rows.
+  EXPECT_EQ(Query(path_, "SELECT length(draws) FROM draws_packed"), "1820");
+  ExpectSameHistory(
+      *SqliteDrawStore::Open(path_.string(), SqliteDrawStore::Access::ReadOnly).history,
+      EmbeddedHistory());
+}
+
 // The start leaves SQLite's full check to the first write: a store with damage
 // that only the full check finds is read, but never written.
 TEST_F(PackedCopy, DamageOnlyTheFullCheckFindsStopsEveryWrite) {
