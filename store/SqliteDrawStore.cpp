@@ -72,6 +72,17 @@ bool WriteNote(sqlite3* db, const std::optional<ImportNote>& note, int& rc) {
   return rc == SQLITE_OK;
 }
 
+// Read back before a write counts: a trigger or another program's schema could
+// have made of it something else, and the packed copy would not show it.
+std::optional<std::string> ReadBackProblem(sqlite3* db, const std::string& path,
+                                           const std::vector<Draw>& written) {
+  HistoryLoad stored = ReadStoredDraws(db, path, DrawSource::Rows);
+  if (stored.history && stored.history->DrawArchive == written) return std::nullopt;
+  return "reading it back did not give the history written (" +
+         (stored.history ? std::string("the draws differ") : stored.error) +
+         "); the store is left as it was.";
+}
+
 }  // namespace
 
 SqliteDrawStore::Opened SqliteDrawStore::Open(const std::string& path, Access access) {
@@ -244,6 +255,8 @@ std::optional<std::string> SqliteDrawStore::SaveDraw(int index, const Draw& draw
     archive[static_cast<std::size_t>(index)] = draw;
   rc = WritePackedDraws(db_, archive);
   if (rc != SQLITE_OK) return abandon(StoreFailureReason(rc, db_) + ".");
+  if (std::optional<std::string> problem = ReadBackProblem(db_, path_, archive))
+    return abandon(std::move(*problem));
   if (!Exec(db_, "COMMIT", rc)) return abandon(StoreFailureReason(rc, db_) + ".");
   archive_ = std::move(archive);
   return std::nullopt;
@@ -287,15 +300,9 @@ std::optional<std::string> SqliteDrawStore::Replace(const DrawHistory& history,
     written = rc == SQLITE_OK;
   }
   if (written && note != nullptr) written = WriteNote(db_, *note, rc);
-  if (written) {
-    // Read back before it counts: a trigger or another program's schema could
-    // have made of it something else.
-    HistoryLoad stored = ReadStoredDraws(db_, path_, DrawSource::Rows);
-    if (!stored.history || stored.history->DrawArchive != history.DrawArchive)
-      why = "reading it back did not give the history written (" +
-            (stored.history ? std::string("the draws differ") : stored.error) +
-            "); the store is left as it was.";
-  }
+  if (written)
+    if (std::optional<std::string> problem = ReadBackProblem(db_, path_, history.DrawArchive))
+      why = std::move(*problem);
   if (written && why.empty() && Exec(db_, "COMMIT", rc)) {
     archive_ = history.DrawArchive;
     seenVersion_ = DataVersion(db_);

@@ -47,7 +47,8 @@ class SqliteDrawStore : public DrawStore {
   // SQLite's full integrity check, which Open leaves out: what is wrong, or
   // nothing. The first write of each connection runs it first.
   std::optional<std::string> Verify();
-  // Replaces an existing draw or appends the one after the last, in one transaction.
+  // Replaces an existing draw or appends the one after the last, in one transaction,
+  // read back before it is committed.
   std::optional<std::string> SaveDraw(int index, const Draw& draw) override;
   // Replaces the whole history in one transaction, read back before it is committed.
   std::optional<std::string> ReplaceAll(const DrawHistory& history);

@@ -90,6 +90,20 @@ TEST_F(StoreWritesTest, AReplaceThatDoesNotReadBackAsWrittenIsRolledBack) {
   EXPECT_TRUE(Stored() == EmbeddedHistory().DrawArchive);
 }
 
+TEST_F(StoreWritesTest, ASaveThatDoesNotReadBackAsWrittenIsRolledBack) {
+  SqliteDrawStore::Opened opened = Store();
+  Sql(store_,
+      "CREATE TRIGGER stray AFTER UPDATE ON draws WHEN NEW.idx = 100"
+      " BEGIN UPDATE draws SET n5 = 30 WHERE idx = 100; END");
+  const auto error = opened.store->SaveDraw(100, MakeDraw(1, 2, 3, 4, 5));
+  ASSERT_TRUE(error);
+  EXPECT_EQ(*error, "The draw could not be saved to " + store_.string() +
+                        ": reading it back did not give the history written (the draws "
+                        "differ); the store is left as it was.");
+  EXPECT_TRUE(Stored() == EmbeddedHistory().DrawArchive);
+  ASSERT_EQ(opened.store->SaveDraw(101, MakeDraw(1, 2, 3, 4, 5)), std::nullopt);
+}
+
 TEST_F(StoreWritesTest, ABackupNeverGoesOntoAnythingThatIsThere) {
   SqliteDrawStore::Opened opened = Store();
   const fs::path copy = dir_ / "copy.sqlite";
