@@ -1,10 +1,12 @@
 #include "store/SqliteDrawStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <span>
 #include <utility>
@@ -81,6 +83,16 @@ std::optional<std::string> ReadBackProblem(sqlite3* db, const std::string& path,
   return "reading it back did not give the history written (" +
          (stored.history ? std::string("the draws differ") : stored.error) +
          "); the store is left as it was.";
+}
+
+// A store that another program made at `to` in the meantime is never replaced.
+bool RenameOntoFreePath(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system without the flag: a hard link refuses a taken name just the same.
+  if (::link(from.c_str(), to.c_str()) != 0) return false;
+  ::unlink(from.c_str());
+  return true;
 }
 
 }  // namespace
@@ -179,8 +191,10 @@ SqliteDrawStore::Opened SqliteDrawStore::Create(const std::string& path, const D
     return opened;
   }
   db.reset();
-  if (::rename(draft.c_str(), path.c_str()) != 0 || !SyncDirectory(ParentDirectory(path))) {
-    opened.error = "The draw store " + path + " could not be made: " + std::strerror(errno) + ".";
+  if (!RenameOntoFreePath(draft, path) || !SyncDirectory(ParentDirectory(path))) {
+    opened.error = errno == EEXIST ? StoreName(path) + " already exists."
+                                   : "The draw store " + path +
+                                         " could not be made: " + std::strerror(errno) + ".";
     ::unlink(draft.c_str());
     return opened;
   }
@@ -303,9 +317,12 @@ std::optional<std::string> SqliteDrawStore::Replace(const DrawHistory& history,
   if (written)
     if (std::optional<std::string> problem = ReadBackProblem(db_, path_, history.DrawArchive))
       why = std::move(*problem);
+  // Read while the transaction keeps every other writer out; this connection's
+  // own commit does not move it.
+  const std::optional<std::int64_t> version = written ? DataVersion(db_) : std::nullopt;
   if (written && why.empty() && Exec(db_, "COMMIT", rc)) {
     archive_ = history.DrawArchive;
-    seenVersion_ = DataVersion(db_);
+    seenVersion_ = version;
     return std::nullopt;
   }
   if (why.empty()) why = StoreFailureReason(rc, db_) + ".";
