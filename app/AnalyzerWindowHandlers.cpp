@@ -1,0 +1,277 @@
+#include "app/AnalyzerWindow.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "analysis/RandomSet.h"
+#include "app/ChartArea.h"
+#include "app/Commands.h"
+#include "app/DataCommands.h"
+#include "app/DateCommands.h"
+#include "app/KeyBindings.h"
+#include "app/PictureCommands.h"
+#include "app/ProgramClose.h"
+#include "app/ToolCommands.h"
+#include "app/ViewCommands.h"
+
+// The handler table every window shares: the main window's buttons and menu,
+// and every command a view has in common with the others.
+namespace {
+
+struct HelpDialog {
+  int command;
+  std::string_view dialog;
+};
+constexpr HelpDialog HelpDialogs[] = {
+    {109, "DIALOG_1"},   {110, "DIALOG_2"},   {111, "DIALOG_3"},   {112, "DIALOG_4"},
+    {113, "DIALOG_5"},   {1131, "DIALOG_5a"}, {1132, "DIALOG_5b"}, {114, "DIALOG_6"},
+    {115, "DIALOG_7"},   {1151, "DIALOG_7a"}, {1152, "DIALOG_7b"}, {116, "DIALOG_8"},
+    {1161, "DIALOG_8a"}, {1162, "DIALOG_8b"}, {117, "DIALOG_9"},   {118, "DIALOG_0"},
+};
+
+constexpr int SkippingTableView = 9;
+
+AnalyzerWindow& Analyzer(Window& window) {
+  return static_cast<AnalyzerWindow&>(window);
+}
+AppState& StateOf(Window& window) {
+  return Analyzer(window).State();
+}
+AnalyzerApp& AppOf(Window& window) {
+  return Analyzer(window).App();
+}
+
+// Button clicks, menu commands and internal commands share one command number
+// space; the message number says how the command arrived.
+int ButtonId(const Message& m) {
+  return m.number - ButtonMessage(0);
+}
+int CommandId(const Message& m) {
+  return m.number - CommandMessage(0);
+}
+
+void Refresh(Window& window) {
+  if (StateOf(window).ViewState == SkippingTableView)
+    AppOf(window).SendCommand(Command::RedrawSkipping);
+  else
+    window.Invalidate(ChartArea);
+}
+
+void OpenFirstLevel(Window& window, const Message& m) {
+  OpenFirstLevelView(Analyzer(window), ButtonId(m) - Command::FirstViewButton + 1);
+}
+
+void ExitProgram(Window& window, const Message&) {
+  if (StateOf(window).ViewState != 0) return;
+  if (Window* main = AppOf(window).MainWindow()) AppOf(window).Close(*main);
+}
+
+void ExitFirstLevel(Window& window, const Message&) {
+  ExitFirstLevelView(Analyzer(window));
+}
+
+void NumberDown(Window& window, const Message&) {
+  std::int16_t& number = StateOf(window).TestedNumber;
+  number = number <= 1 ? std::int16_t{30} : static_cast<std::int16_t>(number - 1);
+  Refresh(window);
+}
+
+void NumberUp(Window& window, const Message&) {
+  std::int16_t& number = StateOf(window).TestedNumber;
+  number = number >= 30 ? std::int16_t{1} : static_cast<std::int16_t>(number + 1);
+  Refresh(window);
+}
+
+void ChooseNumber(Window& window, const Message& m) {
+  StateOf(window).TestedNumber = static_cast<std::int16_t>(CommandId(m) - 600);
+  Refresh(window);
+}
+
+void ChooseDrawsToTest(Window& window, const Message& m) {
+  StateOf(window).WindowChoice = static_cast<std::int16_t>(CommandId(m) - 100);
+  Refresh(window);
+}
+
+void ChooseDrawWindow(Window& window, const Message& m) {
+  StateOf(window).WindowChoice = static_cast<std::int16_t>(ButtonId(m) - 716);
+  window.Invalidate(ChartArea);
+}
+
+void GenerateRandom(Window& window, const Message&) {
+  // The invalidation only marks the area, so the paint that follows shows the new set.
+  window.Invalidate(ChartArea);
+  StateOf(window).RandomSet = MakeRandomSet(AppOf(window).Now());
+}
+
+void ShowAbout(Window& window, const Message&) {
+  AppOf(window).ShowDialog("ABOUT", window);
+}
+
+void ShowHelp(Window& window, const Message& m) {
+  const int command = CommandId(m);
+  for (const HelpDialog& help : HelpDialogs)
+    if (help.command == command) AppOf(window).ShowDialog(help.dialog, window);
+}
+
+// A step at a limit changes nothing and still repaints the date panel.
+void Navigate(Window& window, int command) {
+  AppState& state = StateOf(window);
+  if (NavigateByCommand(state.Selection, command, state.ViewState))
+    AppOf(window).SendCommand(Command::PaintDatePanel);
+}
+
+void NavigateButton(Window& window, const Message& m) {
+  Navigate(window, ButtonId(m));
+}
+void NavigateMenu(Window& window, const Message& m) {
+  Navigate(window, CommandId(m));
+}
+
+void OpenSecondLevel(Window& window, const Message&) {
+  OpenSecondLevelView(Analyzer(window));
+}
+void ExitSecondLevel(Window& window, const Message&) {
+  ExitSecondLevelView(Analyzer(window));
+}
+
+// The Data items and drops act only in the main window with no view open.
+bool AtMainWindow(Window& window) {
+  return StateOf(window).ViewState == 0 && &window == AppOf(window).MainWindow();
+}
+
+void RunDataCommand(Window& window, const Message& m) {
+  if (!AtMainWindow(window)) return;
+  switch (CommandId(m)) {
+    case Command::ImportResults:
+      return ImportResults(AppOf(window), window);
+    case Command::UpdateFromResults:
+      return UpdateFromResults(AppOf(window), window);
+    case Command::ExportResults:
+      return ExportResults(AppOf(window), window);
+    case Command::UndoLastImport:
+      return UndoLastImport(AppOf(window), window);
+  }
+}
+
+void DropFiles(Window& window, const Message& m) {
+  if (!AtMainWindow(window) || m.files.empty()) return;
+  UpdateFromResults(AppOf(window), window, &m.files.front());
+}
+
+void OpenTool(Window& window, const Message& m) {
+  OpenToolDialog(AppOf(window), window, StateOf(window), CommandId(m));
+}
+
+// The window manager's close: a view goes as its Exit takes it; the main
+// window takes the views with it.
+void OnClose(Window& window, const Message&) {
+  if (&window == AppOf(window).MainWindow())
+    CloseWithViews(AppOf(window), window);
+  else
+    PressExit(window);
+}
+
+void PictureCommand(Window& window, const Message& m) {
+  RunPictureCommand(AppOf(window), window, Analyzer(window).OwnViewState(), CommandId(m));
+}
+
+void PaintDatePanel(Window& window, const Message&) {
+  Analyzer(window).PaintDatePanel();
+}
+void RedrawPatterns(Window& window, const Message&) {
+  Analyzer(window).RedrawPatterns();
+}
+void RedrawSkipping(Window& window, const Message&) {
+  Analyzer(window).RedrawSkipping();
+}
+void RedrawEntry(Window& window, const Message&) {
+  Analyzer(window).RedrawEntry();
+}
+
+constexpr HandlerRow FixedRows[] = {
+    {WmKeyDown, &AnalyzerWindow::OnKey},
+    {WmClose, &OnClose},
+    {CommandMessage(Command::SavePicture), &PictureCommand},
+    {CommandMessage(Command::CopyPicture), &PictureCommand},
+    {CommandMessage(Command::CopyFigures), &PictureCommand},
+    {CommandMessage(Command::PrintPicture), &PictureCommand},
+    {ButtonMessage(1000), &OpenFirstLevel},
+    {ButtonMessage(1001), &OpenFirstLevel},
+    {ButtonMessage(1002), &OpenFirstLevel},
+    {ButtonMessage(1003), &OpenFirstLevel},
+    {ButtonMessage(1004), &OpenFirstLevel},
+    {ButtonMessage(1005), &OpenFirstLevel},
+    {ButtonMessage(1006), &OpenFirstLevel},
+    {ButtonMessage(1007), &OpenFirstLevel},
+    {ButtonMessage(1008), &OpenFirstLevel},
+    {ButtonMessage(1009), &OpenFirstLevel},
+    {ButtonMessage(Command::ExitProgram), &ExitProgram},
+    {ButtonMessage(Command::ExitView), &ExitFirstLevel},
+    {ButtonMessage(Command::NumberDown), &NumberDown},
+    {ButtonMessage(Command::NumberUp), &NumberUp},
+    {ButtonMessage(Command::ExitSecondLevel), &ExitSecondLevel},
+    {ButtonMessage(Command::GenerateRandom), &GenerateRandom},
+    {ButtonMessage(Command::OpenSecondLevel), &OpenSecondLevel},
+    {ButtonMessage(Command::OneDrawBack), &NavigateButton},
+    {ButtonMessage(Command::OneDrawAhead), &NavigateButton},
+    {ButtonMessage(Command::EightDrawsBack), &NavigateButton},
+    {ButtonMessage(Command::EightDrawsAhead), &NavigateButton},
+    {ButtonMessage(Command::FirstEnteredDraw), &NavigateButton},
+    {ButtonMessage(Command::LastEnteredDraw), &NavigateButton},
+    {ButtonMessage(717), &ChooseDrawWindow},
+    {ButtonMessage(718), &ChooseDrawWindow},
+    {ButtonMessage(719), &ChooseDrawWindow},
+    {ButtonMessage(720), &ChooseDrawWindow},
+    {ButtonMessage(721), &ChooseDrawWindow},
+    {CommandMessage(Command::About), &ShowAbout},
+    {CommandMessage(101), &ChooseDrawsToTest},
+    {CommandMessage(102), &ChooseDrawsToTest},
+    {CommandMessage(103), &ChooseDrawsToTest},
+    {CommandMessage(104), &ChooseDrawsToTest},
+    {CommandMessage(105), &ChooseDrawsToTest},
+    {CommandMessage(106), &ChooseDrawsToTest},
+    {CommandMessage(Command::GoBack100), &NavigateMenu},
+    {CommandMessage(Command::GoBack200), &NavigateMenu},
+    {CommandMessage(Command::GoBack500), &NavigateMenu},
+    {CommandMessage(Command::GoBack1000), &NavigateMenu},
+    {CommandMessage(Command::GoForward100), &NavigateMenu},
+    {CommandMessage(Command::GoForward200), &NavigateMenu},
+    {CommandMessage(Command::GoForward500), &NavigateMenu},
+    {CommandMessage(Command::GoForward1000), &NavigateMenu},
+    {CommandMessage(Command::PaintDatePanel), &PaintDatePanel},
+    {CommandMessage(Command::RedrawPatterns), &RedrawPatterns},
+    {CommandMessage(Command::RedrawSkipping), &RedrawSkipping},
+    {CommandMessage(Command::RedrawEntry), &RedrawEntry},
+    {CommandMessage(Command::ImportResults), &RunDataCommand},
+    {CommandMessage(Command::UpdateFromResults), &RunDataCommand},
+    {CommandMessage(Command::ExportResults), &RunDataCommand},
+    {CommandMessage(Command::UndoLastImport), &RunDataCommand},
+    {WmDropFiles, &DropFiles},
+    {CommandMessage(Command::CheckNumbers), &OpenTool},
+    {CommandMessage(Command::RandomnessTest), &OpenTool},
+    {CommandMessage(Command::TestStrategy), &OpenTool},
+};
+
+constexpr int NumberItems = 30;
+constexpr std::size_t RowCount = std::size(FixedRows) + NumberItems + std::size(HelpDialogs);
+
+// The thirty "Number to Test" items and the help items follow the fixed rows.
+constexpr std::array<HandlerRow, RowCount> MakeRows() {
+  std::array<HandlerRow, RowCount> rows{};
+  std::size_t n = 0;
+  for (const HandlerRow& row : FixedRows) rows[n++] = row;
+  for (int number = 1; number <= NumberItems; ++number)
+    rows[n++] = {CommandMessage(600 + number), &ChooseNumber};
+  for (const HelpDialog& help : HelpDialogs) rows[n++] = {CommandMessage(help.command), &ShowHelp};
+  return rows;
+}
+
+constexpr std::array<HandlerRow, RowCount> Rows = MakeRows();
+constexpr HandlerTable SharedTable{Rows};
+
+}  // namespace
+
+const HandlerTable& AnalyzerWindow::SharedHandlers() {
+  return SharedTable;
+}
