@@ -6,8 +6,19 @@
 
 namespace {
 
+// What a key does in a window: press one of its buttons, or choose the first
+// item of its "Help" popup.
+enum class KeyAction { Button, FirstHelpItem };
+
+struct KeyBinding {
+  int key;  // window/Keys.h
+  KeyAction action;
+  int id = 0;  // the button
+};
+
 using enum KeyAction;
 
+// The keys of every Drawlens window, in the order they are tried.
 constexpr KeyBinding Bindings[] = {
     // Esc leaves a view as its Exit does; the main window has neither.
     {KeyCode(Qt::Key_Escape), Button, Command::ExitView},
@@ -81,10 +92,6 @@ void PressExit(Window& window) {
       window.Dispatch(Message{ButtonMessage(id), {}});
       return;
     }
-}
-
-std::span<const KeyBinding> KeyBindings() {
-  return Bindings;
 }
 
 std::span<const KeyHelpRow> KeyHelp() {
