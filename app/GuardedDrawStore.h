@@ -26,7 +26,6 @@ class GuardedDrawStore : public DrawStore {
   }
   std::optional<ImportNote> LastImport() const override { return store_->LastImport(); }
 
-  DrawStore& Inner() const { return *store_; }
   const StoreLock& Lock() const { return *lock_; }
 
  private:
