@@ -231,7 +231,6 @@ void DataEntryView::SaveEntry() {
     ReportSaveFailure(*error + " Nothing was saved.");
     return;
   }
-  saveFailure_.clear();
 
   // Only a stored draw enters the history the analyses read.
   if (row == NextDrawRow) {
@@ -248,7 +247,6 @@ void DataEntryView::SaveEntry() {
 }
 
 void DataEntryView::ReportSaveFailure(const std::string& message) {
-  saveFailure_ = message;
   // Headless, render reports it with the step that failed.
   State().ActionFailure = message;
   if (App().GetMode() == Application::Mode::Interactive)

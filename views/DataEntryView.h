@@ -19,13 +19,10 @@ class DataEntryView : public AnalyzerWindow {
 
   // "Save New Data and Exit": stores the entry first, then changes the history
   // in memory and returns to the select-date view. Nothing happens on an
-  // invalid entry; a failed write leaves everything as it was and says so.
+  // invalid entry; a failed write leaves everything as it was and says so, in
+  // ActionFailure too.
   void SaveEntry();
-  // What the last failed save said, empty when none failed.
-  const std::string& SaveFailure() const { return saveFailure_; }
 
  private:
   void ReportSaveFailure(const std::string& message);
-
-  std::string saveFailure_;
 };

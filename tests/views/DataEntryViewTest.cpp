@@ -235,15 +235,17 @@ TEST_F(DataEntryViewTest, FailedSaveKeepsTheViewTheEntryAndTheHistory) {
   EXPECT_EQ(Slots(), (std::array<std::uint8_t, 5>{1, 7, 10, 12, 30}));
   EXPECT_TRUE(env.state.History.DrawArchive == EmbeddedHistory().DrawArchive);
   EXPECT_TRUE(env.state.History.RecentDraws == EmbeddedHistory().RecentDraws);
-  EXPECT_NE(view.SaveFailure().find("the disk is full"), std::string::npos) << view.SaveFailure();
-  EXPECT_NE(view.SaveFailure().find("Nothing was saved."), std::string::npos) << view.SaveFailure();
+  EXPECT_NE(env.state.ActionFailure.find("the disk is full"), std::string::npos)
+      << env.state.ActionFailure;
+  EXPECT_NE(env.state.ActionFailure.find("Nothing was saved."), std::string::npos)
+      << env.state.ActionFailure;
 }
 
 TEST_F(DataEntryViewTest, WithoutAStoreSavingSaysItIsNotPossible) {
   DataEntryView& view = Open();
   ASSERT_TRUE(env.Click(Command::SaveEntry));
   EXPECT_EQ(&env.Top(), &view);
-  EXPECT_NE(view.SaveFailure().find("Saving is not possible"), std::string::npos);
+  EXPECT_NE(env.state.ActionFailure.find("Saving is not possible"), std::string::npos);
   EXPECT_TRUE(env.state.History.DrawArchive == EmbeddedHistory().DrawArchive);
 }
 
@@ -254,7 +256,7 @@ TEST_F(DataEntryViewTest, InvalidEntryIsNeverSaved) {
   ASSERT_TRUE(env.Click(Command::SaveEntry));
   EXPECT_TRUE(store.saves.empty());
   EXPECT_EQ(&env.Top(), &view);
-  EXPECT_TRUE(view.SaveFailure().empty());
+  EXPECT_TRUE(env.state.ActionFailure.empty());
 
   ASSERT_TRUE(env.Click(Command::ExitSecondLevel));
   EXPECT_EQ(env.state.ViewState, 7);
