@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/Commands.h"
+#include "app/DataCommands.h"
 #include "store/EmbeddedHistory.h"
 #include "store/HistoryFile.h"
 #include "store/SqliteDrawStore.h"
@@ -46,7 +47,7 @@ class DataMenuTest : public ::testing::Test {
     store_ = std::move(made.store);
     env.state.History = history;
     env.state.Store = store_.get();
-    env.Main().SetTitle(IsSampleHistory(history) ? "Drawlens (sample history)" : "Drawlens");
+    env.Main().SetTitle(MainTitle(history));
   }
 
   fs::path storePath() const { return dir_ / "history.sqlite"; }
