@@ -15,7 +15,10 @@ enum class HistoryUse {
 struct OpenedHistory {
   std::optional<DrawHistory> history;  // empty when it could not be opened
   std::unique_ptr<DrawStore> store;    // null when saving is not possible
-  std::string error;                   // what is wrong and where the file is; empty with a history
+  // What is wrong and where the file is. Empty with a history, except for Save
+  // on a CSV file not in Drawlens's own format, which is only read: then it
+  // says why nothing is saved.
+  std::string error;
   // "sample" while the history is the embedded one, else the results file and time
   // of the last import, or the file the history is read from.
   std::string source;
