@@ -1,5 +1,7 @@
 #include "app/HistoryChoice.h"
 
+#include <cstdio>
+
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
@@ -26,6 +28,10 @@ std::optional<OpenedHistory> HistoryToWorkOn(const std::optional<std::string>& h
     if (!ask(opened.error)) return std::nullopt;
     opened.history = EmbeddedHistory();
     opened.store.reset();
+  } else if (!opened.error.empty()) {
+    // A history that opens but takes no saves (a results file of another shape):
+    // say so now rather than at the first save.
+    std::fprintf(stderr, "drawlens: %s\n", opened.error.c_str());
   }
   return opened;
 }

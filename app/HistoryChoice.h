@@ -17,6 +17,7 @@ bool OfferSampleHistory(const std::string& error);
 // The history the program works on: the one --history names or the user's own
 // store, or when that cannot be opened and the user agrees, the embedded
 // history in memory only (no store, the file that failed left untouched).
+// A history that opens but cannot be saved to says why on standard error.
 // None when the user would rather quit.
 std::optional<OpenedHistory> HistoryToWorkOn(
     const std::optional<std::string>& historyPath,

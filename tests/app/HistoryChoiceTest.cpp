@@ -8,10 +8,12 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "store/EmbeddedHistory.h"
+#include "store/HistoryFile.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/ScratchHome.h"
@@ -59,6 +61,23 @@ TEST_F(HistoryChoiceTest, AGoodStoreIsOpenedWithoutAQuestion) {
   EXPECT_FALSE(asked);
   ASSERT_TRUE(opened);
   EXPECT_TRUE(opened->store);
+}
+
+TEST_F(HistoryChoiceTest, AResultsFileOfAnotherShapeIsReadAndSaysAtOnceThatNothingIsSaved) {
+  const fs::path results = home_.Path() / "results.csv";
+  std::string text = WriteHistoryCsv(EmbeddedHistory());
+  std::replace(text.begin(), text.end(), ',', ';');
+  std::ofstream(results) << text;
+  bool asked = false;
+  ::testing::internal::CaptureStderr();
+  const std::optional<OpenedHistory> opened =
+      HistoryToWorkOn(results.string(), [&](const std::string&) { return asked = true; });
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(asked);
+  ASSERT_TRUE(opened && opened->history);
+  EXPECT_FALSE(opened->store);
+  EXPECT_EQ(said, "drawlens: " + opened->error + "\n");
+  EXPECT_NE(said.find("is not in Drawlens's own format"), std::string::npos) << said;
 }
 
 // What the message box showed before the test pressed one of its buttons.
