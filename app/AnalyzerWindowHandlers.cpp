@@ -94,7 +94,8 @@ void ChooseDrawsToTest(Window& window, const Message& m) {
 }
 
 void ChooseDrawWindow(Window& window, const Message& m) {
-  StateOf(window).WindowChoice = static_cast<std::int16_t>(ButtonId(m) - 716);
+  StateOf(window).WindowChoice =
+      static_cast<std::int16_t>(ButtonId(m) - Command::FirstWindowButton + 1);
   window.Invalidate(ChartArea);
 }
 
@@ -219,11 +220,11 @@ constexpr HandlerRow FixedRows[] = {
     {ButtonMessage(Command::EightDrawsAhead), &NavigateButton},
     {ButtonMessage(Command::FirstEnteredDraw), &NavigateButton},
     {ButtonMessage(Command::LastEnteredDraw), &NavigateButton},
-    {ButtonMessage(717), &ChooseDrawWindow},
-    {ButtonMessage(718), &ChooseDrawWindow},
-    {ButtonMessage(719), &ChooseDrawWindow},
-    {ButtonMessage(720), &ChooseDrawWindow},
-    {ButtonMessage(721), &ChooseDrawWindow},
+    {ButtonMessage(Command::FirstWindowButton), &ChooseDrawWindow},
+    {ButtonMessage(Command::FirstWindowButton + 1), &ChooseDrawWindow},
+    {ButtonMessage(Command::FirstWindowButton + 2), &ChooseDrawWindow},
+    {ButtonMessage(Command::FirstWindowButton + 3), &ChooseDrawWindow},
+    {ButtonMessage(Command::FirstWindowButton + 4), &ChooseDrawWindow},
     {CommandMessage(Command::About), &ShowAbout},
     {CommandMessage(101), &ChooseDrawsToTest},
     {CommandMessage(102), &ChooseDrawsToTest},

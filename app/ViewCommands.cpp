@@ -30,8 +30,10 @@ constexpr std::array<std::string_view, 11> ViewTitles{
 constexpr int LastFirstLevelView = 10;
 
 // The main window's items that stay greyed while a first-level view is open.
-constexpr int MainLockedItems[] = {12,  109, 110, 111,  112,  113,  114, 115,
-                                   116, 117, 118, 1901, 1902, 1903, 1904};
+constexpr int AboutAndHelpItems[] = {
+    Command::About, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118};
+constexpr int DataItems[] = {Command::ImportResults, Command::UpdateFromResults,
+                             Command::ExportResults, Command::UndoLastImport};
 constexpr int ToolItems[] = {Command::CheckNumbers, Command::RandomnessTest, Command::TestStrategy};
 constexpr int StepItems[] = {Command::GoBack100,    Command::GoBack200,    Command::GoBack500,
                              Command::GoBack1000,   Command::GoForward100, Command::GoForward200,
@@ -54,7 +56,8 @@ constexpr SecondLevel SecondLevels[] = {
 void SetMainItemsEnabled(AnalyzerApp& app, bool enabled) {
   Window* main = app.MainWindow();
   if (main == nullptr) return;
-  for (int item : MainLockedItems) main->EnableMenuItem(item, enabled);
+  for (int item : AboutAndHelpItems) main->EnableMenuItem(item, enabled);
+  for (int item : DataItems) main->EnableMenuItem(item, enabled);
   for (int item : ToolItems) main->EnableMenuItem(item, enabled);
 }
 
