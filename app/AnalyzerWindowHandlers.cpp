@@ -14,6 +14,7 @@
 #include "app/ProgramClose.h"
 #include "app/ToolCommands.h"
 #include "app/ViewCommands.h"
+#include "app/ViewId.h"
 
 // The handler table every window shares: the main window's buttons and menu,
 // and every command a view has in common with the others.
@@ -29,8 +30,6 @@ constexpr HelpDialog HelpDialogs[] = {
     {115, "DIALOG_7"},   {1151, "DIALOG_7a"}, {1152, "DIALOG_7b"}, {116, "DIALOG_8"},
     {1161, "DIALOG_8a"}, {1162, "DIALOG_8b"}, {117, "DIALOG_9"},   {118, "DIALOG_0"},
 };
-
-constexpr int SkippingTableView = 9;
 
 AnalyzerWindow& Analyzer(Window& window) {
   return static_cast<AnalyzerWindow&>(window);
@@ -52,7 +51,7 @@ int CommandId(const Message& m) {
 }
 
 void Refresh(Window& window) {
-  if (StateOf(window).ViewState == SkippingTableView)
+  if (StateOf(window).ViewState == ViewId::SkippingTable)
     AppOf(window).SendCommand(Command::RedrawSkipping);
   else
     window.Invalidate(ChartArea);

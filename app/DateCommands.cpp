@@ -1,6 +1,7 @@
 #include "app/DateCommands.h"
 
 #include "app/Commands.h"
+#include "app/ViewId.h"
 
 namespace {
 
@@ -32,9 +33,10 @@ struct ViewStart {
 };
 
 constexpr ViewStart ViewStarts[] = {
-    {5, SelectionStart::LastDraw},         // "Frequency Chart - Select Date"
-    {7, SelectionStart::LastEnteredDraw},  // "Enter New or Change Old Data - Select Date"
-    {8, SelectionStart::FirstDraw},        // "Archives - Trend Graph Select Date"
+    {ViewId::ChartSelectDate, SelectionStart::LastDraw},  // "Frequency Chart - Select Date"
+    {ViewId::EntrySelectDate,
+     SelectionStart::LastEnteredDraw},  // "Enter New or Change Old Data - Select Date"
+    {ViewId::TrendSelectDate, SelectionStart::FirstDraw},  // "Archives - Trend Graph Select Date"
 };
 
 }  // namespace

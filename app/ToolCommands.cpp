@@ -6,13 +6,10 @@
 #include "app/Commands.h"
 #include "app/RandomnessDialog.h"
 #include "app/StrategyDialog.h"
+#include "app/ViewId.h"
 #include "window/Application.h"
 
-namespace {
-constexpr int MainWindowState = 0;
-constexpr int FrequencyAnalyzerState = 1;
-constexpr int OverdueChartState = 4;
-}  // namespace
+namespace {}  // namespace
 
 void OpenToolDialog(Application& app, Window& parent, const AppState& state, int command) {
   const int viewState = state.ViewState;
@@ -20,13 +17,13 @@ void OpenToolDialog(Application& app, Window& parent, const AppState& state, int
   if (command == Command::RandomnessTest) {
     // The Frequency Analyzer offers the test of the window it shows; the
     // 'OVERDUE' chart rates the past 200 draws.
-    if (viewState != MainWindowState && viewState != FrequencyAnalyzerState &&
-        viewState != OverdueChartState)
+    if (viewState != ViewId::MainWindow && viewState != ViewId::FrequencyAnalyzer &&
+        viewState != ViewId::OverdueChart)
       return;
     const int choice = state.WindowChoice;
-    const bool shown = viewState == FrequencyAnalyzerState && choice >= 1 && choice <= 5;
+    const bool shown = viewState == ViewId::FrequencyAnalyzer && choice >= 1 && choice <= 5;
     dialog = std::make_unique<RandomnessDialog>(state.History, shown ? choice : 1);
-  } else if (viewState != MainWindowState) {
+  } else if (viewState != ViewId::MainWindow) {
     return;
   } else if (command == Command::CheckNumbers) {
     dialog = std::make_unique<CheckNumbersDialog>(state.History);

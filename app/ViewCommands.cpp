@@ -9,6 +9,7 @@
 
 #include "app/AnalyzerWindow.h"
 #include "app/Commands.h"
+#include "app/ViewId.h"
 
 namespace {
 
@@ -26,8 +27,6 @@ constexpr std::array<std::string_view, 11> ViewTitles{
     "Skipping Habit Table",
     "Random Numbers Generator",
 };
-
-constexpr int LastFirstLevelView = 10;
 
 // The main window's items that stay greyed while a first-level view is open.
 constexpr int AboutAndHelpItems[] = {
@@ -48,9 +47,9 @@ struct SecondLevel {
   bool hasStepMenus;
 };
 constexpr SecondLevel SecondLevels[] = {
-    {5, 11, "Frequency Chart", 1131, true},
-    {7, 13, "Enter New Data", 1151, false},
-    {8, 12, "Trend Graph", 1161, true},
+    {ViewId::ChartSelectDate, ViewId::FrequencyChart, "Frequency Chart", 1131, true},
+    {ViewId::EntrySelectDate, ViewId::DataEntry, "Enter New Data", 1151, false},
+    {ViewId::TrendSelectDate, ViewId::TrendGraph, "Trend Graph", 1161, true},
 };
 
 void SetMainItemsEnabled(AnalyzerApp& app, bool enabled) {
@@ -81,7 +80,7 @@ void OpenFirstLevelView(AnalyzerWindow& window, int viewState) {
 void ExitFirstLevelView(AnalyzerWindow& window) {
   AnalyzerApp& app = window.App();
   // Only a view can leave; the main window has no Exit of its own.
-  if (window.State().ViewState > LastFirstLevelView || &window == app.MainWindow()) return;
+  if (window.State().ViewState > ViewId::RandomNumbers || &window == app.MainWindow()) return;
   SetMainItemsEnabled(app, true);
   window.State().ViewState = 0;
   app.Close(window);

@@ -10,6 +10,7 @@
 
 #include "app/AppState.h"
 #include "app/ViewFigures.h"
+#include "app/ViewId.h"
 
 namespace {
 
