@@ -17,10 +17,6 @@
 // the skips of the archive grow with its length.
 namespace {
 
-const DrawHistory& BenchHistory(const benchmark::State& state) {
-  return state.range(0) == 0 ? EmbeddedBenchHistory() : LongBenchHistory();
-}
-
 std::int64_t ArchiveLength(const DrawHistory& history) {
   return static_cast<std::int64_t>(history.DrawArchive.size());
 }

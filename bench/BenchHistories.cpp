@@ -50,3 +50,7 @@ const DrawHistory& PrefixHistory(int length) {
   }
   return found->second;
 }
+
+const DrawHistory& BenchHistory(const benchmark::State& state) {
+  return state.range(0) == 0 ? EmbeddedBenchHistory() : LongBenchHistory();
+}

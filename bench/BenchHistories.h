@@ -1,5 +1,7 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include "history/DrawHistory.h"
 
 // The 364-draw history the program carries.
@@ -10,3 +12,6 @@ const DrawHistory& LongBenchHistory();
 
 // The first `length` draws of the long history, built once per length.
 const DrawHistory& PrefixHistory(int length);
+
+// The history a benchmark's first argument names: 0 the embedded one, 1 the long one.
+const DrawHistory& BenchHistory(const benchmark::State& state);

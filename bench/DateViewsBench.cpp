@@ -84,9 +84,8 @@ void BM_TrendGraphSelectFullPaint(benchmark::State& bench) {
 // Up to the last draw of the embedded history (argument 0) or of the longest
 // one (1): the counts come from the history's tallies, so both cost the same.
 void BM_FrequencyChartFullPaint(benchmark::State& bench) {
-  auto path = DatePath::Open<FrequencyChartSelectView>(
-      "Frequency Chart - Select Date",
-      bench.range(0) == 0 ? EmbeddedBenchHistory() : LongBenchHistory());
+  auto path = DatePath::Open<FrequencyChartSelectView>("Frequency Chart - Select Date",
+                                                       BenchHistory(bench));
   path->OpenSecond<FrequencyChartView>("Frequency Chart");
   FullPaint(bench, *path->second);
 }

@@ -8,10 +8,6 @@
 
 namespace {
 
-const DrawHistory& BenchHistory(const benchmark::State& state) {
-  return state.range(0) == 0 ? EmbeddedBenchHistory() : LongBenchHistory();
-}
-
 void BM_BuildDerived(benchmark::State& state) {
   DrawHistory history = BenchHistory(state);
   for (auto _ : state) {

@@ -17,7 +17,7 @@ const std::string& BenchStore(const benchmark::State& state) {
   auto found = paths.find(state.range(0));
   if (found != paths.end()) return found->second;
   const std::string path = BenchTempPath("open-" + std::to_string(state.range(0)) + ".sqlite");
-  SqliteDrawStore::Create(path, state.range(0) == 0 ? EmbeddedBenchHistory() : LongBenchHistory());
+  SqliteDrawStore::Create(path, BenchHistory(state));
   return paths.emplace(state.range(0), path).first->second;
 }
 

@@ -14,10 +14,6 @@
 // generated 16438-draw one; all but the p-value grow with the archive.
 namespace {
 
-const DrawHistory& BenchHistory(const benchmark::State& state) {
-  return state.range(0) == 0 ? EmbeddedBenchHistory() : LongBenchHistory();
-}
-
 void BM_ChiSquarePValue(benchmark::State& state) {
   double statistic = 0.5;
   for (auto _ : state) {
