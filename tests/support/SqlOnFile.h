@@ -18,30 +18,26 @@ inline void Sql(const std::filesystem::path& path, const std::string& sql) {
   sqlite3_close(db);
 }
 
-inline std::string IntegrityCheck(const std::filesystem::path& path) {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-  sqlite3_stmt* stmt = nullptr;
-  sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr);
-  std::string result = sqlite3_step(stmt) == SQLITE_ROW
-                           ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))
-                           : sqlite3_errmsg(db);
-  sqlite3_finalize(stmt);
-  sqlite3_close(db);
-  return result;
-}
-
-// The first column of the first row of a query, as text.
+// The first column of the first row of a query, as text, or why the query failed.
 inline std::string Query(const std::filesystem::path& path, const std::string& sql) {
   sqlite3* db = nullptr;
   sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
   sqlite3_stmt* stmt = nullptr;
   std::string result = "(no row)";
-  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
     result = sqlite3_errmsg(db);
-  else if (sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_text(stmt, 0) != nullptr)
-    result = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+  } else if (const int rc = sqlite3_step(stmt); rc == SQLITE_ROW) {
+    if (sqlite3_column_text(stmt, 0) != nullptr)
+      result = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+  } else if (rc != SQLITE_DONE) {
+    result = sqlite3_errmsg(db);
+  }
   sqlite3_finalize(stmt);
   sqlite3_close(db);
   return result;
+}
+
+// "ok", or what SQLite's full check of the file found wrong.
+inline std::string IntegrityCheck(const std::filesystem::path& path) {
+  return Query(path, "PRAGMA integrity_check");
 }
