@@ -181,9 +181,9 @@ class DesktopTest : public ::testing::Test {
     return *reader;
   }
 
-  void ClickClient(int x, int y) {
+  void ClickClient(int x, int y, int button = 1) {
     ASSERT_EQ(Run("xdotool", {"mousemove", "--sync", QString::number(origin_.x + x),
-                              QString::number(origin_.y + y), "click", "1"}),
+                              QString::number(origin_.y + y), "click", QString::number(button)}),
               0);
   }
 
@@ -332,14 +332,12 @@ TEST_F(DesktopTest, ARightClickOnTheFrequencyAnalyzerOpensTheRandomnessTestAndLe
   ASSERT_TRUE(WaitUntil([&] { return WindowShown("Frequency Analyzer"); }));
   ASSERT_TRUE(ScreenShows(Rendered({"button 1000"}), 0, 0, 640, 394));
 
-  ASSERT_EQ(Run("xdotool", {"mousemove", "--sync", QString::number(origin_.x + 300),
-                            QString::number(origin_.y + 200), "click", "3"}),
-            0);
+  ClickClient(300, 200, 3);
   QThread::msleep(500);
   // The popup's one item, by the keyboard.
-  ASSERT_EQ(Run("xdotool", {"key", "Down", "Return"}), 0);
+  Keys({"Down", "Return"});
   ASSERT_TRUE(WaitUntil([&] { return WindowShown("Randomness Test"); })) << "no dialog";
-  ASSERT_EQ(Run("xdotool", {"key", "Escape"}), 0);
+  Keys({"Escape"});
   ASSERT_TRUE(WaitUntil([&] { return !WindowShown("Randomness Test"); })) << "still open";
   EXPECT_TRUE(ScreenShows(Rendered({"button 1000"}), 0, 0, 640, 394));
   EXPECT_EQ(program->state(), QProcess::Running);
