@@ -17,6 +17,8 @@
 #include <memory>
 #include <optional>
 
+#include "tests/support/ChartColumns.h"
+
 namespace {
 
 struct ScreenPoint {
@@ -235,10 +237,10 @@ TEST_F(DesktopTest, FrequencyAnalysesShowsItsChartAndExitReturnsToTheMainWindow)
   ClickClient(124, 277);  // "Frequency Analyses"
   ASSERT_TRUE(WaitUntil([&] { return WindowShown("Frequency Analyzer"); }));
   ASSERT_TRUE(WaitUntil([&] { return ScreenPixel(1, 200) == Red; })) << "no red frame";
-  // Every bar starts on the base line at x = 19n + 39 in purple (the shortest is one pixel).
+  // Every bar starts on the base line in purple (the shortest is one pixel).
   const QImage screen = Screenshot();
   for (int n = 1; n <= 30; ++n)
-    EXPECT_EQ(screen.pixel(origin_.x + 19 * n + 39, origin_.y + 355), Purple) << "bar " << n;
+    EXPECT_EQ(screen.pixel(origin_.x + BarX(n), origin_.y + 355), Purple) << "bar " << n;
   EXPECT_TRUE(ScreenShows(Rendered({"button 1000"}), 0, 0, 640, 394));
 
   ClickClient(579, 415);  // "Exit"
