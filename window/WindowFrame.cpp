@@ -189,7 +189,7 @@ void WindowFrame::RebuildMenu(const Menu& source) {
     }
     QMenu* menu = owner->addMenu(PopupTitle(popup));
     menu->setFont(SystemFont::Font());
-    AddItems(*menu, popup.items, actions_);
+    AddItems(*menu, popup.items);
     QPointer<QMenuBar> bar(owner);
     connect(menu, &QMenu::aboutToHide, this, [this, bar] {
       QMetaObject::invokeMethod(
@@ -224,28 +224,26 @@ void WindowFrame::SetContextMenu(const std::vector<ContextItem>& items) {
   connect(contextMenu_, &QMenu::aboutToHide, this, [client] { client->ContextMenuClosed(); });
 }
 
-void WindowFrame::AddItems(QMenu& menu, const std::vector<MenuItem>& items,
-                           std::vector<CommandAction>& actions) {
+void WindowFrame::AddItems(QMenu& menu, const std::vector<MenuItem>& items) {
   for (const MenuItem& item : items) {
     if (item.command != 0) {
-      AddCommand(menu, item, actions);
+      AddCommand(menu, item);
     } else if (item.items.empty()) {
       menu.addSeparator();
     } else {
       QMenu* inner = menu.addMenu(QString::fromStdString(item.text));
       inner->setFont(SystemFont::Font());
-      AddItems(*inner, item.items, actions);
+      AddItems(*inner, item.items);
     }
   }
 }
 
-void WindowFrame::AddCommand(QMenu& menu, const MenuItem& item,
-                             std::vector<CommandAction>& actions) {
+void WindowFrame::AddCommand(QMenu& menu, const MenuItem& item) {
   QAction* action = menu.addAction(QString::fromStdString(item.text));
   action->setEnabled(item.enabled);
   const int command = item.command;
   connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
-  actions.push_back({command, action});
+  actions_.push_back({command, action});
 }
 
 void WindowFrame::RunCommand(int command) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -79,9 +78,8 @@ class WindowFrame : public QWidget {
     QAction* action;
   };
 
-  void AddItems(QMenu& menu, const std::vector<MenuItem>& items,
-                std::vector<CommandAction>& actions);
-  void AddCommand(QMenu& menu, const MenuItem& item, std::vector<CommandAction>& actions);
+  void AddItems(QMenu& menu, const std::vector<MenuItem>& items);
+  void AddCommand(QMenu& menu, const MenuItem& item);
   void RunCommand(int command);
   void WatchKeys(QWidget& widget);
 
