@@ -52,8 +52,6 @@ const MenuItem* PopupOfMnemonic(const Window& window, int key) {
   return nullptr;
 }
 
-}  // namespace
-
 // The rest of a step after its first word, blanks in a path included.
 std::string Rest(const std::string& text) {
   const std::size_t word = text.find_first_not_of(' ');
@@ -62,6 +60,15 @@ std::string Rest(const std::string& text) {
       text.find_first_not_of(' ', blank == std::string::npos ? text.size() : blank);
   return rest == std::string::npos ? std::string() : text.substr(rest);
 }
+
+// Why a click at `p` cannot be made, if it cannot.
+std::optional<std::string> OutsideClient(Point p) {
+  if (Window::ClientRect.Contains(p)) return std::nullopt;
+  return "(" + std::to_string(p.x) + "," + std::to_string(p.y) +
+         ") is outside the client area 640 by 440";
+}
+
+}  // namespace
 
 bool RenderScript::Add(const std::string& text, std::string& error) {
   const std::vector<std::string> words = Words(text);
@@ -292,9 +299,7 @@ std::optional<std::string> RenderScript::RunStep(Application& app, const Step& s
     }
     case Kind::Click: {
       const Point p{step.a, step.b};
-      if (!Window::ClientRect.Contains(p))
-        return "(" + std::to_string(p.x) + "," + std::to_string(p.y) +
-               ") is outside the client area 640 by 440";
+      if (std::optional<std::string> outside = OutsideClient(p)) return outside;
       if (const ButtonInfo* button = ButtonAt(top, p)) {
         ClickButton(app, top, button->id);
         return std::nullopt;
@@ -305,9 +310,7 @@ std::optional<std::string> RenderScript::RunStep(Application& app, const Step& s
     }
     case Kind::RightClick: {
       const Point p{step.a, step.b};
-      if (!Window::ClientRect.Contains(p))
-        return "(" + std::to_string(p.x) + "," + std::to_string(p.y) +
-               ") is outside the client area 640 by 440";
+      if (std::optional<std::string> outside = OutsideClient(p)) return outside;
       top.ContextClick(p);
       return std::nullopt;
     }
@@ -324,9 +327,7 @@ std::optional<std::string> RenderScript::RunStep(Application& app, const Step& s
     }
     case Kind::Context: {
       const Point p{step.a, step.b};
-      if (!Window::ClientRect.Contains(p))
-        return "(" + std::to_string(p.x) + "," + std::to_string(p.y) +
-               ") is outside the client area 640 by 440";
+      if (std::optional<std::string> outside = OutsideClient(p)) return outside;
       const std::vector<ContextItem> items = top.ContextMenuItems();
       if (items.empty()) return "the window \"" + top.Title() + "\" has no right-click menu";
       const auto item = std::find_if(items.begin(), items.end(),
