@@ -97,13 +97,6 @@ std::optional<std::string> ReplacementTarget(const std::string& path) {
   return FollowLinks(path, problem);
 }
 
-std::optional<std::string> ReplacementProblem(const std::string& path) {
-  std::string problem;
-  const std::optional<std::string> target = FollowLinks(path, problem);
-  if (!target) return problem;
-  return TargetProblem(*target);
-}
-
 std::optional<FileReplacement> FileReplacement::Prepare(const std::string& path,
                                                         std::string_view bytes,
                                                         std::string& problem,

@@ -46,7 +46,3 @@ std::optional<std::string> ReplaceFile(const std::string& path, std::string_view
 // The file that replacing `path` would write: its links followed, also a
 // link to a file not yet there; nothing when a link cannot be followed.
 std::optional<std::string> ReplacementTarget(const std::string& path);
-
-// Why `path` cannot be replaced by a file, as the clause of Prepare; nothing
-// when it is a regular file, a new file or a link to one.
-std::optional<std::string> ReplacementProblem(const std::string& path);
