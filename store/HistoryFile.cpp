@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "history/DrawCalendar.h"
 #include "store/FileReading.h"
 #include "store/PathKind.h"
-#include "store/ResultsDate.h"
 
 namespace {
 
@@ -246,9 +244,4 @@ std::string WriteHistoryCsv(const DrawHistory& history) {
     text += '\n';
   }
   return text;
-}
-
-std::string IsoDateOfDraw(int index) {
-  const DrawDate date = DateOfDraw(index);
-  return IsoText(CivilDate{date.year, date.month, date.day});
 }

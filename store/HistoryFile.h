@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "history/DrawHistory.h"
+#include "store/ResultsDate.h"
 #include "store/ResultsReader.h"
 
 struct HistoryLoad {
@@ -28,6 +29,3 @@ bool IsDrawlensHistoryFile(const std::string& path);
 
 // The history in the same CSV format, header line included.
 std::string WriteHistoryCsv(const DrawHistory& history);
-
-// YYYY-MM-DD of a draw index.
-std::string IsoDateOfDraw(int index);

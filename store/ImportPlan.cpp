@@ -6,13 +6,6 @@
 
 namespace {
 
-std::string NumbersOf(const Draw& draw) {
-  std::string text;
-  for (std::size_t k = 0; k < draw.numbers.size(); ++k)
-    text += (k ? ", " : "") + std::to_string(draw.numbers[k]);
-  return text;
-}
-
 std::string Span(int first, int last) {
   return first == last ? "(" + IsoDateOfDraw(first) + ")"
                        : "(" + IsoDateOfDraw(first) + " to " + IsoDateOfDraw(last) + ")";
@@ -168,7 +161,8 @@ std::string RefusalText(const ImportPlan& plan, std::size_t shown) {
     for (const Conflict& c : plan.conflicts) {
       if (lines.size() > shown) break;
       lines.push_back("  " + IsoDateOfDraw(c.index) + " (line " + std::to_string(c.line) +
-                      "): stored " + NumbersOf(c.stored) + "; in the file " + NumbersOf(c.file));
+                      "): stored " + NumbersText(c.stored) + "; in the file " +
+                      NumbersText(c.file));
     }
     total = plan.conflicts.size() + 1;
   } else {

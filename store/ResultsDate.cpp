@@ -200,3 +200,8 @@ std::string IsoText(const CivilDate& date) {
   text[9] = static_cast<char>('0' + date.day % 10);
   return text;
 }
+
+std::string IsoDateOfDraw(int index) {
+  const DrawDate date = DateOfDraw(index);
+  return IsoText(CivilDate{date.year, date.month, date.day});
+}

@@ -20,3 +20,5 @@ DateRead ReadDateText(std::string_view text);
 
 // "1997-02-26".
 std::string IsoText(const CivilDate& date);
+// YYYY-MM-DD of a draw index.
+std::string IsoDateOfDraw(int index);

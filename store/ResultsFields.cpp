@@ -135,7 +135,7 @@ std::optional<int> ReadNumber(std::string_view text) {
     if (c < '0' || c > '9') return std::nullopt;
     value = value * 10 + (c - '0');
   }
-  if (value < 1 || value > 30) return std::nullopt;
+  if (!IsDrawNumber(value)) return std::nullopt;
   return value;
 }
 

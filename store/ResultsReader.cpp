@@ -20,18 +20,6 @@ constexpr int LastIndex = MaximumDrawCount - 1;
 // Lines before the header row or the first drawing that may be titles.
 constexpr int TitleLinesSearched = 30;
 
-std::string IsoOfDraw(int index) {
-  const DrawDate date = DateOfDraw(index);
-  return IsoText(CivilDate{date.year, date.month, date.day});
-}
-
-std::string NumbersOf(const Draw& draw) {
-  std::string text;
-  for (std::size_t k = 0; k < draw.numbers.size(); ++k)
-    text += (k ? ", " : "") + std::to_string(draw.numbers[k]);
-  return text;
-}
-
 struct Line {
   int number;
   std::string_view text;
@@ -162,9 +150,9 @@ class ResultsParser {
         return Problem(line,
                        "the date " + iso +
                            " is Christmas Day, and no drawing is held on Christmas Day; expected " +
-                           IsoOfDraw(day.index) + ", the next drawing");
+                           IsoDateOfDraw(day.index) + ", the next drawing");
       case DrawDay::Kind::AfterLast:
-        return Problem(line, "the date " + iso + " is after " + IsoOfDraw(LastIndex) +
+        return Problem(line, "the date " + iso + " is after " + IsoDateOfDraw(LastIndex) +
                                  ", the last drawing of the calendar");
     }
   }
@@ -234,10 +222,11 @@ class ResultsParser {
         if (first.draw == row.draw) {
           ++read.repeats;
         } else {
-          Problem(row.line, "the drawing of " + IsoOfDraw(row.index) +
-                                " is given twice with different numbers: " + NumbersOf(first.draw) +
-                                " on line " + std::to_string(first.line) + " and " +
-                                NumbersOf(row.draw) + " on line " + std::to_string(row.line));
+          Problem(row.line,
+                  "the drawing of " + IsoDateOfDraw(row.index) +
+                      " is given twice with different numbers: " + NumbersText(first.draw) +
+                      " on line " + std::to_string(first.line) + " and " + NumbersText(row.draw) +
+                      " on line " + std::to_string(row.line));
         }
         continue;
       }
@@ -246,12 +235,13 @@ class ResultsParser {
         const int expected = before.index + 1;
         const int missing = row.index - expected;
         Problem(row.line,
-                "the date is " + IsoOfDraw(row.index) + ", expected " + IsoOfDraw(expected) +
-                    " (draw " + std::to_string(expected) + " of the calendar) after " +
-                    IsoOfDraw(before.index) + " on line " + std::to_string(before.line) + "; " +
-                    (missing == 1 ? "is the drawing of " + IsoOfDraw(expected) + " missing?"
+                "the date is " + IsoDateOfDraw(row.index) + ", expected " +
+                    IsoDateOfDraw(expected) + " (draw " + std::to_string(expected) +
+                    " of the calendar) after " + IsoDateOfDraw(before.index) + " on line " +
+                    std::to_string(before.line) + "; " +
+                    (missing == 1 ? "is the drawing of " + IsoDateOfDraw(expected) + " missing?"
                                   : "are " + std::to_string(missing) + " drawings missing from " +
-                                        IsoOfDraw(expected) + " on?"));
+                                        IsoDateOfDraw(expected) + " on?"));
       }
       read.rows.push_back(row);
     }
