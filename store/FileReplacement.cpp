@@ -19,11 +19,6 @@ std::string Clause(const std::string& what, int error) {
   return what + std::strerror(error) + ".";
 }
 
-std::string ParentOf(const std::string& path) {
-  const std::string parent = std::filesystem::path(path).parent_path().string();
-  return parent.empty() ? std::string(".") : parent;
-}
-
 // The path with every symbolic link at its end followed, also one that leads
 // to no file yet, which is then made where the link points.
 std::optional<std::string> FollowLinks(const std::string& path, std::string& problem) {
@@ -43,7 +38,7 @@ std::optional<std::string> FollowLinks(const std::string& path, std::string& pro
       return std::nullopt;
     }
     const std::string next(target, static_cast<std::size_t>(length));
-    current = next.starts_with('/') ? next : ParentOf(current) + "/" + next;
+    current = next.starts_with('/') ? next : ParentDirectory(current) + "/" + next;
   }
   problem = "it is a chain of more than " + std::to_string(MostLinksFollowed) + " symbolic links.";
   return std::nullopt;
@@ -155,11 +150,7 @@ std::optional<std::string> FileReplacement::Commit() {
   if (durability_ == Durability::Unsynced) return std::nullopt;
   // The file is in place either way; a folder that cannot be synced (some file
   // systems refuse) does not undo that.
-  const int dirFd = ::open(ParentOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
-  }
+  SyncDirectory(ParentDirectory(target_));
   return std::nullopt;
 }
 
@@ -168,4 +159,17 @@ std::optional<std::string> ReplaceFile(const std::string& path, std::string_view
   std::optional<FileReplacement> replacement = FileReplacement::Prepare(path, bytes, problem);
   if (!replacement) return problem;
   return replacement->Commit();
+}
+
+std::string ParentDirectory(const std::string& path) {
+  const std::string parent = std::filesystem::path(path).parent_path().string();
+  return parent.empty() ? std::string(".") : parent;
+}
+
+bool SyncDirectory(const std::string& directory) {
+  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  ::close(fd);
+  return synced;
 }

@@ -46,3 +46,9 @@ std::optional<std::string> ReplaceFile(const std::string& path, std::string_view
 // The file that replacing `path` would write: its links followed, also a
 // link to a file not yet there; nothing when a link cannot be followed.
 std::optional<std::string> ReplacementTarget(const std::string& path);
+
+// The folder of `path`, "." for a bare name.
+std::string ParentDirectory(const std::string& path);
+
+// Syncs a folder's entries to the disk, so a rename in it survives power loss.
+bool SyncDirectory(const std::string& directory);

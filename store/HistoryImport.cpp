@@ -4,6 +4,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "store/FileReplacement.h"
 #include "store/HistoryFile.h"
 
 namespace {
@@ -39,8 +40,7 @@ std::string CopyPathFor(const std::string& path, const std::string& kind) {
 std::optional<std::string> NewestImportCopy(const std::string& path) {
   const std::filesystem::path store(path);
   const std::string prefix = store.filename().string() + ".bak-";
-  std::filesystem::path folder = store.parent_path();
-  if (folder.empty()) folder = ".";
+  const std::filesystem::path folder = ParentDirectory(path);
   std::optional<std::string> newest;
   std::string newestKey;
   std::error_code ec;

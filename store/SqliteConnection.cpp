@@ -1,13 +1,11 @@
 #include "store/SqliteConnection.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
-#include <filesystem>
-
+#include "store/FileReplacement.h"
 #include "store/SqliteStatement.h"
 #include "store/SqliteStoreCheck.h"
 #include "store/StoreFormat.h"
@@ -26,19 +24,6 @@ bool MarkedReadOnly(const std::string& path) {
 bool Exec(sqlite3* db, const char* sql, int& rc) {
   rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
   return rc == SQLITE_OK;
-}
-
-std::string ParentDirectory(const std::string& path) {
-  std::string parent = std::filesystem::path(path).parent_path().string();
-  return parent.empty() ? std::string(".") : parent;
-}
-
-bool SyncDirectory(const std::string& directory) {
-  int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return false;
-  bool synced = ::fsync(fd) == 0;
-  ::close(fd);
-  return synced;
 }
 
 std::optional<std::string> ReadOnlyReason(const std::string& path) {

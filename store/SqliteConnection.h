@@ -12,12 +12,6 @@ struct sqlite3;
 // Runs `sql`; false with the code in `rc` when it fails.
 bool Exec(sqlite3* db, const char* sql, int& rc);
 
-// The folder of `path`, "." for a bare name.
-std::string ParentDirectory(const std::string& path);
-
-// Syncs a folder's entries to the disk, so a rename in it survives power loss.
-bool SyncDirectory(const std::string& directory);
-
 // Why draws cannot be saved to the store at `path`, with what to do about it;
 // nothing when they can.
 std::optional<std::string> ReadOnlyReason(const std::string& path);

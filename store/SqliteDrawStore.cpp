@@ -11,6 +11,7 @@
 #include <span>
 #include <utility>
 
+#include "store/FileReplacement.h"
 #include "store/PackedDraws.h"
 #include "store/SqliteConnection.h"
 #include "store/SqliteStatement.h"

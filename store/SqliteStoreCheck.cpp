@@ -7,12 +7,12 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>
 
+#include "store/FileReplacement.h"
 #include "store/PackedDraws.h"
 #include "store/PathKind.h"
 #include "store/SqliteStatement.h"
@@ -50,9 +50,8 @@ bool MayWrite(const std::string& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0 || (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
     return false;
-  std::string folder = std::filesystem::path(path).parent_path().string();
-  if (folder.empty()) folder = ".";
-  return ::access(path.c_str(), W_OK) == 0 && ::access(folder.c_str(), W_OK | X_OK) == 0;
+  return ::access(path.c_str(), W_OK) == 0 &&
+         ::access(ParentDirectory(path).c_str(), W_OK | X_OK) == 0;
 }
 
 // A read from an interrupted save meets its hot journal; only a writable
