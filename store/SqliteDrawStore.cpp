@@ -62,16 +62,11 @@ bool WriteNote(sqlite3* db, const std::optional<ImportNote>& note, int& rc) {
   rc = sqlite3_exec(db, ImportsTable, nullptr, nullptr, nullptr);
   if (rc == SQLITE_OK) rc = sqlite3_exec(db, "DELETE FROM imports", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK || !note) return rc == SQLITE_OK;
-  sqlite3_stmt* insert = nullptr;
-  rc = sqlite3_prepare_v2(db, "INSERT INTO imports (file, at) VALUES (?1, ?2)", -1, &insert,
-                          nullptr);
-  if (rc == SQLITE_OK) {
-    sqlite3_bind_text(insert, 1, note->file.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(insert, 2, note->when.c_str(), -1, SQLITE_TRANSIENT);
-    rc = sqlite3_step(insert);
-    if (rc == SQLITE_DONE) rc = SQLITE_OK;
-  }
-  sqlite3_finalize(insert);
+  SqliteStatement insert(db, "INSERT INTO imports (file, at) VALUES (?1, ?2)");
+  insert.BindText(1, note->file);
+  insert.BindText(2, note->when);
+  rc = insert.Step();
+  if (rc == SQLITE_DONE) rc = SQLITE_OK;
   return rc == SQLITE_OK;
 }
 

@@ -13,6 +13,11 @@ void SqliteStatement::Bind(int parameter, std::int64_t value) {
   sqlite3_bind_int64(statement_, parameter, value);
 }
 
+void SqliteStatement::BindText(int parameter, const std::string& text) {
+  sqlite3_bind_text64(statement_, parameter, text.data(), text.size(), SQLITE_TRANSIENT,
+                      SQLITE_UTF8);
+}
+
 int SqliteStatement::Step() {
   return statement_ == nullptr ? prepareResult_ : sqlite3_step(statement_);
 }

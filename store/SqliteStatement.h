@@ -18,6 +18,8 @@ class SqliteStatement {
   // The result of preparing: SQLITE_OK or the error code.
   int PrepareResult() const { return prepareResult_; }
   void Bind(int parameter, std::int64_t value);
+  // The text is copied, so it need not outlive the call.
+  void BindText(int parameter, const std::string& text);
   // The bytes are copied, so they need not outlive the call.
   void BindBlob(int parameter, std::span<const std::uint8_t> bytes);
   // SQLITE_ROW, SQLITE_DONE or an error code.
