@@ -22,6 +22,25 @@ bool IsDigits(std::string_view text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
+// Keeps a copy of the store as it is ("PATH.KIND-..."), then writes `history`.
+ImportWritten KeepCopyAndReplace(DrawStore& store, const std::string& kind,
+                                 const DrawHistory& history,
+                                 const std::optional<ImportNote>& note) {
+  ImportWritten written;
+  written.copy = CopyPathFor(store.Location(), kind);
+  if (std::optional<std::string> error = store.KeepCopy(written.copy)) {
+    written.error = std::move(error);
+    return written;
+  }
+  if (std::optional<std::string> error = store.ReplaceHistory(history, note)) {
+    // The store is as it was, so its copy says nothing new.
+    std::error_code ec;
+    std::filesystem::remove(written.copy, ec);
+    written.error = std::move(error);
+  }
+  return written;
+}
+
 }  // namespace
 
 std::string LocalTimeText() {
@@ -73,20 +92,10 @@ ImportWritten WriteImport(DrawStore& store, const ImportPlan& plan,
     written.error = "The import is refused.";
     return written;
   }
-  written.copy = CopyPathFor(store.Location());
-  if (std::optional<std::string> error = store.KeepCopy(written.copy)) {
-    written.error = std::move(error);
-    return written;
-  }
   std::error_code ec;
   const std::string file = std::filesystem::absolute(resultsPath, ec).string();
-  const ImportNote note{file.empty() ? resultsPath : file, LocalTimeText()};
-  if (std::optional<std::string> error = store.ReplaceHistory(*plan.result, note)) {
-    // The store is as it was, so its copy says nothing new.
-    std::filesystem::remove(written.copy, ec);
-    written.error = std::move(error);
-  }
-  return written;
+  return KeepCopyAndReplace(store, "bak", *plan.result,
+                            ImportNote{file.empty() ? resultsPath : file, LocalTimeText()});
 }
 
 UndoPlan PlanUndo(const DrawStore& store, const DrawHistory& current) {
@@ -123,15 +132,5 @@ ImportWritten WriteUndo(DrawStore& store, const UndoPlan& plan) {
     written.error = plan.problem;
     return written;
   }
-  written.copy = CopyPathFor(store.Location(), "undone");
-  if (std::optional<std::string> error = store.KeepCopy(written.copy)) {
-    written.error = std::move(error);
-    return written;
-  }
-  if (std::optional<std::string> error = store.ReplaceHistory(*plan.history, plan.note)) {
-    std::error_code ec;
-    std::filesystem::remove(written.copy, ec);
-    written.error = std::move(error);
-  }
-  return written;
+  return KeepCopyAndReplace(store, "undone", *plan.history, plan.note);
 }
