@@ -161,8 +161,6 @@ RowRead ReadTokensByHeader(const Layout& layout, const std::vector<std::string>&
   return row;
 }
 
-// The date of a row read, then the row kept or its problem noted.
-
 }  // namespace
 
 RowRead ReadRow(const Layout& layout, std::string_view text) {
