@@ -22,12 +22,6 @@ namespace fs = std::filesystem;
 namespace {
 using namespace store_tests;
 
-std::set<std::string> Listing(const fs::path& dir) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename());
-  return names;
-}
-
 TEST_F(SqliteDrawStoreTest, SavedChangedAndNewDrawsAreThereAfterReopening) {
   {
     auto created = CreateEmbedded();

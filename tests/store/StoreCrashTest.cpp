@@ -16,17 +16,13 @@
 
 #include "store/EmbeddedHistory.h"
 #include "store/SqliteDrawStore.h"
+#include "tests/store/StoreTestFixture.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/SqlOnFile.h"
-#include "tests/support/TestDraws.h"
 
 namespace {
 
-// Five consecutive numbers from a start that depends on the index and a variant.
-Draw StreamDraw(int index, int variant) {
-  const int s = (index * 7 + variant * 3) % 26 + 1;
-  return MakeDraw(s, s + 1, s + 2, s + 3, s + 4);
-}
+using store_tests::StreamDraw;
 
 // A VFS over the default one that counts the operations that change files.
 namespace killing_vfs {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,13 @@ inline std::vector<Draw> Archive(int count) {
   std::vector<Draw> archive;
   for (int i = 0; i < count; ++i) archive.push_back(StreamDraw(i, 0));
   return archive;
+}
+
+// The names of the files in a folder.
+inline std::set<std::string> Listing(const fs::path& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename());
+  return names;
 }
 
 inline constexpr const char* DropCopy =

@@ -13,6 +13,7 @@
 #include "store/EmbeddedHistory.h"
 #include "store/HistoryFile.h"
 #include "store/SqliteDrawStore.h"
+#include "tests/store/StoreTestFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ScratchDir.h"
@@ -23,11 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::set<std::string> Listing(const fs::path& dir) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename());
-  return names;
-}
+using store_tests::Listing;
 
 DrawHistory Shifted(int count) {
   std::vector<Draw> archive;
