@@ -26,7 +26,7 @@ NumberSet TopFive(const std::array<int, 31>& score) {
 std::array<int, 31> CountsBefore(const DrawHistory& history, int drawing, int span) {
   std::array<int, 31> counts{};
   for (int index = drawing - span; index < drawing; ++index)
-    for (auto number : history.DrawArchive[index].numbers) ++counts[number];
+    for (auto number : history.DrawArchive[index].Numbers()) ++counts[number];
   return counts;
 }
 

@@ -5,9 +5,9 @@ Conjunctions CountConjunctions(const DrawHistory& history, int testedNumber, int
   auto& counts = result.ConjunctionCounts;
   for (int row = WindowStart[window]; row <= RecentRows; ++row) {
     const Draw& draw = history.RecentDraws[row];
-    for (auto number : draw.numbers) {
+    for (auto number : draw.Numbers()) {
       if (number != testedNumber) continue;
-      for (auto other : draw.numbers) ++counts[other];
+      for (auto other : draw.Numbers()) ++counts[other];
       break;
     }
   }

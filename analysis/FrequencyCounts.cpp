@@ -5,7 +5,7 @@
 namespace {
 
 void AddDraw(NumberCounts& counts, const Draw& draw) {
-  for (auto number : draw.numbers) ++counts[number];
+  for (auto number : draw.Numbers()) ++counts[number];
 }
 
 }  // namespace
@@ -17,10 +17,10 @@ NumberCounts CountNumbers(const DrawHistory& history, int window) {
   return counts;
 }
 
-CountRange CountExtremes(const NumberCounts& counts) {
-  std::int16_t largest = 1;
-  std::int16_t smallest = 32000;
-  for (int n = 1; n <= 30; ++n) {
+CountRange CountExtremes(const NumberCounts& counts, int highest) {
+  int largest = 1;
+  int smallest = 32000;
+  for (int n = 1; n <= highest; ++n) {
     if (counts[n] > largest) largest = counts[n];
     if (counts[n] < smallest) smallest = counts[n];
   }

@@ -9,13 +9,14 @@
 using NumberCounts = NumberTally;
 
 struct CountRange {
-  std::int16_t LargestCount = 1;  // never below 1
-  std::int16_t SmallestCount = 0;
+  int LargestCount = 1;  // never below 1
+  int SmallestCount = 0;
 };
 
 // Counts over RecentDraws rows WindowStart[window]..200, window 1..5.
 NumberCounts CountNumbers(const DrawHistory& history, int window);
-CountRange CountExtremes(const NumberCounts& counts);
+// Over numbers 1..highest.
+CountRange CountExtremes(const NumberCounts& counts, int highest = DefaultHighest);
 // Counts over DrawArchive indexes 0..selectedDraw, both included; with the
 // history's block tallies it counts at most one block, however long the archive.
 NumberCounts CountArchiveSpan(const DrawHistory& history, int selectedDraw);

@@ -7,7 +7,7 @@ OverdueRating RateOverdue(const DrawHistory& history) {
   for (int band = 1; band <= 5; ++band) {
     std::array<int, 31> counts{};
     for (int row = WindowStart[band]; row < WindowStart[band + 1]; ++row)
-      for (auto number : history.RecentDraws[row].numbers) ++counts[number];
+      for (auto number : history.RecentDraws[row].Numbers()) ++counts[number];
     for (int n = 1; n <= 30; ++n)
       weighted[n] += static_cast<double>(band) * counts[n] / BandDivisor[band];
   }
@@ -26,7 +26,7 @@ std::array<int, 31> WeightedHits(std::span<const Draw, RecentRows> rows) {
   for (int band = 1; band <= 5; ++band) {
     const int perHit = WeightedHitScale * band / BandDivisor[band];
     for (int row = WindowStart[band]; row < WindowStart[band + 1]; ++row)
-      for (auto number : rows[row - 1].numbers) weighted[number] += perHit;
+      for (auto number : rows[row - 1].Numbers()) weighted[number] += perHit;
   }
   return weighted;
 }

@@ -50,7 +50,7 @@ std::array<int, 31> CurrentSkips(const DrawHistory& history) {
   skips.fill(drawCount);
   std::array<bool, 31> seen{};
   for (int index = drawCount - 1, found = 0; index >= 0 && found < NumbersInGame; --index)
-    for (auto number : history.DrawArchive[index].numbers)
+    for (auto number : history.DrawArchive[index].Numbers())
       if (number >= 1 && number <= NumbersInGame && !seen[number]) {
         seen[number] = true;
         skips[number] = drawCount - 1 - index;

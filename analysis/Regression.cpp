@@ -5,7 +5,7 @@
 HitSeries BuildHitSeries(const DrawHistory& history, int testedNumber) {
   HitSeries hits{};
   for (int row = 1; row <= RecentRows; ++row)
-    for (auto number : history.RecentDraws[row].numbers)
+    for (auto number : history.RecentDraws[row].Numbers())
       if (number == testedNumber) hits[row] = 1;
   return hits;
 }

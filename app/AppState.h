@@ -28,10 +28,10 @@ struct AppState {
   std::int16_t LastClickX = 1000;
   // Patterns: y of a click waiting for its redraw, -1 for none.
   std::int16_t PendingClickY = -1;
-  // Data entry: the last press, the five slots (0 = empty, ascending) and validity.
+  // Data entry: the last press, the entry's numbers (0 = empty, ascending) and validity.
   std::int16_t EntryClickX = 0;
   std::int16_t EntryClickY = 0;
-  std::array<std::uint8_t, 5> EntrySlots{};
+  Draw EntrySlots{};
   bool EntryValid = false;
 
   // The time of day that seeds random sets; the program passes the clock.

@@ -56,7 +56,7 @@ QString Joined(const std::vector<int>& numbers) {
 }
 
 QString Joined(const Draw& draw) {
-  return Joined(std::vector<int>(draw.numbers.begin(), draw.numbers.end()));
+  return Joined(std::vector<int>(draw.numbers.begin(), draw.numbers.begin() + draw.count));
 }
 
 QString Expected(double value) {

@@ -14,25 +14,28 @@
 
 namespace {
 
+// Entries first..end - 1; end defaults to the container's size.
 template <typename Container>
-QJsonArray ArrayOf(const Container& values, std::size_t first = 0) {
+QJsonArray ArrayOf(const Container& values, std::size_t first = 0, std::size_t end = 0) {
   QJsonArray array;
+  if (end == 0 || end > values.size()) end = values.size();
   // Small integer types promote to int, so counts print as whole numbers.
-  for (std::size_t i = first; i < values.size(); ++i) array.append(QJsonValue(values[i]));
+  for (std::size_t i = first; i < end; ++i) array.append(QJsonValue(values[i]));
   return array;
 }
 
 QJsonArray DrawArray(const Draw& draw) {
-  return ArrayOf(draw.numbers);
+  return ArrayOf(draw.Numbers());
 }
 
 QString Text(const std::string& text) {
   return QString::fromStdString(text);
 }
 
-QJsonObject CountsReport(const NumberCounts& counts) {
-  const CountRange range = CountExtremes(counts);
-  return {{"NumberCounts", ArrayOf(counts)},
+// Entries 0..N: entry 0 gathers empty positions, 1..N count the game's numbers.
+QJsonObject CountsReport(const NumberCounts& counts, int highest) {
+  const CountRange range = CountExtremes(counts, highest);
+  return {{"NumberCounts", ArrayOf(counts, 0, static_cast<std::size_t>(highest) + 1)},
           {"LargestCount", range.LargestCount},
           {"SmallestCount", range.SmallestCount}};
 }
@@ -77,13 +80,14 @@ QJsonObject DateReport(const ReportInput& input) {
 }
 
 QJsonObject FrequencyReport(const ReportInput& input) {
-  QJsonObject report = CountsReport(CountNumbers(*input.history, input.window));
+  QJsonObject report =
+      CountsReport(CountNumbers(*input.history, input.window), GameOf(*input.history).of);
   report["PValue"] = TestRandomness(*input.history, input.window).pValue;
   return report;
 }
 
 QJsonObject ArchiveFrequencyReport(const ReportInput& input) {
-  return CountsReport(CountArchiveSpan(*input.history, input.to));
+  return CountsReport(CountArchiveSpan(*input.history, input.to), GameOf(*input.history).of);
 }
 
 QJsonObject RegressionReport(const ReportInput& input) {

@@ -38,7 +38,7 @@ std::string List(const std::vector<std::string>& items) {
   return text;
 }
 
-std::vector<std::string> Numbers(const std::array<std::uint8_t, 5>& numbers) {
+std::vector<std::string> Numbers(std::span<const std::uint8_t> numbers) {
   std::vector<std::string> items;
   for (const std::uint8_t n : numbers)
     if (n != 0) items.push_back(Number(n));
@@ -119,7 +119,7 @@ std::string SelectedDraw(const AppState& state) {
   if (index < 0 || index >= static_cast<int>(archive.size()))
     return "the selected draw is the next drawing, " + date + ", not entered yet.";
   return "the selected draw is " + date + ", draw " + Number(index + 1) + " of " +
-         Number(state.History.DrawCount) + ", numbers " + List(Numbers(archive[index].numbers)) +
+         Number(state.History.DrawCount) + ", numbers " + List(Numbers(archive[index].Numbers())) +
          ".";
 }
 
@@ -168,7 +168,7 @@ std::string Trend(const AppState& state, const QJsonObject& report) {
 }
 
 std::string Entry(const AppState& state) {
-  const std::vector<std::string> filled = Numbers(state.EntrySlots);
+  const std::vector<std::string> filled = Numbers(state.EntrySlots.Numbers());
   const std::string date = DateText(state.Selection.SelectedDraw);
   const std::string numbers =
       filled.empty() ? std::string("no numbers selected") : "numbers " + List(filled) + " selected";

@@ -58,7 +58,7 @@ std::string PastDraws(int window) {
 }
 
 // The five numbers of a draw as cells; nothing for a drawing not entered yet.
-std::vector<std::string> NumberCells(const std::array<std::uint8_t, 5>& numbers) {
+std::vector<std::string> NumberCells(std::span<const std::uint8_t> numbers) {
   std::vector<std::string> cells;
   for (const std::uint8_t n : numbers) cells.push_back(n == 0 ? "" : Number(n));
   return cells;
@@ -69,8 +69,9 @@ const std::vector<std::string> NumberHeads{"N1", "N2", "N3", "N4", "N5"};
 FigureTable SelectedDrawTable(const AppState& state) {
   const int index = state.Selection.SelectedDraw;
   const auto& archive = state.History.DrawArchive;
-  std::array<std::uint8_t, 5> numbers{};
-  if (index >= 0 && index < static_cast<int>(archive.size())) numbers = archive[index].numbers;
+  const Draw none = EmptyDrawOf(state.History);
+  const std::span<const std::uint8_t> numbers =
+      (index >= 0 && index < static_cast<int>(archive.size()) ? archive[index] : none).Numbers();
   FigureTable table{{"Index", "Date"}, {}};
   table.header.insert(table.header.end(), NumberHeads.begin(), NumberHeads.end());
   std::vector<std::string> row{Number(index), DateText(index)};
@@ -89,7 +90,7 @@ FigureTable PatternsTable(const AppState& state) {
     const int index = ArchiveIndexOfRow(state.History, row);
     const Draw& draw = state.History.RecentDraws[row];
     std::vector<std::string> cells{Number(index), DateText(index)};
-    for (std::string& cell : NumberCells(draw.numbers)) cells.push_back(std::move(cell));
+    for (std::string& cell : NumberCells(draw.Numbers())) cells.push_back(std::move(cell));
     cells.push_back(draw.Contains(tested) ? "1" : "0");
     table.rows.push_back(std::move(cells));
   }
@@ -131,7 +132,7 @@ FigureTable EntryTable(const AppState& state) {
   table.header.insert(table.header.end(), NumberHeads.begin(), NumberHeads.end());
   table.header.push_back("Valid");
   std::vector<std::string> row{DateText(state.Selection.SelectedDraw)};
-  for (std::string& cell : NumberCells(state.EntrySlots)) row.push_back(std::move(cell));
+  for (std::string& cell : NumberCells(state.EntrySlots.Numbers())) row.push_back(std::move(cell));
   row.push_back(state.EntryValid ? "yes" : "no");
   table.rows.push_back(std::move(row));
   return table;

@@ -22,7 +22,7 @@ std::vector<Draw> UniformDraws(int count, std::uint32_t seed) {
       std::swap(pool[k], pool[pick(generator)]);
       draw.numbers[k] = pool[k];
     }
-    std::sort(draw.numbers.begin(), draw.numbers.end());
+    std::sort(draw.numbers.begin(), draw.numbers.begin() + draw.count);
   }
   return draws;
 }

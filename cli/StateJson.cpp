@@ -131,7 +131,7 @@ QJsonObject StateJson(const AnalyzerApp& app) {
       {"SelectedDraw", s.Selection.SelectedDraw},
       {"SelectedRow", s.Selection.SelectedRow},
       {"EntryDrawCount", s.Selection.EntryDrawCount},
-      {"EntrySlots", NumbersJson(s.EntrySlots)},
+      {"EntrySlots", NumbersJson(s.EntrySlots.Numbers())},
       {"RandomSet", NumbersJson(s.RandomSet)},
       {"DrawCount", s.History.DrawCount},
       {"windows", windows},

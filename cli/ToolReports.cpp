@@ -86,11 +86,11 @@ QJsonObject TicketJson(const TicketCheck& check) {
         QJsonObject{{"Index", found.index},
                     {"Date", QString::fromStdString(IsoDateOfDraw(found.index))},
                     {"DateText", QString::fromStdString(DateTextOf(DateOfDraw(found.index)))},
-                    {"Numbers", ArrayOf(found.draw.numbers)},
+                    {"Numbers", ArrayOf(found.draw.Numbers())},
                     {"Matched", ArrayOf(found.matched)},
                     {"Matches", static_cast<int>(found.matched.size())}});
   return {
-      {"Numbers", ArrayOf(check.ticket.numbers)},
+      {"Numbers", ArrayOf(check.ticket.Numbers())},
       {"Matches", ByTier([&](int k) { return QJsonValue(check.matches[k]); })},
       {"Expected", ByTier([&](int k) { return QJsonValue(check.expected[k]); })},
       {"Odds", ByTier([](int k) { return QJsonValue(ToolTexts::OddsText(MatchOddsAgainst(k))); })},

@@ -4,7 +4,7 @@
 
 // The draw picked in a select-date view, shared with its second-level view.
 struct DateSelection {
-  std::int16_t SelectedDraw = 0;
-  std::int16_t SelectedRow = 0;
-  std::int16_t EntryDrawCount = 0;
+  int SelectedDraw = 0;
+  int SelectedRow = 0;
+  int EntryDrawCount = 0;
 };

@@ -15,9 +15,9 @@ std::string JoinedNumbers(const Numbers& numbers) {
 }  // namespace
 
 std::string NumbersText(const Draw& draw) {
-  return JoinedNumbers(draw.numbers);
+  return JoinedNumbers(draw.Numbers());
 }
 
-std::string NumbersText(const std::array<std::int64_t, 5>& numbers) {
+std::string NumbersText(std::span<const std::int64_t> numbers) {
   return JoinedNumbers(numbers);
 }

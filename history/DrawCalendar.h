@@ -15,6 +15,7 @@ struct DrawDate {
   int month = 0;             // 1..12
   int year = 0;
   int weekdayIndex = 0;  // 0 = Sunday .. 6 = Saturday
+  int drawing = 0;       // which drawing of the day, for games drawn more than once a day
 };
 
 std::string_view WeekdayName(int index);  // 0 = "Sunday" .. 6 = "Saturday"

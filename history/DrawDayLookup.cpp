@@ -1,18 +1,10 @@
 #include "history/DrawDayLookup.h"
 
+#include <chrono>
+
 #include "history/DrawCalendar.h"
 
 namespace {
-
-// Days since 1970-01-01 of a Gregorian date (proleptic), exact for every year.
-long DaysFromCivil(const CivilDate& date) {
-  const long y = date.month <= 2 ? date.year - 1 : date.year;
-  const long era = (y >= 0 ? y : y - 399) / 400;
-  const long yearOfEra = y - era * 400;
-  const long dayOfYear = (153 * (date.month + (date.month > 2 ? -3 : 9)) + 2) / 5 + date.day - 1;
-  const long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-  return era * 146097 + dayOfEra - 719468;
-}
 
 constexpr CivilDate FirstDrawing{1994, 10, 28};
 
@@ -31,6 +23,20 @@ int SlotInWeek(long daysAfterFriday) {
 }
 
 }  // namespace
+
+long DaysFromCivil(const CivilDate& date) {
+  using namespace std::chrono;
+  const year_month_day ymd{year{date.year}, month{static_cast<unsigned>(date.month)},
+                           day{static_cast<unsigned>(date.day)}};
+  return sys_days{ymd}.time_since_epoch().count();
+}
+
+CivilDate CivilFromDays(long days) {
+  using namespace std::chrono;
+  const year_month_day ymd{sys_days{std::chrono::days{days}}};
+  return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
+          static_cast<int>(static_cast<unsigned>(ymd.day()))};
+}
 
 bool IsRealDate(const CivilDate& date) {
   if (date.month < 1 || date.month > 12 || date.day < 1) return false;

@@ -9,6 +9,10 @@ struct CivilDate {
   friend constexpr bool operator==(const CivilDate&, const CivilDate&) = default;
 };
 
+// Days since 1970-01-01 (proleptic Gregorian), and back.
+long DaysFromCivil(const CivilDate& date);
+CivilDate CivilFromDays(long days);
+
 // Whether a day of 1..31 exists in that month of that year.
 bool IsRealDate(const CivilDate& date);
 // 0 = Sunday .. 6 = Saturday.
@@ -21,6 +25,7 @@ struct DrawDay {
     BeforeFirst,       // before Friday October 28, 1994
     NotADrawingDay,    // not a Monday, Wednesday or Friday
     ChristmasSkipped,  // a Christmas Day the calendar skips
+    DaySkipped,        // another day the game's calendar skips
     AfterLast,         // after the calendar's last drawing
   };
   Kind kind = Kind::Drawing;

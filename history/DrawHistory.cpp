@@ -14,7 +14,7 @@ int RingSlotOf(int archiveIndex) {
 }
 
 void Tally(NumberTally& tally, const Draw& draw, int by = 1) {
-  for (auto n : draw.numbers) tally[n] = static_cast<std::int16_t>(tally[n] + by);
+  for (auto n : draw.Numbers()) tally[n] += by;
 }
 
 std::vector<NumberTally> TallyBlocks(const std::vector<Draw>& archive) {
@@ -31,23 +31,52 @@ std::vector<NumberTally> TallyBlocks(const std::vector<Draw>& archive) {
 }  // namespace
 
 void BuildDerived(DrawHistory& history) {
-  history.DrawCount =
-      static_cast<std::int16_t>(int{history.WrapCount} * RingSlots + int{history.LastSlot});
+  history.DrawCount = int{history.WrapCount} * RingSlots + int{history.LastSlot};
   int cursor = history.LastSlot;
   for (int row = 1; row <= RecentRows; ++row) {
     ++cursor;
     if (cursor > RingSlots) cursor = 1;
     history.RecentDraws[row] = history.DrawRing[cursor];
   }
-  history.RecentDraws[NextDrawRow] = Draw{};
+  history.RecentDraws[NextDrawRow] = EmptyDrawOf(history);
+}
+
+const GameCalendar& CalendarOf(const DrawHistory& history) {
+  return history.Calendar ? *history.Calendar : *LittleLottoCalendar();
+}
+
+const Game& GameOf(const DrawHistory& history) {
+  return CalendarOf(history).Rules();
+}
+
+DrawDate DateOfArchiveDraw(const DrawHistory& history, int index) {
+  if (!history.Calendar) return DateOfDraw(history.Origin + index);
+  return history.Calendar->DateOfDraw(history.Origin + index);
+}
+
+Draw EmptyDrawOf(const DrawHistory& history) {
+  const Game& game = GameOf(history);
+  return EmptyDraw(game.numbers, game.bonusNumbers);
+}
+
+int MaximumDrawsOf(const DrawHistory& history) {
+  return CalendarOf(history).Count() - history.Origin;
 }
 
 DrawHistory HistoryFromArchive(std::vector<Draw> archive) {
+  return HistoryFromArchive(std::move(archive), nullptr, 0);
+}
+
+DrawHistory HistoryFromArchive(std::vector<Draw> archive,
+                               std::shared_ptr<const GameCalendar> calendar, int origin) {
   DrawHistory history;
+  if (calendar && calendar != LittleLottoCalendar()) history.Calendar = std::move(calendar);
+  history.Origin = origin;
+  history.DrawRing.fill(EmptyDrawOf(history));
   const int size = static_cast<int>(archive.size());
   if (size > 0) {
     history.LastSlot = static_cast<std::uint8_t>((size - 1) % RingSlots + 1);
-    history.WrapCount = static_cast<std::uint8_t>((size - history.LastSlot) / RingSlots);
+    history.WrapCount = static_cast<std::uint16_t>((size - history.LastSlot) / RingSlots);
   }
   for (int b = std::max(0, size - RingSlots); b < size; ++b)
     history.DrawRing[RingSlotOf(b)] = archive[b];
@@ -70,20 +99,28 @@ std::optional<std::string> CheckInvariant(const DrawHistory& history) {
   // Exactly 200 draws fill the ring once without a wrap (WrapCount 0, LastSlot 200).
   if (count < MinimumDrawCount)
     return "WrapCount x 200 + LastSlot is " + std::to_string(count) +
-           ", expected at least 200 draws";
+           ", expected at least one draw";
   if (static_cast<int>(history.DrawArchive.size()) != count)
     return "the archive holds " + std::to_string(history.DrawArchive.size()) +
            " draws, expected WrapCount x 200 + LastSlot = " + std::to_string(count);
   if (history.DrawCount != count)
     return "DrawCount is " + std::to_string(history.DrawCount) + ", expected " +
            std::to_string(count);
+  const Game& game = GameOf(history);
+  const Draw empty = EmptyDrawOf(history);
   for (int b = 0; b < count; ++b)
-    if (!IsValidDraw(history.DrawArchive[b]))
+    if (!IsValidGameDraw(game, history.DrawArchive[b]))
       return "archive draw " + std::to_string(b) + " is " + DrawText(history.DrawArchive[b]) +
-             ", expected " + std::string(DrawRule);
+             ", expected " + DrawRuleOf(game);
   for (int s = 1; s <= RingSlots; ++s) {
     const int b =
         s <= lastSlot ? RingSlots * wrapCount + s - 1 : RingSlots * (wrapCount - 1) + s - 1;
+    if (b < 0) {
+      if (!(history.DrawRing[s] == empty))
+        return "ring slot " + std::to_string(s) + " holds " + DrawText(history.DrawRing[s]) +
+               ", expected no draw";
+      continue;
+    }
     if (!(history.DrawRing[s] == history.DrawArchive[b]))
       return "ring slot " + std::to_string(s) + " holds " + DrawText(history.DrawRing[s]) +
              ", expected archive draw " + std::to_string(b) + " " +
@@ -91,10 +128,11 @@ std::optional<std::string> CheckInvariant(const DrawHistory& history) {
   }
   for (int row = 1; row <= RecentRows; ++row) {
     const int b = ArchiveIndexOfRow(history, row);
-    if (!(history.RecentDraws[row] == history.DrawArchive[b]))
+    const Draw& expected = b < 0 ? empty : history.DrawArchive[b];
+    if (!(history.RecentDraws[row] == expected))
       return "RecentDraws row " + std::to_string(row) + " holds " +
              DrawText(history.RecentDraws[row]) + ", expected archive draw " + std::to_string(b) +
-             " " + DrawText(history.DrawArchive[b]);
+             " " + DrawText(expected);
   }
   if (!history.RecentDraws[NextDrawRow].IsEmpty())
     return "RecentDraws row 201 is " + DrawText(history.RecentDraws[NextDrawRow]) +
@@ -125,7 +163,7 @@ void AppendDraw(DrawHistory& history, const Draw& draw) {
   int lastSlot = history.LastSlot + 1;
   if (lastSlot > RingSlots) {
     lastSlot = 1;
-    history.WrapCount = static_cast<std::uint8_t>(history.WrapCount + 1);
+    history.WrapCount = static_cast<std::uint16_t>(history.WrapCount + 1);
   }
   history.LastSlot = static_cast<std::uint8_t>(lastSlot);
   history.DrawRing[lastSlot] = draw;

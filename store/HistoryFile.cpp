@@ -111,7 +111,7 @@ std::optional<Failure> ParseDrawLine(std::string_view line, int index, Draw& dra
                    ExpectedDraw(index)};
   if (fields[0] != IsoDateOfDraw(index)) return Failure{DateMismatch(fields[0], index)};
 
-  for (std::size_t k = 0; k < draw.numbers.size(); ++k) {
+  for (std::size_t k = 0; k < std::size_t{draw.count}; ++k) {
     const std::string_view field = fields[k + 1];
     auto position = [k] { return "number " + std::to_string(k + 1); };
     const bool digits =
@@ -129,9 +129,10 @@ std::optional<Failure> ParseDrawLine(std::string_view line, int index, Draw& dra
   }
   // The file may list the numbers in any order; sorted, numbers 1..30 break the
   // rule of a draw only by a repeat.
-  std::sort(draw.numbers.begin(), draw.numbers.end());
+  std::sort(draw.numbers.begin(), draw.numbers.begin() + draw.count);
   if (!IsValidDraw(draw)) {
-    const auto repeated = std::adjacent_find(draw.numbers.begin(), draw.numbers.end());
+    const auto repeated =
+        std::adjacent_find(draw.numbers.begin(), draw.numbers.begin() + draw.count);
     return Failure{"the number " + std::to_string(*repeated) +
                    " appears more than once, expected five different numbers"};
   }
@@ -181,9 +182,7 @@ HistoryLoad ParseHistoryCsv(std::string_view text, std::string_view sourceName) 
   }
   if (static_cast<int>(archive.size()) < MinimumDrawCount)
     return Rejected(sourceName, reader.Number(),
-                    "the history ends after " + std::to_string(archive.size()) +
-                        " draws, expected at least " + std::to_string(MinimumDrawCount) +
-                        " (the window of the most recent draws)");
+                    "the history holds no draws, expected at least one");
 
   HistoryLoad load;
   DrawHistory history = HistoryFromArchive(std::move(archive));
@@ -211,10 +210,7 @@ HistoryLoad HistoryFromResults(const ResultsRead& read, std::string_view sourceN
                         "drawing on " +
                         IsoDateOfDraw(0) + " (later drawings alone are for an update)");
   if (read.rows.size() < MinimumDrawCount)
-    return Rejected(sourceName, read.rows.back().line,
-                    "the history ends after " + std::to_string(read.rows.size()) +
-                        " draws, expected at least " + std::to_string(MinimumDrawCount) +
-                        " (the window of the most recent draws)");
+    return Rejected(sourceName, 1, "the history holds no draws, expected at least one");
   std::vector<Draw> archive;
   archive.reserve(read.rows.size());
   for (const ResultsRow& row : read.rows) archive.push_back(row.draw);
@@ -237,7 +233,7 @@ std::string WriteHistoryCsv(const DrawHistory& history) {
   text.reserve(history.DrawArchive.size() * 26 + text.size());
   for (std::size_t b = 0; b < history.DrawArchive.size(); ++b) {
     text += IsoDateOfDraw(static_cast<int>(b));
-    for (auto n : history.DrawArchive[b].numbers) {
+    for (auto n : history.DrawArchive[b].Numbers()) {
       text += ',';
       text += std::to_string(n);
     }

@@ -89,9 +89,7 @@ void PlanUpdate(ImportPlan& plan, const ResultsRead& read, Preference preference
   plan.firstAdded = storedCount;
   plan.lastAdded = static_cast<int>(archive.size()) - 1;
   if (archive.size() < MinimumDrawCount)
-    return Refuse(plan, plan.file + ": the history would hold " + std::to_string(archive.size()) +
-                            " draws, expected at least " + std::to_string(MinimumDrawCount) +
-                            " (the window of the most recent draws)");
+    return Refuse(plan, plan.file + ": the history would hold no draws, expected at least one");
   plan.result = HistoryFromArchive(std::move(archive));
 }
 

@@ -7,8 +7,6 @@
 
 #include "store/SqliteStatement.h"
 
-static_assert(sizeof(Draw) == 5, "a packed draw is the five bytes of its numbers");
-
 const char* const PackedDrawsSchema =
     "CREATE TABLE IF NOT EXISTS draws_packed (draws BLOB NOT NULL) STRICT;"
     "CREATE TRIGGER IF NOT EXISTS draws_packed_on_insert AFTER INSERT ON draws"
@@ -27,7 +25,7 @@ constexpr const char* SchemaParts =
 constexpr int SchemaPartCount = 4;
 }  // namespace
 
-PackedDraws ReadPackedDraws(sqlite3* db) {
+PackedDraws ReadPackedDraws(sqlite3* db, const DrawShape& shape) {
   PackedDraws packed;
   SqliteStatement parts(db, SchemaParts);
   int rc = parts.Step();
@@ -39,9 +37,15 @@ PackedDraws ReadPackedDraws(sqlite3* db) {
   if (rc == SQLITE_DONE) return packed;
   if (rc != SQLITE_ROW) return {std::nullopt, rc};
   const std::span<const std::uint8_t> bytes = copy.Blob(0);
-  if (bytes.size() % sizeof(Draw) != 0) return packed;
-  std::vector<Draw> draws(bytes.size() / sizeof(Draw));
-  if (!bytes.empty()) std::memcpy(draws.data(), bytes.data(), bytes.size());
+  const std::size_t width = static_cast<std::size_t>(shape.numbers + shape.bonusNumbers);
+  if (width == 0 || bytes.size() % width != 0) return packed;
+  std::vector<Draw> draws(bytes.size() / width, EmptyDraw(shape.numbers, shape.bonusNumbers));
+  for (std::size_t d = 0; d < draws.size(); ++d) {
+    const std::uint8_t* at = bytes.data() + d * width;
+    std::memcpy(draws[d].numbers.data(), at, static_cast<std::size_t>(shape.numbers));
+    std::memcpy(draws[d].bonus.data(), at + shape.numbers,
+                static_cast<std::size_t>(shape.bonusNumbers));
+  }
   rc = copy.Step();
   if (rc == SQLITE_ROW) return packed;  // more than the one copy: not one this program made
   if (rc != SQLITE_DONE) return {std::nullopt, rc};
@@ -54,14 +58,19 @@ PackedDraws ReadPackedDraws(sqlite3* db) {
   return packed;
 }
 
-int WritePackedDraws(sqlite3* db, const std::vector<Draw>& archive) {
+int WritePackedDraws(sqlite3* db, const std::vector<Draw>& archive, const DrawShape& shape) {
   int rc = sqlite3_exec(db, PackedDrawsSchema, nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return rc;
   rc = sqlite3_exec(db, "DELETE FROM draws_packed", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return rc;
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(archive.size() * static_cast<std::size_t>(shape.numbers + shape.bonusNumbers));
+  for (const Draw& draw : archive) {
+    bytes.insert(bytes.end(), draw.numbers.begin(), draw.numbers.begin() + shape.numbers);
+    bytes.insert(bytes.end(), draw.bonus.begin(), draw.bonus.begin() + shape.bonusNumbers);
+  }
   SqliteStatement insert(db, "INSERT INTO draws_packed (draws) VALUES (?1)");
-  insert.BindBlob(1, std::span(reinterpret_cast<const std::uint8_t*>(archive.data()),
-                               archive.size() * sizeof(Draw)));
+  insert.BindBlob(1, std::span<const std::uint8_t>(bytes));
   rc = insert.Step();
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }

@@ -7,8 +7,15 @@
 
 struct sqlite3;
 
-// A store's packed copy of its draws: the whole archive as one blob of five
-// bytes a draw, laid out as DrawHistory::DrawArchive is, so that a start reads
+// How many numbers and bonus numbers each draw of a store holds.
+struct DrawShape {
+  int numbers = DefaultDrawn;
+  int bonusNumbers = 0;
+};
+
+// A store's packed copy of its draws: the whole archive as one blob of the
+// bytes of each draw's numbers and then its bonus numbers (five bytes a draw
+// for the default game), in archive order, so that a start reads
 // every draw with one statement. The rows stay the store's draws: triggers drop
 // the copy whenever a program changes them, and Drawlens makes it again.
 
@@ -23,8 +30,8 @@ struct PackedDraws {
 // The copy, when it belongs to the rows as they are: its table and all three
 // triggers are there, it holds a whole number of draws, as many as the rows.
 // Its draws are not checked against the rules here.
-PackedDraws ReadPackedDraws(sqlite3* db);
+PackedDraws ReadPackedDraws(sqlite3* db, const DrawShape& shape = {});
 
 // Makes the schema when it is missing and the copy of `archive`, in the
 // caller's transaction; SQLITE_OK or the error.
-int WritePackedDraws(sqlite3* db, const std::vector<Draw>& archive);
+int WritePackedDraws(sqlite3* db, const std::vector<Draw>& archive, const DrawShape& shape = {});

@@ -155,7 +155,7 @@ NumbersRead ReadFiveNumbers(const std::vector<std::string_view>& texts) {
     }
     read.draw.numbers[k] = static_cast<std::uint8_t>(*value);
   }
-  std::sort(read.draw.numbers.begin(), read.draw.numbers.end());
+  std::sort(read.draw.numbers.begin(), read.draw.numbers.begin() + read.draw.count);
   for (std::size_t k = 1; k < 5; ++k)
     if (read.draw.numbers[k] == read.draw.numbers[k - 1]) {
       read.problem = "the number " + std::to_string(read.draw.numbers[k]) +

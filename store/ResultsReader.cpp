@@ -151,6 +151,8 @@ class ResultsParser {
                        "the date " + iso +
                            " is Christmas Day, and no drawing is held on Christmas Day; expected " +
                            IsoDateOfDraw(day.index) + ", the next drawing");
+      case DrawDay::Kind::DaySkipped:
+        return Problem(line, "the date " + iso + " is a day without a drawing");
       case DrawDay::Kind::AfterLast:
         return Problem(line, "the date " + iso + " is after " + IsoDateOfDraw(LastIndex) +
                                  ", the last drawing of the calendar");

@@ -247,8 +247,7 @@ HistoryLoad ReadStoredDraws(sqlite3* db, const std::string& path, DrawSource sou
   }
   if (rc != SQLITE_DONE) return Failed(DescribeStoreFailure(rc, db, path));
   if (archive.size() < MinimumDrawCount)
-    return Failed(StoreName(path) + " holds " + std::to_string(archive.size()) +
-                  " draws; a history needs at least " + std::to_string(MinimumDrawCount) + ".");
+    return Failed(StoreName(path) + " holds no draws; a history needs at least one.");
   return HistoryLoad{HistoryFromArchive(std::move(archive)), {}};
 }
 

@@ -14,9 +14,7 @@ std::optional<Draw> DrawFromNumbers(const std::array<std::int64_t, 5>& numbers) 
 }
 
 std::optional<std::string> CheckArchive(const std::vector<Draw>& archive) {
-  if (archive.size() < MinimumDrawCount)
-    return "the history has " + std::to_string(archive.size()) + " draws; at least " +
-           std::to_string(MinimumDrawCount) + " are needed.";
+  if (archive.size() < MinimumDrawCount) return "the history has no draws; at least one is needed.";
   if (archive.size() > MaximumDrawCount)
     return "the history has " + std::to_string(archive.size()) + " draws; at most " +
            std::to_string(MaximumDrawCount) + " are allowed.";

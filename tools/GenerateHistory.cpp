@@ -74,7 +74,7 @@ Draw RandomDraw(Dice& dice) {
     std::swap(pool[k], pool[k + dice.Below(30 - k)]);
     draw.numbers[k] = pool[k];
   }
-  std::sort(draw.numbers.begin(), draw.numbers.end());
+  std::sort(draw.numbers.begin(), draw.numbers.begin() + draw.count);
   return draw;
 }
 
@@ -83,7 +83,7 @@ using Counts = std::array<int, 31>;
 Counts CountAll(const std::vector<Draw>& draws) {
   Counts counts{};
   for (const Draw& draw : draws)
-    for (auto n : draw.numbers) ++counts[n];
+    for (auto n : draw.Numbers()) ++counts[n];
   return counts;
 }
 
@@ -113,9 +113,9 @@ bool MoveOne(std::vector<Draw>& draws, const std::vector<bool>& known, int from,
     if (!known[b] && draws[b].Contains(from) && !draws[b].Contains(to)) candidates.push_back(b);
   if (candidates.empty()) return false;
   Draw& draw = draws[candidates[dice.Below(static_cast<int>(candidates.size()))]];
-  std::replace(draw.numbers.begin(), draw.numbers.end(), static_cast<std::uint8_t>(from),
-               static_cast<std::uint8_t>(to));
-  std::sort(draw.numbers.begin(), draw.numbers.end());
+  std::replace(draw.numbers.begin(), draw.numbers.begin() + draw.count,
+               static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to));
+  std::sort(draw.numbers.begin(), draw.numbers.begin() + draw.count);
   return true;
 }
 
@@ -141,7 +141,7 @@ bool AdjustTotals(std::vector<Draw>& draws, const std::vector<bool>& known, Dice
 bool PrefixesHold(const std::vector<Draw>& draws) {
   Counts counts{};
   for (const Draw& draw : draws) {
-    for (auto n : draw.numbers) ++counts[n];
+    for (auto n : draw.Numbers()) ++counts[n];
     const auto [low, high] = std::minmax_element(counts.begin() + 1, counts.end());
     if (*low == *high || *high - *low > LargestPrefixSpread) return false;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <utility>
 
 #include <QMessageBox>
@@ -72,8 +73,9 @@ std::string SlotText(int value) {
   return (value >= 10 ? " " : "  ") + std::to_string(value) + " ";
 }
 
-bool AllFilled(const std::array<std::uint8_t, 5>& entry) {
-  return std::none_of(entry.begin(), entry.end(), [](std::uint8_t v) { return v == 0; });
+bool AllFilled(const Draw& entry) {
+  const auto numbers = entry.Numbers();
+  return std::none_of(numbers.begin(), numbers.end(), [](std::uint8_t v) { return v == 0; });
 }
 
 void OnLeftButtonDown(Window& window, const Message& message) {
@@ -101,8 +103,8 @@ void OnKey(Window& window, const Message& message) {
   auto& view = static_cast<DataEntryView&>(window);
   if (message.key == KeyCode(Qt::Key_Backspace)) {
     view.EndTypedNumber();
-    const std::array<std::uint8_t, 5> entry = view.State().EntrySlots;
-    for (const std::uint8_t n : entry)
+    const Draw entry = view.State().EntrySlots;
+    for (const std::uint8_t n : entry.Numbers())
       if (n != 0) ClickOnNumber(view, n);
     return;
   }
@@ -130,7 +132,7 @@ DataEntryView::DataEntryView(AnalyzerWindow& parent, const std::string& title)
   state.EntryClickX = 0;
   state.EntryClickY = 0;
   const int row = std::clamp<int>(state.Selection.SelectedRow, 1, NextDrawRow);
-  state.EntrySlots = state.History.RecentDraws[row].numbers;
+  state.EntrySlots = state.History.RecentDraws[row];
   // Known before the first paint, so that no earlier entry's state is read.
   state.EntryValid = AllFilled(state.EntrySlots);
   SetMenu("menu_3");
@@ -140,7 +142,7 @@ DataEntryView::DataEntryView(AnalyzerWindow& parent, const std::string& title)
 std::optional<UserPrompt> DataEntryView::DropQuestion() const {
   const AppState& state = State();
   const int row = std::clamp<int>(state.Selection.SelectedRow, 1, NextDrawRow);
-  if (state.EntrySlots == state.History.RecentDraws[row].numbers) return std::nullopt;
+  if (state.EntrySlots == state.History.RecentDraws[row]) return std::nullopt;
   return UserPrompt{UserPrompt::Kind::Question,
                     Title(),
                     "The numbers entered for " + state.SelectedDateText + " are not saved.",
@@ -178,19 +180,20 @@ void DataEntryView::RedrawEntry() {
   const auto dc = GetDC();
   dc->SetBkColor(Palette::LightGrey);
   AppState& state = State();
-  auto& entry = state.EntrySlots;
+  auto& entry = state.EntrySlots.numbers;
 
   if (const int n = HitNumber(state.EntryClickX, state.EntryClickY); n != 0) {
     bool used = false;
-    for (auto& slot : entry) {
+    for (auto& slot : std::span(entry.data(), SlotCount)) {
       if (slot != n) continue;
       DrawSelection(*dc, n, Palette::LightGrey);
       slot = 0;
       used = true;
     }
     if (!used) {
-      const auto empty = std::find(entry.begin(), entry.end(), std::uint8_t{0});
-      if (empty != entry.end()) *empty = static_cast<std::uint8_t>(n);
+      const auto end = entry.begin() + SlotCount;
+      const auto empty = std::find(entry.begin(), end, std::uint8_t{0});
+      if (empty != end) *empty = static_cast<std::uint8_t>(n);
     }
     for (int i = 0; i < SlotCount - 1; ++i)
       for (int k = i + 1; k < SlotCount; ++k)
@@ -199,10 +202,10 @@ void DataEntryView::RedrawEntry() {
 
   dc->SetTextColor(Palette::Blue);
   for (int k = 1; k <= SlotCount; ++k) dc->TextOut(52 * k + 6, 77, SlotText(entry[k - 1]), 4);
-  for (const std::uint8_t value : entry)
+  for (const std::uint8_t value : state.EntrySlots.Numbers())
     if (value != 0) DrawSelection(*dc, value, Palette::Red);
 
-  state.EntryValid = AllFilled(entry);
+  state.EntryValid = AllFilled(state.EntrySlots);
   const FixedText& line = state.EntryValid ? ValidLine : InvalidLine;
   dc->SetTextColor(state.EntryValid ? Palette::Blue : Palette::Red);
   dc->TextOut(line.x, line.y, line.text, line.count);
@@ -211,7 +214,7 @@ void DataEntryView::RedrawEntry() {
 void DataEntryView::SaveEntry() {
   AppState& state = State();
   if (state.ViewState != ThisViewState || !state.EntryValid) return;
-  const Draw draw{state.EntrySlots};
+  const Draw draw = state.EntrySlots;
   DateSelection& selection = state.Selection;
   DrawHistory& history = state.History;
   const int index = selection.SelectedDraw;

@@ -104,7 +104,7 @@ void PatternsView::RedrawPatterns() {
   // Every mark is drawn again, so the former indicated row turns purple without erasing.
   const auto& rows = state.History.RecentDraws;
   for (int i = 1; i <= RecentRows; ++i)
-    for (const std::uint8_t b : rows[i].numbers) {
+    for (const std::uint8_t b : rows[i].Numbers()) {
       const Color color = b == state.TestedNumber ? Palette::Yellow : Palette::Purple;
       DrawBox(*dc, ColumnX(i), MarkTop(b), ColumnX(i) + 1, MarkTop(b) + 6, 1, color);
     }

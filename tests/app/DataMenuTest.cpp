@@ -138,7 +138,7 @@ TEST_F(DataMenuTest, AFileDroppedOnTheMainWindowStartsAnUpdate) {
   std::string text;
   for (int b = 319; b >= 290; --b) {
     text += IsoDateOfDraw(b);
-    for (auto n : (b == 295 ? Draw{{1, 2, 3, 4, 5}} : later[static_cast<std::size_t>(b)]).numbers)
+    for (auto n : (b == 295 ? Draw{{1, 2, 3, 4, 5}} : later[static_cast<std::size_t>(b)]).Numbers())
       text += " " + std::to_string(n);
     text += "\n";
   }

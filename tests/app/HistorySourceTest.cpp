@@ -92,7 +92,7 @@ TEST_F(HistorySourceTest, ErrorsNameTheFile) {
   EXPECT_FALSE(fs::exists(missing));
 
   const fs::path shortCsv = home_ / "short.csv";
-  std::ofstream(shortCsv) << "date,n1,n2,n3,n4,n5\n1994-10-28,6,9,19,24,26\n";
+  std::ofstream(shortCsv) << "date,n1,n2,n3,n4,n5\n1994-10-28,6,9,19,24,31\n";
   OpenedHistory tooShort = OpenHistory(shortCsv.string(), HistoryUse::Save);
   EXPECT_FALSE(tooShort.history);
   EXPECT_NE(tooShort.error.find(shortCsv.string()), std::string::npos) << tooShort.error;

@@ -93,7 +93,7 @@ TEST(DrawHistory, CheckInvariantNamesWhatDisagrees) {
       {"archive one short", [](DrawHistory& h) { h.DrawArchive.pop_back(); }, "archive holds 363"},
       {"LastSlot 0", [](DrawHistory& h) { h.LastSlot = 0; }, "LastSlot is 0"},
       {"LastSlot 201", [](DrawHistory& h) { h.LastSlot = 201; }, "LastSlot is 201"},
-      {"too few draws", [](DrawHistory& h) { h.WrapCount = 0; }, "at least 200"},
+      {"too few draws", [](DrawHistory& h) { h.WrapCount = 0; }, "archive holds 364"},
       {"unsorted draw",
        [](DrawHistory& h) {
          h.DrawArchive[3].numbers = {5, 4, 3, 2, 1};

@@ -53,7 +53,7 @@ TEST(EmbeddedHistory, HoldsThePublishedDraws) {
 TEST(EmbeddedHistory, TwentySevenIsDrawnMostAndFiveLeast) {
   std::array<int, 31> counts{};
   for (const Draw& draw : EmbeddedHistory().DrawArchive)
-    for (auto n : draw.numbers) ++counts[n];
+    for (auto n : draw.Numbers()) ++counts[n];
   EXPECT_EQ(counts[27], 78);
   EXPECT_EQ(counts[5], 46);
   for (int n = 1; n <= 30; ++n) {
@@ -67,7 +67,7 @@ TEST(EmbeddedHistory, EveryPrefixHasUnequalCountsWithinTheChartSpread) {
   std::array<int, 31> counts{};
   int end = 0;
   for (const Draw& draw : EmbeddedHistory().DrawArchive) {
-    for (auto n : draw.numbers) ++counts[n];
+    for (auto n : draw.Numbers()) ++counts[n];
     const auto [low, high] = std::minmax_element(counts.begin() + 1, counts.end());
     ASSERT_GT(*high - *low, 0) << "through draw " << end;
     ASSERT_LE(*high - *low, 32) << "through draw " << end;

@@ -124,9 +124,8 @@ TEST(HistoryFile, RejectsEveryFaultWithFileLineAndExpectation) {
        "only come before the header line)"},
       {"one field", [](auto& l) { l[2] = "1994-10-31"; },
        "h.csv:3: 1 field, expected 6: date,n1,n2,n3,n4,n5"},
-      {"199 draws", [](auto& l) { l.pop_back(); },
-       "h.csv:200: the history ends after 199 draws, expected at least 200 (the window of the "
-       "most recent draws)"},
+      {"no draws", [](auto& l) { l.resize(1); },
+       "h.csv:1: the history holds no draws, expected at least one"},
       {"bad header", [](auto& l) { l[0] = "date;n1;n2;n3;n4;n5"; },
        "h.csv:1: the header line is \"date;n1;n2;n3;n4;n5\", expected \"date,n1,n2,n3,n4,n5\""},
       {"header missing", [](auto& l) { l.erase(l.begin()); },
@@ -149,8 +148,7 @@ TEST(HistoryFile, RejectsFilesWithoutAHeader) {
             "c.csv:2: the file holds only comments, expected the header line "
             "\"date,n1,n2,n3,n4,n5\"");
   EXPECT_EQ(ParseHistoryCsv("date,n1,n2,n3,n4,n5\n", "h.csv").error,
-            "h.csv:1: the history ends after 0 draws, expected at least 200 (the window of the "
-            "most recent draws)");
+            "h.csv:1: the history holds no draws, expected at least one");
 }
 
 TEST(HistoryFile, TheLongestCalendarHistoryLoadsAndOneMoreDrawIsRejected) {

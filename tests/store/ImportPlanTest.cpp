@@ -24,13 +24,13 @@ DrawHistory Stored(int count) {
 
 std::string Numbers(const Draw& draw) {
   std::string text;
-  for (auto n : draw.numbers) text += (text.empty() ? "" : ", ") + std::to_string(n);
+  for (auto n : draw.Numbers()) text += (text.empty() ? "" : ", ") + std::to_string(n);
   return text;
 }
 
 std::string Line(int index, const Draw& draw) {
   std::string line = IsoDateOfDraw(index);
-  for (auto n : draw.numbers) line += "," + std::to_string(n);
+  for (auto n : draw.Numbers()) line += "," + std::to_string(n);
   return line + "\n";
 }
 

@@ -118,7 +118,7 @@ TEST(ResultsReader, EveryAcceptedShapeOfTheEmbeddedHistoryGivesBackItsDataLines)
                                   std::to_string(d.date.day) + ", " + std::to_string(d.date.year);
                date.resize(33, ' ');
                std::string numbers;
-               for (auto n : d.draw.numbers) numbers += (n < 10 ? "  " : " ") + std::to_string(n);
+               for (auto n : d.draw.Numbers()) numbers += (n < 10 ? "  " : " ") + std::to_string(n);
                return date + numbers;
              });
        }},

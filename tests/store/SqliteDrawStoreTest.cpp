@@ -108,7 +108,7 @@ TEST_F(SqliteDrawStoreTest, ReplaceAllWithABadHistoryChangesNothing) {
   DrawHistory bad = HistoryFromArchive(Archive(300));
   bad.DrawArchive[150] = D(3, 3, 4, 5, 6);
   EXPECT_TRUE(created.store->ReplaceAll(bad));
-  EXPECT_TRUE(created.store->ReplaceAll(HistoryFromArchive(Archive(199))));
+  EXPECT_TRUE(created.store->ReplaceAll(HistoryFromArchive(Archive(0))));
   EXPECT_EQ(FileBytes(path_), before);
 
   const DrawHistory good = HistoryFromArchive(Archive(300));
@@ -152,9 +152,9 @@ TEST_F(SqliteDrawStoreTest, BadStoresAreRefusedAndLeftByteForByte) {
        "holds a draw that breaks the rules: index 42"},
       {"missing draw", [&](const fs::path& p) { store(p, "DELETE FROM draws WHERE idx = 100"); },
        "has no draw at index 100"},
-      {"too few draws", [&](const fs::path& p) { store(p, "DELETE FROM draws WHERE idx >= 150"); },
-       "holds 150 draws; a history needs at least 200"},
-      {"newer store version", [&](const fs::path& p) { store(p, "PRAGMA user_version = 2"); },
+      {"no draws", [&](const fs::path& p) { store(p, "DELETE FROM draws"); },
+       "holds no draws; a history needs at least one"},
+      {"newer store version", [&](const fs::path& p) { store(p, "PRAGMA user_version = 99"); },
        "newer Drawlens"},
   };
   for (const Case& c : cases) {

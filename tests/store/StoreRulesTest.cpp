@@ -33,7 +33,7 @@ TEST(StoreRules, NumbersReadFromAStoreMakeADrawOnlyWhenTheyKeepTheRule) {
 TEST(StoreRules, AnArchiveCheckSaysWhatIsWrong) {
   EXPECT_EQ(CheckArchive(Archive(MinimumDrawCount)), std::nullopt);
   EXPECT_EQ(CheckArchive(Archive(MaximumDrawCount)), std::nullopt);
-  EXPECT_EQ(CheckArchive(Archive(199)), "the history has 199 draws; at least 200 are needed.");
+  EXPECT_EQ(CheckArchive(Archive(0)), "the history has no draws; at least one is needed.");
   EXPECT_EQ(CheckArchive(Archive(MaximumDrawCount + 1)),
             "the history has 16439 draws; at most 16438 are allowed.");
   std::vector<Draw> archive = Archive(300);
@@ -124,12 +124,12 @@ TEST_F(SaveMessages, AHistoryThatBreaksTheRulesReplacesNothing) {
   ASSERT_TRUE(sqlite.store) << sqlite.error;
 
   DrawHistory shorter;
-  shorter.DrawArchive = Archive(199);
+  shorter.DrawArchive = Archive(0);
   EXPECT_EQ(csv.ReplaceAll(shorter), "The history could not be written to " + csvPath +
-                                         ": the history has 199 draws; at least 200 are needed.");
+                                         ": the history has no draws; at least one is needed.");
   EXPECT_EQ(sqlite.store->ReplaceAll(shorter),
             "The history could not be written to " + storePath +
-                ": the history has 199 draws; at least 200 are needed.");
+                ": the history has no draws; at least one is needed.");
   EXPECT_EQ(SqliteDrawStore::Open(storePath).history->DrawArchive, history.DrawArchive);
 }
 

@@ -54,7 +54,7 @@ class DataEntryViewTest : public ::testing::Test {
     return *view;
   }
   void Press(int n) { env.MouseDown(CellOf(n).x, CellOf(n).y); }
-  std::array<std::uint8_t, 5> Slots() const { return env.state.EntrySlots; }
+  std::array<std::uint8_t, 5> Slots() const { return FiveNumbers(env.state.EntrySlots); }
 
   void ExpectSelected(std::initializer_list<int> selected) {
     for (int n = 1; n <= 30; ++n) {

@@ -136,8 +136,10 @@ class Monkey {
     }
     if (s.ViewState == DataEntryView) {
       for (int k = 0; k < 4; ++k)
-        EXPECT_TRUE(s.EntrySlots[k] == 0 || s.EntrySlots[k] < s.EntrySlots[k + 1]) << k;
-      EXPECT_LE(s.EntrySlots[4], 30);
+        EXPECT_TRUE(s.EntrySlots.numbers[k] == 0 ||
+                    s.EntrySlots.numbers[k] < s.EntrySlots.numbers[k + 1])
+            << k;
+      EXPECT_LE(s.EntrySlots.numbers[4], 30);
     }
     for (const Window* window : stack) {
       const QImage& backing = window->Backing();

@@ -13,6 +13,7 @@
 #include "store/DrawStore.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/NamedCase.h"
+#include "tests/support/TestDraws.h"
 #include "window/Keys.h"
 
 namespace {
@@ -35,7 +36,7 @@ Snapshot Take(GuiTestEnvironment& env) {
              env.state.WindowChoice,
              env.state.Selection.SelectedDraw,
              env.state.Selection.SelectedRow,
-             env.state.EntrySlots,
+             FiveNumbers(env.state.EntrySlots),
              {},
              env.app.Dialog() ? env.app.Dialog()->name : "",
              QGuiApplication::clipboard()->text(),
@@ -162,7 +163,7 @@ TEST(DataEntryKeys, EnterSavesTheEntryAsSaveNewDataAndExitDoes) {
   OpenBy(byKeys, {1006, 1020});
   Press(byKeys, "2 7 1 2 Return");
   EXPECT_EQ(byKeys.state.ViewState, 7);
-  EXPECT_EQ(byKeys.state.History.RecentDraws[RecentRows].numbers,
+  EXPECT_EQ(FiveNumbers(byKeys.state.History.RecentDraws[RecentRows]),
             (std::array<std::uint8_t, 5>{1, 7, 10, 12, 30}));
   EXPECT_EQ(Take(byKeys), Take(byButton));
 }
@@ -178,11 +179,11 @@ TEST(DataEntryKeys, TypedNumbersToggleAsClicksAndBackspaceClearsTheEntry) {
   GuiTestEnvironment byKeys;
   OpenBy(byKeys, {1006, 1020});
   Press(byKeys, "2 7 1 2");
-  EXPECT_EQ(byKeys.state.EntrySlots, (std::array<std::uint8_t, 5>{1, 7, 10, 12, 30}));
+  EXPECT_EQ(FiveNumbers(byKeys.state.EntrySlots), (std::array<std::uint8_t, 5>{1, 7, 10, 12, 30}));
   EXPECT_EQ(Take(byKeys), Take(byClicks));
 
   Press(byKeys, "Backspace");
-  EXPECT_EQ(byKeys.state.EntrySlots, (std::array<std::uint8_t, 5>{}));
+  EXPECT_EQ(FiveNumbers(byKeys.state.EntrySlots), (std::array<std::uint8_t, 5>{}));
   EXPECT_FALSE(byKeys.state.EntryValid);
   for (const int n : {1, 7, 10, 12, 30}) click(byClicks, n);
   EXPECT_EQ(Take(byKeys), Take(byClicks));
