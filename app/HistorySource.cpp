@@ -60,15 +60,21 @@ OpenedHistory FromStore(SqliteDrawStore::Opened store, HistoryUse use) {
   return opened;
 }
 
-OpenedHistory OpenUnguarded(const std::optional<std::string>& historyPath, HistoryUse use) {
+OpenedHistory OpenUnguarded(const std::optional<std::string>& historyPath, HistoryUse use,
+                            const Game& game) {
   if (historyPath && IsCsvHistoryPath(*historyPath)) return OpenCsv(*historyPath, use);
-  const std::string path = historyPath ? *historyPath : DefaultStorePath();
+  const std::string path = historyPath ? *historyPath : DefaultStorePath(game);
   const auto access = use == HistoryUse::Save ? SqliteDrawStore::Access::ReadWrite
                                               : SqliteDrawStore::Access::ReadOnly;
   std::error_code ec;
   if (historyPath || std::filesystem::exists(path, ec))
     return FromStore(SqliteDrawStore::Open(path, access), use);
 
+  if (game.id != LittleLotto().id)
+    return Failed("There are no drawings of " + game.name + " yet (" + path +
+                  " does not exist): import a results file of the game first, with Data > "
+                  "Import Results... or drawlens import --game " +
+                  game.id + " FILE.");
   // No store of the user's yet: reading needs none; saving makes it from the
   // embedded history.
   if (use == HistoryUse::ReadOnly) {
@@ -85,13 +91,14 @@ OpenedHistory OpenUnguarded(const std::optional<std::string>& historyPath, Histo
 
 }  // namespace
 
-OpenedHistory OpenHistory(const std::optional<std::string>& historyPath, HistoryUse use) {
-  if (use == HistoryUse::ReadOnly) return OpenUnguarded(historyPath, use);
+OpenedHistory OpenHistory(const std::optional<std::string>& historyPath, HistoryUse use,
+                          const Game& game) {
+  if (use == HistoryUse::ReadOnly) return OpenUnguarded(historyPath, use, game);
   // Taken before the store is read (or made), so that no other Drawlens writes
   // it in between; when another holds it, the first save tries again.
-  auto lock = std::make_unique<StoreLock>(historyPath ? *historyPath : DefaultStorePath());
+  auto lock = std::make_unique<StoreLock>(historyPath ? *historyPath : DefaultStorePath(game));
   const bool inUse = lock->Acquire() == StoreLock::Result::InUse;
-  OpenedHistory opened = OpenUnguarded(historyPath, use);
+  OpenedHistory opened = OpenUnguarded(historyPath, use, game);
   if (!opened.store) return opened;
   if (inUse) opened.inUse = lock->InUseMessage();
   opened.store = std::make_unique<GuardedDrawStore>(std::move(lock), std::move(opened.store));

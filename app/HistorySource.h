@@ -31,4 +31,7 @@ struct OpenedHistory {
 // without one the user's own store, made from the embedded history on first use.
 // For Save the store comes with its lock (GuardedDrawStore), taken at once when
 // it is free; a store that can only be read is opened, and saves say why not.
-OpenedHistory OpenHistory(const std::optional<std::string>& historyPath, HistoryUse use);
+// Without --history, `game` chooses the store; a game other than the default
+// one has none until its first import.
+OpenedHistory OpenHistory(const std::optional<std::string>& historyPath, HistoryUse use,
+                          const Game& game = LittleLotto());

@@ -14,9 +14,11 @@
 #include "app/SingleInstanceLock.h"
 #include "store/PathKind.h"
 
-std::string DefaultStorePath() {
+std::string DefaultStorePath(const Game& game) {
   const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-  return (data + QStringLiteral("/drawlens/history.sqlite")).toStdString();
+  const QString name =
+      game.id == LittleLotto().id ? QStringLiteral("history") : QString::fromStdString(game.id);
+  return (data + QStringLiteral("/drawlens/") + name + QStringLiteral(".sqlite")).toStdString();
 }
 
 std::string StoreLockPath(const std::string& storePath) {

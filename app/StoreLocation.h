@@ -2,10 +2,13 @@
 
 #include <string>
 
-// The user's own draw store: "drawlens/history.sqlite" in the data location
-// (QStandardPaths::AppDataLocation of the application "drawlens", normally
-// ~/.local/share/drawlens), whatever name the running program was given.
-std::string DefaultStorePath();
+#include "history/Game.h"
+
+// The user's own draw store of a game: "drawlens/history.sqlite" in the data
+// location (QStandardPaths::AppDataLocation of the application "drawlens",
+// normally ~/.local/share/drawlens), whatever name the running program was
+// given, for the default game; "drawlens/ID.sqlite" for every other game.
+std::string DefaultStorePath(const Game& game = LittleLotto());
 
 // The lock of the store or history file at `storePath`: "drawlens-store-HASH.lock"
 // in the user's runtime folder, beside the program's own lock, HASH from the
