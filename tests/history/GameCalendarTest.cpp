@@ -5,6 +5,7 @@
 #include "history/DrawCalendar.h"
 #include "history/DrawHistory.h"
 #include "tests/support/TestDraws.h"
+#include "tests/support/TestGames.h"
 
 namespace {
 
@@ -123,6 +124,22 @@ TEST(Game, RuleDifferenceNamesTheRuleThatDiffers) {
   expected.skipped.christmasUntil = 0;
   EXPECT_EQ(RuleDifference(stored, expected),
             "the days skipped: Christmas Day up to 2052 in the store, Christmas Day here");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TestGames, AreSoundAndTheirHistoriesKeepTheInvariant) {
+  for (const Game& game : TestGames()) {
+    SCOPED_TRACE(game.id);
+    EXPECT_EQ(CheckGame(game), std::nullopt);
+    for (int count : {1, 30, 250}) {
+      const DrawHistory history = TestHistoryOf(game, count, 17);
+      EXPECT_EQ(CheckInvariant(history), std::nullopt);
+      EXPECT_EQ(GameOf(history).id, game.id);
+    }
+  }
 }
 
 }  // namespace
