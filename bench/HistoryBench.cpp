@@ -15,14 +15,22 @@ void BM_BuildDerived(benchmark::State& state) {
     benchmark::DoNotOptimize(history.RecentDraws);
   }
 }
-BENCHMARK(BM_BuildDerived)->Arg(0)->Arg(1);
+BENCHMARK(BM_BuildDerived)->Arg(0)->Arg(1)->Arg(2)->Arg(3);
 
 // A whole history from its archive: the ring, the recent rows and the block tallies.
 void BM_HistoryFromArchive(benchmark::State& state) {
-  const std::vector<Draw>& archive = BenchHistory(state).DrawArchive;
-  for (auto _ : state) benchmark::DoNotOptimize(HistoryFromArchive(archive));
+  const DrawHistory& from = BenchHistory(state);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(HistoryFromArchive(from.DrawArchive, from.Calendar, from.Origin));
 }
-BENCHMARK(BM_HistoryFromArchive)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HistoryFromArchive)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+// A game's whole calendar to the end of 2099, made once when its history is opened.
+void BM_GameCalendar(benchmark::State& state) {
+  const Game& game = GameOf(BenchHistory(state));
+  for (auto _ : state) benchmark::DoNotOptimize(GameCalendar(game));
+}
+BENCHMARK(BM_GameCalendar)->Arg(0)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 // Dates early in the calendar and at its far end, where the year reduction runs longest.
 void BM_DateOfDraw(benchmark::State& state) {

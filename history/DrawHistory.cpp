@@ -46,7 +46,8 @@ const GameCalendar& CalendarOf(const DrawHistory& history) {
 }
 
 const Game& GameOf(const DrawHistory& history) {
-  return CalendarOf(history).Rules();
+  // The default game's calendar is made only when a date needs it.
+  return history.Calendar ? history.Calendar->Rules() : LittleLotto();
 }
 
 DrawDate DateOfArchiveDraw(const DrawHistory& history, int index) {

@@ -1,6 +1,7 @@
 #include "history/GameCalendar.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <utility>
 
@@ -15,13 +16,34 @@ GameCalendar::GameCalendar(Game game) : game_(std::move(game)) {
   if (game_.periods.empty() || !IsRealDate(game_.first)) return;
   const long first = DaysFromCivil(game_.first);
   const long last = DaysFromCivil(CalendarEnd);
+  // Day by day, the date, weekday and period are stepped along rather than
+  // worked out afresh: the whole calendar is made whenever a game is opened.
+  std::size_t perWeek = 0;
+  for (const SchedulePeriod& rules : game_.periods)
+    perWeek = std::max(perWeek,
+                       static_cast<std::size_t>(std::popcount(rules.days)) * rules.drawings.size());
+  drawings_.reserve(static_cast<std::size_t>(last - first) / 7 * perWeek + perWeek);
+  CivilDate date = game_.first;
+  int weekday = WeekdayOf(date);
+  std::size_t period = 0;
   for (long day = first; day <= last; ++day) {
-    const SchedulePeriod& period = PeriodAt(day);
-    const CivilDate date = CivilFromDays(day);
-    if (((period.days >> WeekdayOf(date)) & 1) == 0 || IsSkipped(date)) continue;
-    const int count = static_cast<int>(period.drawings.size());
-    for (int d = day == first ? game_.firstDrawing : 0; d < count; ++d)
-      drawings_.push_back(static_cast<std::int32_t>(day * DrawingSlots + d));
+    while (period + 1 < game_.periods.size() &&
+           DaysFromCivil(game_.periods[period + 1].from) <= day)
+      ++period;
+    const SchedulePeriod& rules = game_.periods[period];
+    if (((rules.days >> weekday) & 1) != 0 && !IsSkipped(date)) {
+      const int count = static_cast<int>(rules.drawings.size());
+      for (int d = day == first ? game_.firstDrawing : 0; d < count; ++d)
+        drawings_.push_back(static_cast<std::int32_t>(day * DrawingSlots + d));
+    }
+    weekday = (weekday + 1) % 7;
+    if (++date.day > 28 && !IsRealDate(date)) {
+      date.day = 1;
+      if (++date.month > 12) {
+        date.month = 1;
+        ++date.year;
+      }
+    }
   }
 }
 
