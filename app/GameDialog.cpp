@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -19,10 +18,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "history/DrawCalendar.h"
+#include "app/GameDialogTexts.h"
 #include "history/GameCalendar.h"
 
 namespace {
+
+using namespace GameDialogTexts;
 
 constexpr int PreviewDrawings = 5;
 
@@ -31,18 +32,9 @@ struct DayBox {
   const char* text;
   int weekday;  // 0 = Sunday
 };
-constexpr DayBox DayBoxes[] = {{"mon", "&Mon", 1}, {"tue", "T&ue", 2}, {"wed", "&Wed", 3},
-                               {"thu", "T&hu", 4}, {"fri", "&Fri", 5}, {"sat", "S&at", 6},
-                               {"sun", "&Sun", 0}};
-
-// The names a day of so many drawings starts with.
-const std::vector<std::string>& DefaultNames(int count) {
-  static const std::vector<std::string> names[] = {{"Drawing"},
-                                                   {"Midday", "Evening"},
-                                                   {"Morning", "Midday", "Evening"},
-                                                   {"Morning", "Midday", "Evening", "Night"}};
-  return names[std::clamp(count, 1, 4) - 1];
-}
+constexpr DayBox DayBoxes[] = {{"mon", "Mon", 1}, {"tue", "Tue", 2}, {"wed", "Wed", 3},
+                               {"thu", "Thu", 4}, {"fri", "Fri", 5}, {"sat", "Sat", 6},
+                               {"sun", "Sun", 0}};
 
 enum Bonus { NoBonus, OneOwn, TwoOwn, OneSame };
 constexpr const char* BonusTexts[] = {"None", "1 of its own pool", "2 of its own pool",
@@ -55,30 +47,6 @@ CivilDate ToCivil(const QDate& date) {
   return {date.year(), date.month(), date.day()};
 }
 
-std::optional<CivilDate> ReadDate(const QString& text) {
-  static const QRegularExpression iso(R"(^(\d{4})-(\d\d)-(\d\d)$)");
-  const QRegularExpressionMatch m = iso.match(text);
-  if (!m.hasMatch()) return std::nullopt;
-  const CivilDate date{m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()};
-  if (!IsRealDate(date)) return std::nullopt;
-  return date;
-}
-
-QStringList DateWords(const QString& text) {
-  static const QRegularExpression separators(R"([,;\s]+)");
-  return text.split(separators, Qt::SkipEmptyParts);
-}
-
-// The last year Christmas is skipped: 0 for every year (nothing typed), nothing when not a year.
-std::optional<int> ChristmasYear(const QString& text) {
-  const QString year = text.trimmed();
-  if (year.isEmpty()) return 0;
-  bool ok = false;
-  const int value = year.toInt(&ok);
-  if (!ok || value < 1900 || value > 2099) return std::nullopt;
-  return value;
-}
-
 QString Sentence(const std::string& text) {
   QString sentence = QString::fromStdString(text);
   if (!sentence.isEmpty()) sentence[0] = sentence[0].toUpper();
@@ -89,12 +57,7 @@ QString Sentence(const std::string& text) {
 
 GameDialog::GameDialog(std::optional<Game> editing, std::vector<std::string> usedIds,
                        CivilDate today, Save save, QWidget* parent)
-    : QDialog(parent),
-      usedIds_(std::move(usedIds)),
-      today_(today),
-      save_(std::move(save)),
-      preview_(new QLabel(this)),
-      problem_(new QLabel(this)) {
+    : QDialog(parent), usedIds_(std::move(usedIds)), today_(today), save_(std::move(save)) {
   const bool isNew = !editing.has_value();
   if (isNew) {
     base_.numbers = 6;
@@ -114,11 +77,24 @@ GameDialog::GameDialog(std::optional<Game> editing, std::vector<std::string> use
     id_->setObjectName("id");
     id_->setPlaceholderText("e.g. lucky-day-lotto");
   }
+  auto* layout = new QVBoxLayout(this);
+  auto* form = new QFormLayout;
+  AddRules(*form);
+  AddSchedule(*form);
+  AddSkipped(*form);
+  layout->addLayout(form);
+
+  auto* previewBox = new QGroupBox("Next five drawings from today", this);
+  preview_ = new QLabel(previewBox);
   preview_->setObjectName("preview");
   preview_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  auto* previewLayout = new QVBoxLayout(previewBox);
+  previewLayout->addWidget(preview_);
+  layout->addWidget(previewBox);
+
+  problem_ = new QLabel(this);
   problem_->setObjectName("problem");
   problem_->setWordWrap(true);
-
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   ok_ = buttons->button(QDialogButtonBox::Ok);
   ok_->setObjectName("ok");
@@ -128,16 +104,6 @@ GameDialog::GameDialog(std::optional<Game> editing, std::vector<std::string> use
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(problem_, 1);
   bottom->addWidget(buttons);
-
-  auto* previewBox = new QGroupBox("Next five drawings from today", this);
-  auto* previewLayout = new QVBoxLayout(previewBox);
-  previewLayout->addWidget(preview_);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(MakeRules());
-  layout->addLayout(MakeSchedule());
-  layout->addLayout(MakeSkipped());
-  layout->addWidget(previewBox);
   layout->addLayout(bottom);
 
   ShowGame(base_);
@@ -158,18 +124,27 @@ GameDialog::GameDialog(std::optional<Game> editing, std::vector<std::string> use
   (isNew ? id_ : name_)->setFocus();
 }
 
-QLayout* GameDialog::MakeRules() {
-  auto* form = new QFormLayout;
+void GameDialog::AddRow(QFormLayout& form, const char* label, QWidget* buddy,
+                        std::initializer_list<QWidget*> widgets) {
+  auto* row = new QHBoxLayout;
+  for (QWidget* widget : widgets) row->addWidget(widget);
+  row->addStretch(1);
+  auto* text = new QLabel(label, this);
+  text->setBuddy(buddy);
+  form.addRow(text, row);
+}
+
+void GameDialog::AddRules(QFormLayout& form) {
   if (id_ != nullptr) {
-    form->addRow("&Id:", id_);
+    form.addRow("&Id:", id_);
   } else {
     auto* shownId = new QLabel(QString::fromStdString(base_.id), this);
     shownId->setObjectName("shownId");
-    form->addRow("Id:", shownId);
+    form.addRow("Id:", shownId);
   }
   name_ = new QLineEdit(this);
   name_->setObjectName("name");
-  form->addRow("&Name:", name_);
+  form.addRow("&Name:", name_);
 
   numbers_ = new QSpinBox(this);
   numbers_->setObjectName("numbers");
@@ -177,12 +152,8 @@ QLayout* GameDialog::MakeRules() {
   of_ = new QSpinBox(this);
   of_->setObjectName("of");
   of_->setRange(8, MaxNumber);
-  auto* drawn = new QHBoxLayout;
-  drawn->addWidget(numbers_);
-  drawn->addWidget(new QLabel("of the numbers 1 to", this));
-  drawn->addWidget(of_);
-  drawn->addStretch(1);
-  form->addRow("Numbers &drawn:", drawn);
+  AddRow(form, "Numbers &drawn:", numbers_,
+         {numbers_, new QLabel("of the numbers 1 to", this), of_});
 
   bonus_ = new QComboBox(this);
   bonus_->setObjectName("bonus");
@@ -190,37 +161,26 @@ QLayout* GameDialog::MakeRules() {
   bonusOf_ = new QSpinBox(this);
   bonusOf_->setObjectName("bonusOf");
   bonusOf_->setRange(1, 50);
-  auto* bonus = new QHBoxLayout;
-  bonus->addWidget(bonus_);
-  bonus->addWidget(new QLabel("pool 1 to", this));
-  bonus->addWidget(bonusOf_);
-  bonus->addStretch(1);
-  form->addRow("&Bonus:", bonus);
-  return form;
+  AddRow(form, "&Bonus:", bonus_, {bonus_, new QLabel("pool 1 to", this), bonusOf_});
 }
 
-QLayout* GameDialog::MakeSchedule() {
-  auto* form = new QFormLayout;
-  auto* days = new QHBoxLayout;
+void GameDialog::AddSchedule(QFormLayout& form) {
   for (std::size_t d = 0; d < days_.size(); ++d) {
     days_[d] = new QCheckBox(DayBoxes[d].text, this);
     days_[d]->setObjectName(DayBoxes[d].name);
-    days->addWidget(days_[d]);
   }
-  days->addStretch(1);
-  form->addRow("Drawing days:", days);
+  AddRow(form, "Drawing d&ays:", days_[0],
+         {days_[0], days_[1], days_[2], days_[3], days_[4], days_[5], days_[6]});
 
   drawings_ = new QSpinBox(this);
   drawings_->setObjectName("drawings");
   drawings_->setRange(1, MaxDrawings);
-  auto* names = new QHBoxLayout;
-  names->addWidget(drawings_);
   for (int d = 0; d < MaxDrawings; ++d) {
     drawingNames_[d] = new QLineEdit(this);
     drawingNames_[d]->setObjectName(QString("drawing%1").arg(d + 1));
-    names->addWidget(drawingNames_[d]);
   }
-  form->addRow("Drawings a day:", names);
+  AddRow(form, "Drawings a da&y:", drawings_,
+         {drawings_, drawingNames_[0], drawingNames_[1], drawingNames_[2], drawingNames_[3]});
 
   first_ = new QDateEdit(this);
   first_->setObjectName("first");
@@ -229,11 +189,7 @@ QLayout* GameDialog::MakeSchedule() {
   first_->setDateRange(QDate(1900, 1, 1), QDate(2099, 12, 31));
   firstDrawing_ = new QComboBox(this);
   firstDrawing_->setObjectName("firstDrawing");
-  auto* first = new QHBoxLayout;
-  first->addWidget(first_);
-  first->addWidget(firstDrawing_);
-  first->addStretch(1);
-  form->addRow("&First drawing:", first);
+  AddRow(form, "&First drawing:", first_, {first_, firstDrawing_});
 
   if (base_.periods.size() > 1) {
     auto* note = new QLabel(
@@ -243,32 +199,25 @@ QLayout* GameDialog::MakeSchedule() {
         this);
     note->setObjectName("periods");
     note->setWordWrap(true);
-    form->addRow(note);
+    form.addRow(note);
   }
-  return form;
 }
 
-QLayout* GameDialog::MakeSkipped() {
-  auto* form = new QFormLayout;
+void GameDialog::AddSkipped(QFormLayout& form) {
   christmas_ = new QCheckBox("&Christmas Day", this);
   christmas_->setObjectName("christmas");
   christmasUntil_ = new QLineEdit(this);
   christmasUntil_->setObjectName("christmasUntil");
   christmasUntil_->setPlaceholderText("every year");
-  auto* christmas = new QHBoxLayout;
-  christmas->addWidget(christmas_);
-  christmas->addWidget(new QLabel("up to the year", this));
-  christmas->addWidget(christmasUntil_);
-  christmas->addStretch(1);
-  form->addRow("No drawing on:", christmas);
-  newYear_ = new QCheckBox("New &Year's Day", this);
+  AddRow(form, "No drawing on:", christmas_,
+         {christmas_, new QLabel("up to the year", this), christmasUntil_});
+  newYear_ = new QCheckBox("New Y&ear's Day", this);
   newYear_->setObjectName("newYear");
-  form->addRow("", newYear_);
+  form.addRow("", newYear_);
   dates_ = new QLineEdit(this);
   dates_->setObjectName("dates");
   dates_->setPlaceholderText("YYYY-MM-DD, YYYY-MM-DD, ...");
-  form->addRow("and on the &dates:", dates_);
-  return form;
+  form.addRow("and on the date&s:", dates_);
 }
 
 void GameDialog::ShowGame(const Game& game) {
@@ -374,19 +323,7 @@ std::optional<std::string> GameDialog::Problem() const {
 
 QStringList GameDialog::Preview() const {
   if (Problem()) return {};
-  const GameCalendar calendar(Result());
-  QStringList lines;
-  for (int index = calendar.FirstOnOrAfter(today_);
-       index < calendar.Count() && lines.size() < PreviewDrawings; ++index) {
-    const CivilDate date = calendar.DateOf(index);
-    const std::string_view weekday = WeekdayName(WeekdayOf(date));
-    QString line = QString::fromUtf8(weekday.data(), static_cast<qsizetype>(weekday.size())) + " " +
-                   QString::fromStdString(IsoDate(date));
-    if (calendar.DrawingsThatDay(index) > 1)
-      line += ", " + QString::fromStdString(calendar.DrawingName(index));
-    lines << line;
-  }
-  return lines;
+  return NextDrawings(Result(), today_, PreviewDrawings);
 }
 
 void GameDialog::Update() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -46,9 +48,12 @@ class GameDialog : public QDialog {
  private:
   static constexpr int MaxDrawings = 4;
 
-  QLayout* MakeRules();
-  QLayout* MakeSchedule();
-  QLayout* MakeSkipped();
+  void AddRules(QFormLayout& form);
+  void AddSchedule(QFormLayout& form);
+  void AddSkipped(QFormLayout& form);
+  // A row whose field is several widgets; the label's letter goes to `buddy`.
+  void AddRow(QFormLayout& form, const char* label, QWidget* buddy,
+              std::initializer_list<QWidget*> widgets);
   void ShowGame(const Game& game);
   void DrawingsChanged();
   std::vector<std::string> DrawingNames() const;
