@@ -1,6 +1,7 @@
 #include "app/AnalyzerApp.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -75,4 +76,14 @@ const QImage& AnalyzerApp::Picture() const {
 
 TimeOfDay AnalyzerApp::Now() const {
   return state_.Clock ? state_.Clock() : SystemTimeOfDay();
+}
+
+void AnalyzerApp::SetGames(std::vector<Game> games) {
+  games_ = std::move(games);
+}
+
+CivilDate AnalyzerApp::DateToday() const {
+  if (Today) return Today();
+  const QDate today = QDate::currentDate();
+  return {today.year(), today.month(), today.day()};
 }

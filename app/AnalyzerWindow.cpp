@@ -5,6 +5,7 @@
 
 #include "app/Commands.h"
 #include "app/DataCommands.h"
+#include "app/GameMenu.h"
 #include "app/KeyBindings.h"
 #include "app/PictureCommands.h"
 #include "app/ViewDescription.h"
@@ -40,6 +41,7 @@ AnalyzerWindow::AnalyzerWindow(AnalyzerApp& app)
     : Window(app, nullptr, MainTitle(app.State().History)), app_(app), keyPause_(app.KeyPause()) {
   AddButtons(MainButtons);
   SetMenu("menum");
+  FollowGame(app, *this);
   State().ViewState = 0;
   AddContextItems(PictureMenuItems());
   // The main window shows a picture, but no figures.

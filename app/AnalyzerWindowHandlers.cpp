@@ -9,6 +9,7 @@
 #include "app/Commands.h"
 #include "app/DataCommands.h"
 #include "app/DateCommands.h"
+#include "app/GameMenu.h"
 #include "app/KeyBindings.h"
 #include "app/PictureCommands.h"
 #include "app/ProgramClose.h"
@@ -151,7 +152,14 @@ void RunDataCommand(Window& window, const Message& m) {
       return ExportResults(AppOf(window), window);
     case Command::UndoLastImport:
       return UndoLastImport(AppOf(window), window);
+    case Command::NewGame:
+    case Command::EditGame:
+      return OpenGameDialog(AppOf(window), window, CommandId(m) == Command::NewGame);
   }
+}
+
+void PickGame(Window& window, const Message& m) {
+  if (AtMainWindow(window)) ChooseGame(AppOf(window), window, CommandId(m));
 }
 
 void DropFiles(Window& window, const Message& m) {
@@ -247,6 +255,8 @@ constexpr HandlerRow FixedRows[] = {
     {CommandMessage(Command::UpdateFromResults), &RunDataCommand},
     {CommandMessage(Command::ExportResults), &RunDataCommand},
     {CommandMessage(Command::UndoLastImport), &RunDataCommand},
+    {CommandMessage(Command::NewGame), &RunDataCommand},
+    {CommandMessage(Command::EditGame), &RunDataCommand},
     {WmDropFiles, &DropFiles},
     {CommandMessage(Command::CheckNumbers), &OpenTool},
     {CommandMessage(Command::RandomnessTest), &OpenTool},
@@ -254,9 +264,10 @@ constexpr HandlerRow FixedRows[] = {
 };
 
 constexpr int NumberItems = 30;
-constexpr std::size_t RowCount = std::size(FixedRows) + NumberItems + std::size(HelpDialogs);
+constexpr std::size_t RowCount =
+    std::size(FixedRows) + NumberItems + std::size(HelpDialogs) + Command::GameItems;
 
-// The thirty "Number to Test" items and the help items follow the fixed rows.
+// The thirty "Number to Test" items, the help items and the games follow the fixed rows.
 constexpr std::array<HandlerRow, RowCount> MakeRows() {
   std::array<HandlerRow, RowCount> rows{};
   std::size_t n = 0;
@@ -264,6 +275,8 @@ constexpr std::array<HandlerRow, RowCount> MakeRows() {
   for (int number = 1; number <= NumberItems; ++number)
     rows[n++] = {CommandMessage(600 + number), &ChooseNumber};
   for (const HelpDialog& help : HelpDialogs) rows[n++] = {CommandMessage(help.command), &ShowHelp};
+  for (int game = 0; game < Command::GameItems; ++game)
+    rows[n++] = {CommandMessage(Command::FirstGame + game), &PickGame};
   return rows;
 }
 

@@ -43,6 +43,11 @@ inline constexpr int ImportResults = 1901;
 inline constexpr int UpdateFromResults = 1902;
 inline constexpr int ExportResults = 1903;
 inline constexpr int UndoLastImport = 1904;
+// Its "Game" submenu: the games in their order, then a new game and the one in use changed.
+inline constexpr int FirstGame = 1950;
+inline constexpr int GameItems = 50;  // 1950..1999
+inline constexpr int NewGame = 1905;
+inline constexpr int EditGame = 1906;
 // The "Tools" popup of the main window; 2002 is also in two views' right-click menu.
 inline constexpr int CheckNumbers = 2001;
 inline constexpr int RandomnessTest = 2002;

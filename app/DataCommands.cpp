@@ -135,6 +135,8 @@ void AskForResults(const Main& main, ImportKind kind) {
 }  // namespace
 
 std::string MainTitle(const DrawHistory& history) {
+  const Game& game = GameOf(history);
+  if (!(game == LittleLotto())) return "Drawlens \u2014 " + game.name;
   return IsSampleHistory(history) ? "Drawlens (sample history)" : "Drawlens";
 }
 

@@ -7,7 +7,8 @@
 class AnalyzerApp;
 class Window;
 
-// "Drawlens", and "Drawlens (sample history)" while the history is the sample.
+// "Drawlens — NAME" for the game NAME; for the default game "Drawlens", and
+// "Drawlens (sample history)" while the history is the sample.
 std::string MainTitle(const DrawHistory& history);
 
 // The main window's "Data" popup. Each asks for its file, shows what it would do

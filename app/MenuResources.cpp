@@ -73,11 +73,12 @@ constexpr Item Help(std::span<const Item> items) {
   return {"Help", 0, items};
 }
 
-constexpr Item Data[] = {{"Import Results...", 1901},
-                         {"Update from Results...", 1902},
-                         {"Export Results...", 1903},
-                         {"", 0},
-                         {"Undo Last Import", 1904}};
+// The games stand before these while the program runs (GameMenu).
+constexpr Item GameChanges[] = {{"New Game...", 1905}, {"Edit Game...", 1906}};
+constexpr Item Data[] = {{"Import Results...", 1901}, {"Update from Results...", 1902},
+                         {"Export Results...", 1903}, {"", 0},
+                         {"Undo Last Import", 1904},  {"", 0},
+                         {"Game", 0, GameChanges}};
 constexpr Item MenuM[] = {
     {"About", 0, About}, {"Data", 0, Data, 'D'}, {"Tools", 0, Tools, 'T'}, Help(MainHelp)};
 constexpr Item Menu1[] = {Help(Help1)};

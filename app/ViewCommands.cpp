@@ -32,7 +32,8 @@ constexpr std::array<std::string_view, 11> ViewTitles{
 constexpr int AboutAndHelpItems[] = {
     Command::About, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118};
 constexpr int DataItems[] = {Command::ImportResults, Command::UpdateFromResults,
-                             Command::ExportResults, Command::UndoLastImport};
+                             Command::ExportResults, Command::UndoLastImport,
+                             Command::NewGame,       Command::EditGame};
 constexpr int ToolItems[] = {Command::CheckNumbers, Command::RandomnessTest, Command::TestStrategy};
 constexpr int StepItems[] = {Command::GoBack100,    Command::GoBack200,    Command::GoBack500,
                              Command::GoBack1000,   Command::GoForward100, Command::GoForward200,
@@ -57,6 +58,8 @@ void SetMainItemsEnabled(AnalyzerApp& app, bool enabled) {
   if (main == nullptr) return;
   for (int item : AboutAndHelpItems) main->EnableMenuItem(item, enabled);
   for (int item : DataItems) main->EnableMenuItem(item, enabled);
+  for (int game = 0; game < Command::GameItems; ++game)
+    main->EnableMenuItem(Command::FirstGame + game, enabled);
   for (int item : ToolItems) main->EnableMenuItem(item, enabled);
 }
 

@@ -1,8 +1,10 @@
 #include "cli/DialogSteps.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -72,6 +74,23 @@ std::optional<std::string> Set(QDialog& dialog, const std::string& name, const s
              std::to_string(number->maximum()) + ", not \"" + value + "\"";
     number->setFocus();
     number->setValue(n);
+    return std::nullopt;
+  }
+  if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+    if (value != "on" && value != "off")
+      return "\"" + name + "\" is a box to tick: on or off, not \"" + value + "\"";
+    box->setFocus();
+    box->setChecked(value == "on");
+    return std::nullopt;
+  }
+  if (auto* date = qobject_cast<QDateEdit*>(widget)) {
+    const QDate chosen = QDate::fromString(text, Qt::ISODate);
+    if (!chosen.isValid() || chosen < date->minimumDate() || chosen > date->maximumDate())
+      return "\"" + name + "\" takes a date YYYY-MM-DD from " +
+             date->minimumDate().toString(Qt::ISODate).toStdString() + " to " +
+             date->maximumDate().toString(Qt::ISODate).toStdString() + ", not \"" + value + "\"";
+    date->setFocus();
+    date->setDate(chosen);
     return std::nullopt;
   }
   return NoWidget(dialog, name, "field or list");

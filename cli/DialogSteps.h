@@ -10,7 +10,8 @@ class QDialog;
 namespace DialogSteps {
 
 // Types `value` into the field `name` (replacing what it held), chooses the
-// item `value` of the list `name`, or sets the number `name` to `value`.
+// item `value` of the list `name`, sets the number `name` to `value`, ticks the
+// box `name` ("on") or clears it ("off"), or sets the date `name` (YYYY-MM-DD).
 std::optional<std::string> Set(QDialog& dialog, const std::string& name, const std::string& value);
 // Clicks the button `name`.
 std::optional<std::string> Press(QDialog& dialog, const std::string& name);

@@ -4,6 +4,7 @@
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDialog>
 #include <QJsonObject>
 #include <QLabel>
@@ -44,6 +45,8 @@ QJsonObject WidgetJson(const QWidget& widget) {
   }
   if (const auto* number = qobject_cast<const QSpinBox*>(&widget))
     return {{"kind", "number"}, {"value", number->value()}};
+  if (const auto* date = qobject_cast<const QDateEdit*>(&widget))
+    return {{"kind", "date"}, {"value", date->date().toString(Qt::ISODate)}};
   if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
     QJsonObject json{{"kind", "button"}, {"text", button->text()}};
     if (button->isCheckable()) json["checked"] = button->isChecked();

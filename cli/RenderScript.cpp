@@ -5,6 +5,9 @@
 #include <sstream>
 #include <string_view>
 
+#include <QAbstractButton>
+#include <QDialog>
+
 #include "cli/DialogSteps.h"
 #include "window/Application.h"
 #include "window/DialogWidget.h"
@@ -214,6 +217,15 @@ std::optional<std::string> RenderScript::RunDialogStep(Application& app, const S
   return std::nullopt;
 }
 
+std::optional<std::string> RenderScript::PressOwnButton(Application& app, Kind kind) {
+  if (kind != Kind::Ok && kind != Kind::Cancel) return std::nullopt;
+  QDialog* dialog = app.OpenDialogWidget();
+  if (dialog == nullptr || dynamic_cast<DialogWidget*>(dialog) != nullptr) return std::nullopt;
+  const QString name = kind == Kind::Ok ? "ok" : "cancel";
+  if (dialog->findChild<QAbstractButton*>(name) == nullptr) return std::nullopt;
+  return DialogSteps::Press(*dialog, name.toStdString()).value_or(std::string());
+}
+
 std::optional<std::string> RenderScript::RunStep(Application& app, const Step& step,
                                                  std::vector<std::string>& notes) {
   // A greyed item does nothing, as with a mouse; the note tells the script's author.
@@ -221,6 +233,10 @@ std::optional<std::string> RenderScript::RunStep(Application& app, const Step& s
     notes.push_back("step \"" + step.text + "\": the item \"" + item +
                     "\" is greyed, so it did nothing");
   };
+  // A dialog with buttons of its own named "ok" and "cancel" takes the steps as their press.
+  if (std::optional<std::string> pressed = PressOwnButton(app, step.kind)) {
+    return pressed->empty() ? std::nullopt : pressed;
+  }
   if (step.kind == Kind::Ok && app.Dialog()) {
     app.PressOk();
     return std::nullopt;

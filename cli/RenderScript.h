@@ -74,6 +74,9 @@ class RenderScript {
                                             std::vector<std::string>& notes);
   static std::optional<std::string> RunDialogStep(Application& app, const Step& step);
   static std::optional<std::string> PressKeys(Application& app, const Step& step);
+  // `ok` and `cancel` in a dialog with buttons of those names: what could not be
+  // pressed, empty once pressed; nothing for another step or dialog.
+  static std::optional<std::string> PressOwnButton(Application& app, Kind kind);
 
   std::vector<Step> steps_;
 };

@@ -32,12 +32,15 @@ QJsonArray TextsJson(const std::vector<TextRecord>& texts) {
 
 QJsonArray MenuJson(const std::vector<MenuItem>& items) {
   QJsonArray out;
-  for (const MenuItem& item : items)
-    out.append(QJsonObject{
+  for (const MenuItem& item : items) {
+    QJsonObject json{
         {"text", QString::fromStdString(item.text)},
         {"command", item.command == 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(item.command)},
         {"enabled", item.enabled},
-        {"items", MenuJson(item.items)}});
+        {"items", MenuJson(item.items)}};
+    if (item.checkable) json["checked"] = item.checked;
+    out.append(json);
+  }
   return out;
 }
 

@@ -29,6 +29,14 @@ const MenuItem* FindIn(const std::vector<MenuItem>& items, int command) {
   }
   return nullptr;
 }
+MenuItem* FindPopupIn(std::vector<MenuItem>& items, std::string_view text) {
+  for (MenuItem& item : items) {
+    if (item.command != 0) continue;
+    if (!item.items.empty() && item.text == text) return &item;
+    if (MenuItem* inner = FindPopupIn(item.items, text)) return inner;
+  }
+  return nullptr;
+}
 }  // namespace
 
 Menu::Menu(const MenuResource& resource) : name_(resource.name), popups_(Build(resource.popups)) {}
@@ -39,4 +47,8 @@ bool Menu::Enable(int command, bool enabled) {
 
 const MenuItem* Menu::Find(int command) const {
   return command > 0 ? FindIn(popups_, command) : nullptr;
+}
+
+MenuItem* Menu::FindPopup(std::string_view text) {
+  return FindPopupIn(popups_, text);
 }

@@ -12,6 +12,8 @@ struct MenuItem {
   bool enabled = true;
   std::vector<MenuItem> items;
   char mnemonic = 0;
+  bool checkable = false;  // a choice among others, shown with its mark
+  bool checked = false;
 };
 
 // A window's menu bar, built from a menu resource; items are greyed and
@@ -28,6 +30,9 @@ class Menu {
   bool Enable(int command, bool enabled);
   // The item with this command, or nullptr.
   const MenuItem* Find(int command) const;
+  // The first popup of this text, at any depth, or nullptr: for items the
+  // program adds to it while it runs.
+  MenuItem* FindPopup(std::string_view text);
 
  private:
   std::string name_;

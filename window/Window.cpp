@@ -215,6 +215,11 @@ void Window::SetMenu(std::string_view resourceName) {
   if (frame_ != nullptr) frame_->RebuildMenu(menu_);
 }
 
+void Window::SetMenu(Menu menu) {
+  menu_ = std::move(menu);
+  if (frame_ != nullptr) frame_->RebuildMenu(menu_);
+}
+
 void Window::SetContextMenu(std::string_view resourceName) {
   const MenuResource* resource = host_.FindMenu(resourceName);
   contextMenu_ = resource != nullptr ? Menu(*resource) : Menu();

@@ -108,6 +108,8 @@ class Window : private FrameClient {
 
   // Loads a menu resource by name ("menum", "menu1", ...).
   void SetMenu(std::string_view resourceName);
+  // A menu as the program changed it (Menu::FindPopup), in place of the one shown.
+  void SetMenu(Menu menu);
   Menu& GetMenu() { return menu_; }
   const Menu& GetMenu() const { return menu_; }
   void EnableMenuItem(int command, bool enabled);

@@ -241,6 +241,8 @@ void WindowFrame::AddItems(QMenu& menu, const std::vector<MenuItem>& items) {
 void WindowFrame::AddCommand(QMenu& menu, const MenuItem& item) {
   QAction* action = menu.addAction(QString::fromStdString(item.text));
   action->setEnabled(item.enabled);
+  action->setCheckable(item.checkable);
+  action->setChecked(item.checked);
   const int command = item.command;
   connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
   actions_.push_back({command, action});

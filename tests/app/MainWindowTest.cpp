@@ -98,6 +98,11 @@ TEST_F(MainWindowTest, WhileAViewIsOpenTheMenuItemsDoNothing) {
   for (int item : items) {
     SCOPED_TRACE(item);
     ASSERT_TRUE(env.Menu(env.Main(), item));
+    // The game in use, chosen again, stays in use (tests/app/GameMenuTest).
+    if (item >= Command::FirstGame && item < Command::FirstGame + Command::GameItems) {
+      EXPECT_FALSE(env.app.Dialog().has_value());
+      continue;
+    }
     // The help items open their dialogs; the Data items ask for a file (or say why not).
     if (item >= Command::ImportResults && item <= Command::UndoLastImport) {
       EXPECT_TRUE(env.app.PendingPrompt().has_value());

@@ -124,7 +124,7 @@ TEST(MainWindowMenu, EachItemOpensTheDialogOfWhatItNames) {
   EXPECT_EQ(next, std::size(expected));
 }
 
-TEST(MainWindowMenu, DataStandsBetweenAboutAndHelpWithItsFourItems) {
+TEST(MainWindowMenu, DataStandsBetweenAboutAndHelpWithItsFourItemsAndTheGameSubmenu) {
   const MenuResource& menu = Menu("menum");
   ASSERT_EQ(menu.popups.size(), 4u);
   EXPECT_EQ(menu.popups[1].text, "Data");
@@ -132,8 +132,13 @@ TEST(MainWindowMenu, DataStandsBetweenAboutAndHelpWithItsFourItems) {
                                                        {"Update from Results...", 1902},
                                                        {"Export Results...", 1903},
                                                        {"", 0},
-                                                       {"Undo Last Import", 1904}}));
+                                                       {"Undo Last Import", 1904},
+                                                       {"", 0},
+                                                       {"Game", 0}}));
   EXPECT_EQ(menu.popups[1].mnemonic, 'D');
+  // The games stand above these while the program runs.
+  EXPECT_EQ(Items(menu.popups[1].items.back()),
+            (std::vector<Entry>{{"New Game...", 1905}, {"Edit Game...", 1906}}));
 }
 
 TEST(MainWindowMenu, ToolsStandsAfterDataAndBeforeHelpWithItsThreeDialogs) {

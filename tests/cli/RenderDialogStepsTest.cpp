@@ -105,6 +105,46 @@ TEST_F(RenderDialogSteps, ARightClickInTheFrequencyAnalyzerTestsItsWindow) {
         << item.toObject()["text"].toString().toStdString();
 }
 
+TEST_F(RenderDialogSteps, TheGameDialogIsFilledInPreviewedAndCancelled) {
+  // A first drawing after today: the preview starts with it, whatever day the test runs.
+  const Rendered run =
+      Render({"menu 1905", "set id lucky-day", "set name Lucky Day Lotto", "set numbers 5",
+              "set of 45", "set drawings 2", "set first 2090-01-02", "set firstDrawing Evening",
+              "set sun off", "set christmas on", "set dates 2090-07-04"});
+  ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+  const QJsonObject dialog = run.state["dialog"].toObject();
+  EXPECT_EQ(dialog["name"].toString(), "NewGame");
+  EXPECT_EQ(dialog["caption"].toString(), "New Game");
+  EXPECT_EQ(Widget(run.state, "first")["kind"].toString(), "date");
+  EXPECT_EQ(Widget(run.state, "first")["value"].toString(), "2090-01-02");
+  EXPECT_EQ(Widget(run.state, "drawing2")["text"].toString(), "Evening");
+  EXPECT_FALSE(Widget(run.state, "sun")["checked"].toBool());
+  EXPECT_TRUE(Widget(run.state, "christmas")["checked"].toBool());
+  EXPECT_EQ(Widget(run.state, "problem")["text"].toString(), "");
+  EXPECT_TRUE(Widget(run.state, "ok")["enabled"].toBool());
+  EXPECT_EQ(Widget(run.state, "preview")["text"].toString(),
+            "Monday 2090-01-02, Evening\nTuesday 2090-01-03, Midday\nTuesday 2090-01-03, "
+            "Evening\nWednesday 2090-01-04, Midday\nWednesday 2090-01-04, Evening");
+  // Below it the Data popup's Game submenu lists the game in use, checked.
+  QJsonObject data;
+  for (const auto& bar : run.state["windows"].toArray()[0].toObject()["menu"].toArray())
+    if (bar.toObject()["text"].toString() == "Data") data = bar.toObject();
+  const QJsonObject games = data["items"].toArray().last().toObject();
+  EXPECT_EQ(games["text"].toString(), "Game");
+  const QJsonObject first = games["items"].toArray()[0].toObject();
+  EXPECT_EQ(first["text"].toString(), "Little Lotto");
+  EXPECT_TRUE(first["checked"].toBool());
+
+  Rendered cancelled = Render({"menu 1905", "set name Lucky", "cancel"});
+  ASSERT_EQ(cancelled.status, 0) << cancelled.errors.toStdString();
+  EXPECT_TRUE(cancelled.state["dialog"].isNull());
+  // Edit Game opens the game in use, whose id stays.
+  const Rendered edit = Render({"menu 1906"});
+  ASSERT_EQ(edit.status, 0) << edit.errors.toStdString();
+  EXPECT_EQ(Widget(edit.state, "shownId")["text"].toString(), "little-lotto");
+  EXPECT_EQ(Widget(edit.state, "christmasUntil")["text"].toString(), "2052");
+}
+
 TEST_F(RenderDialogSteps, AStepTheDialogCannotTakeStopsTheRunAndSaysWhy) {
   const struct {
     std::initializer_list<const char*> steps;
@@ -121,6 +161,9 @@ TEST_F(RenderDialogSteps, AStepTheDialogCannotTakeStopsTheRunAndSaysWhy) {
        "right-click menu of \"Drawlens (sample history)\" has no item 2002"},
       {{"button 1003", "context 300 200 9"}, "has no item 9"},
       {{"button 1003", "context 700 200 2002"}, "outside the client area"},
+      {{"menu 1905", "set name Lucky", "ok"}, "\"ok\" is greyed"},
+      {{"menu 1905", "set mon maybe"}, "\"mon\" is a box to tick: on or off"},
+      {{"menu 1905", "set first 2100-01-01"}, "\"first\" takes a date YYYY-MM-DD"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);

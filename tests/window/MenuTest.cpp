@@ -43,6 +43,24 @@ TEST(MenuModel, GreysAndEnablesEveryItemOfACommand) {
   EXPECT_FALSE(menu.Enable(0, false));
 }
 
+TEST(MenuModel, FindsAPopupByItsTextAtAnyDepthForItemsAddedWhileRunning) {
+  Menu menu(Resource);
+  MenuItem* numbers = menu.FindPopup("Numbers");
+  ASSERT_NE(numbers, nullptr);
+  MenuItem three;
+  three.text = "3";
+  three.command = 603;
+  three.checkable = true;
+  three.checked = true;
+  numbers->items.push_back(three);
+  ASSERT_NE(menu.Find(603), nullptr);
+  EXPECT_TRUE(menu.Find(603)->checked);
+  EXPECT_EQ(menu.FindPopup("Help"), &menu.Popups()[1]);
+  // A command item of that text is no popup.
+  EXPECT_EQ(menu.FindPopup("Up"), nullptr);
+  EXPECT_EQ(menu.FindPopup("Nothing"), nullptr);
+}
+
 std::vector<int> commands;
 
 class MenuWindow : public PaintWindow {
@@ -107,6 +125,25 @@ TEST_F(MenuBar, ChosenItemSendsItsCommandToTheWindowThatOwnsTheMenu) {
   opened.Frame()->Action(114)->trigger();
   EXPECT_EQ(commands, (std::vector<int>{12, 114}));
   EXPECT_EQ(env.app.Focus(), &opened);
+}
+
+TEST_F(MenuBar, AChangedMenuReplacesTheBarWithItsMarks) {
+  Menu menu = window->GetMenu();
+  MenuItem* help = menu.FindPopup("Help");
+  ASSERT_NE(help, nullptr);
+  MenuItem mark;
+  mark.text = "Marked";
+  mark.command = 119;
+  mark.checkable = true;
+  mark.checked = true;
+  help->items.insert(help->items.begin(), mark);
+  window->SetMenu(std::move(menu));
+  QAction* marked = window->Frame()->Action(119);
+  ASSERT_NE(marked, nullptr);
+  EXPECT_TRUE(marked->isCheckable());
+  EXPECT_TRUE(marked->isChecked());
+  EXPECT_FALSE(window->Frame()->Action(114)->isCheckable());
+  EXPECT_EQ(window->GetMenu().Name(), "menum");
 }
 
 TEST_F(MenuBar, MenuLoadedAfterOpeningReplacesTheBar) {
