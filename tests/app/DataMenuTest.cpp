@@ -138,8 +138,8 @@ TEST_F(DataMenuTest, AFileDroppedOnTheMainWindowStartsAnUpdate) {
   std::string text;
   for (int b = 319; b >= 290; --b) {
     text += IsoDateOfDraw(b);
-    for (auto n : (b == 295 ? Draw{{1, 2, 3, 4, 5}} : later[static_cast<std::size_t>(b)]).Numbers())
-      text += " " + std::to_string(n);
+    const Draw draw = b == 295 ? Draw{{1, 2, 3, 4, 5}} : later[static_cast<std::size_t>(b)];
+    for (auto n : draw.Numbers()) text += " " + std::to_string(n);
     text += "\n";
   }
   const fs::path results = Results("later.txt", text);
