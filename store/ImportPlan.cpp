@@ -140,6 +140,7 @@ ImportPlan PlanImport(const ResultsRead& read, std::string_view file, ImportKind
   plan.storedIsSample = storedIsSample;
   plan.drawingsRead = static_cast<int>(read.rows.size());
   plan.repeats = read.repeats;
+  plan.otherGameRows = read.otherGameRows;
   if (!read.Ok()) {
     plan.problems = read.problems;
     plan.problemCount = read.problemCount;
@@ -165,6 +166,10 @@ std::string PlanSummary(const ImportPlan& plan, Stage stage) {
   std::string text = plan.file + ": " + std::to_string(plan.drawingsRead) +
                      (plan.drawingsRead == 1 ? " drawing read" : " drawings read");
   if (plan.repeats > 0) text += " (" + std::to_string(plan.repeats) + " given twice, counted once)";
+  if (plan.otherGameRows > 0)
+    text += " (" + std::to_string(plan.otherGameRows) +
+            (plan.otherGameRows == 1 ? " row of another game" : " rows of other games") +
+            " skipped)";
   std::vector<std::string> effects;
   auto effect = [&](int count, std::string_view planned, std::string_view happened,
                     std::string span = {}) {

@@ -39,6 +39,7 @@ struct ImportPlan {
 
   int drawingsRead = 0;  // each drawing once
   int repeats = 0;
+  int otherGameRows = 0;  // rows of the file naming another game, skipped
   int unchanged = 0;
   int changed = 0;
   int kept = 0;  // differing drawings kept as stored

@@ -18,7 +18,7 @@
 #include "store/SqliteStoreCheck.h"
 #include "store/StoreFormat.h"
 #include "store/StoreRules.h"
-#include "store/StoredGame.h"
+#include "store/StoreTables.h"
 
 // The store's tables. Version 1, which the default game's history from its
 // first drawing still gets, so that every Drawlens reads it:
@@ -53,40 +53,12 @@
 
 namespace {
 
-constexpr const char* Schema =
-    "CREATE TABLE draws ("
-    " idx INTEGER PRIMARY KEY CHECK (idx BETWEEN 0 AND 16437),"
-    " n1 INTEGER NOT NULL CHECK (n1 BETWEEN 1 AND 30),"
-    " n2 INTEGER NOT NULL CHECK (n2 BETWEEN 1 AND 30),"
-    " n3 INTEGER NOT NULL CHECK (n3 BETWEEN 1 AND 30),"
-    " n4 INTEGER NOT NULL CHECK (n4 BETWEEN 1 AND 30),"
-    " n5 INTEGER NOT NULL CHECK (n5 BETWEEN 1 AND 30),"
-    " CHECK (n1 < n2 AND n2 < n3 AND n3 < n4 AND n4 < n5)"
-    ") STRICT";
-
 // The last import's results file and time. Stores made before it have no such
 // table, so it is made by the first write that keeps a note.
 constexpr const char* ImportsTable =
     "CREATE TABLE IF NOT EXISTS imports (file TEXT NOT NULL, at TEXT NOT NULL) STRICT";
 
 using Connection = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
-
-// Writes `draws` of `game` at calendar indexes `firstIndex` on, replacing any
-// draw there. Returns SQLITE_DONE, or the code of the first insert that failed.
-int InsertDraws(sqlite3* db, const Game& game, std::span<const Draw> draws,
-                std::int64_t firstIndex) {
-  SqliteStatement insert(db, InsertDrawSql(game).c_str());
-  int rc = SQLITE_DONE;
-  for (std::size_t k = 0; rc == SQLITE_DONE && k < draws.size(); ++k) {
-    insert.Bind(1, firstIndex + static_cast<std::int64_t>(k));
-    int parameter = 2;
-    for (auto n : draws[k].Numbers()) insert.Bind(parameter++, n);
-    for (auto b : draws[k].Bonus()) insert.Bind(parameter++, b);
-    rc = insert.Step();
-    insert.Reset();
-  }
-  return rc;
-}
 
 bool WriteNote(sqlite3* db, const std::optional<ImportNote>& note, int& rc) {
   rc = sqlite3_exec(db, ImportsTable, nullptr, nullptr, nullptr);
@@ -121,17 +93,6 @@ bool RenameOntoFreePath(const std::string& from, const std::string& to) {
   if (::link(from.c_str(), to.c_str()) != 0) return false;
   ::unlink(from.c_str());
   return true;
-}
-
-DrawShape ShapeOf(const Game& game) {
-  return DrawShape{game.numbers, game.bonusNumbers};
-}
-
-// The default game's history from its first drawing keeps the first version, which
-// every Drawlens reads; any other needs its game and first drawing recorded.
-int VersionFor(const DrawHistory& history) {
-  return IsLittleLotto(GameOf(history)) && history.Origin == 0 ? StoreFormat::FirstVersion
-                                                               : StoreFormat::GameVersion;
 }
 
 }  // namespace
@@ -212,14 +173,11 @@ SqliteDrawStore::Opened SqliteDrawStore::Create(const std::string& path, const D
   Connection db(raw, &sqlite3_close);
   const std::string setId = "PRAGMA application_id = " + std::to_string(StoreFormat::ApplicationId);
   const Game& game = GameOf(from);
-  const int version = VersionFor(from);
-  const std::string setVersion = "PRAGMA user_version = " + std::to_string(version);
+  const std::string setVersion = "PRAGMA user_version = " + std::to_string(StoreVersionFor(from));
   bool made = rc == SQLITE_OK && !WriteConnectionSettings(db.get(), draft) &&
               Exec(db.get(), "BEGIN IMMEDIATE", rc);
-  if (made && version == StoreFormat::FirstVersion) {
-    made = Exec(db.get(), Schema, rc);
-  } else if (made) {
-    rc = WriteGameTables(db.get(), game, CalendarOf(from).Count());
+  if (made) {
+    rc = CreateStoreTables(db.get(), from);
     made = rc == SQLITE_OK;
   }
   made = made && Exec(db.get(), setId.c_str(), rc) && Exec(db.get(), setVersion.c_str(), rc);

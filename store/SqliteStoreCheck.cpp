@@ -18,7 +18,7 @@
 #include "store/SqliteStatement.h"
 #include "store/StoreFormat.h"
 #include "store/StoreRules.h"
-#include "store/StoredGame.h"
+#include "store/StoreTables.h"
 
 namespace {
 
@@ -215,8 +215,8 @@ std::optional<std::int64_t> StoreVersion(sqlite3* db) {
   return version.Int(0);
 }
 
-std::string GameDiffers(const std::string& path, const Game& stored, const Game& expected,
-                        const std::string& difference) {
+static std::string GameDiffers(const std::string& path, const Game& stored, const Game& expected,
+                               const std::string& difference) {
   return StoreName(path) + " holds the drawings of " + stored.name +
          ", whose rules differ from those of " + expected.name + " here: " + difference + ".";
 }

@@ -11,6 +11,7 @@
 #include "store/ImportPlan.h"
 #include "store/SqliteDrawStore.h"
 #include "store/SqliteStoreCheck.h"
+#include "store/StoreRules.h"
 #include "tests/store/StoreTestFixture.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/SqlOnFile.h"
@@ -84,11 +85,17 @@ TEST_P(GameStoreTest, AStoreKeepsTheGameTheFirstDrawingAndSavedDraws) {
   AppendDraw(expected, last);
   expected.DrawArchive[12] = middle;
   expected = HistoryFromArchive(expected.DrawArchive, CalendarFor(game()), Origin);
-  const SqliteDrawStore::Opened again = Reopen(game());
+  SqliteDrawStore::Opened again = Reopen(game());
   ASSERT_TRUE(again.store) << again.error;
   EXPECT_EQ(again.history->Origin, Origin);
   ExpectSameHistory(*again.history, expected);
   EXPECT_EQ(Query(path_, "SELECT max(idx) FROM draws"), std::to_string(Origin + Count));
+
+  // Another program's change since is never undone.
+  Sql(path_, "DELETE FROM draws WHERE idx = " + std::to_string(Origin + Count));
+  const std::optional<std::string> changed = again.store->SaveDraw(3, middle);
+  ASSERT_TRUE(changed);
+  EXPECT_NE(changed->find(ChangedSinceRead()), std::string::npos) << *changed;
 }
 
 TEST_P(GameStoreTest, AStoreOfAGameWhoseRulesDifferIsRefusedNamingTheRule) {
@@ -174,9 +181,13 @@ TEST_P(GameStoreTest, AHistoryFileGivesBackTheSameHistory) {
 TEST_P(GameStoreTest, AFirstImportMakesTheStoreFromAnyDrawingAndAnUpdateExtendsIt) {
   const DrawHistory all = History(60, 5, 3);
   const DrawHistory none = HistoryFromArchive({}, CalendarFor(game()), 0);
+  ResultsRead file = Rows(all, 20, 40);
+  file.otherGameRows = 3;
   const ImportPlan first =
-      PlanImport(Rows(all, 20, 40), "r.csv", ImportKind::Replace, Preference::None, none, false);
+      PlanImport(file, "r.csv", ImportKind::Replace, Preference::None, none, false);
   ASSERT_FALSE(first.Refused()) << RefusalText(first);
+  EXPECT_EQ(PlanSummary(first, Stage::Planned).substr(0, 71),
+            "r.csv: 21 drawings read (3 rows of other games skipped); 21 to be added");
   EXPECT_EQ(first.result->Origin, 20);
   EXPECT_EQ(first.added, 21);
   SqliteDrawStore::Opened store = SqliteDrawStore::Create(path_.string(), *first.result);

@@ -1,4 +1,4 @@
-#include "store/StoredGame.h"
+#include "store/StoreTables.h"
 
 #include <sqlite3.h>
 
@@ -6,8 +6,21 @@
 
 #include "history/GameCalendar.h"
 #include "store/SqliteStatement.h"
+#include "store/StoreFormat.h"
 
 namespace {
+
+// Version 1's table of draws.
+constexpr const char* FirstVersionDraws =
+    "CREATE TABLE draws ("
+    " idx INTEGER PRIMARY KEY CHECK (idx BETWEEN 0 AND 16437),"
+    " n1 INTEGER NOT NULL CHECK (n1 BETWEEN 1 AND 30),"
+    " n2 INTEGER NOT NULL CHECK (n2 BETWEEN 1 AND 30),"
+    " n3 INTEGER NOT NULL CHECK (n3 BETWEEN 1 AND 30),"
+    " n4 INTEGER NOT NULL CHECK (n4 BETWEEN 1 AND 30),"
+    " n5 INTEGER NOT NULL CHECK (n5 BETWEEN 1 AND 30),"
+    " CHECK (n1 < n2 AND n2 < n3 AND n3 < n4 AND n4 < n5)"
+    ") STRICT";
 
 constexpr const char* GameTables =
     "CREATE TABLE game ("
@@ -59,8 +72,7 @@ StoredGame Damaged(std::string what) {
   return StoredGame{std::nullopt, SQLITE_OK, "it is damaged: " + std::move(what)};
 }
 
-}  // namespace
-
+// The table of the game's draws, for a calendar of `drawings` drawings.
 std::string DrawsTableSql(const Game& game, int drawings) {
   const std::string highest = std::to_string(game.of);
   std::string sql = "CREATE TABLE draws (idx INTEGER PRIMARY KEY CHECK (idx BETWEEN 0 AND " +
@@ -92,6 +104,7 @@ std::string DrawsTableSql(const Game& game, int drawings) {
   return sql + ") STRICT";
 }
 
+// Writes or replaces one draw: ?1 its calendar index, then its numbers and bonus numbers.
 std::string InsertDrawSql(const Game& game) {
   std::vector<std::string> columns;
   for (int k = 1; k <= game.numbers; ++k) columns.push_back(Column('n', k));
@@ -127,6 +140,34 @@ int WriteGameTables(sqlite3* db, const Game& game, int drawings) {
   }
   for (std::size_t s = 0; rc == SQLITE_OK && s < game.skipped.dates.size(); ++s)
     rc = Insert(db, "INSERT INTO game_skipped VALUES (?1)", {IsoDate(game.skipped.dates[s])}, {});
+  return rc;
+}
+
+}  // namespace
+
+int StoreVersionFor(const DrawHistory& history) {
+  return IsLittleLotto(GameOf(history)) && history.Origin == 0 ? StoreFormat::FirstVersion
+                                                               : StoreFormat::GameVersion;
+}
+
+int CreateStoreTables(sqlite3* db, const DrawHistory& history) {
+  if (StoreVersionFor(history) == StoreFormat::FirstVersion)
+    return sqlite3_exec(db, FirstVersionDraws, nullptr, nullptr, nullptr);
+  return WriteGameTables(db, GameOf(history), CalendarOf(history).Count());
+}
+
+int InsertDraws(sqlite3* db, const Game& game, std::span<const Draw> draws,
+                std::int64_t firstIndex) {
+  SqliteStatement insert(db, InsertDrawSql(game).c_str());
+  int rc = SQLITE_DONE;
+  for (std::size_t k = 0; rc == SQLITE_DONE && k < draws.size(); ++k) {
+    insert.Bind(1, firstIndex + static_cast<std::int64_t>(k));
+    int parameter = 2;
+    for (auto n : draws[k].Numbers()) insert.Bind(parameter++, n);
+    for (auto b : draws[k].Bonus()) insert.Bind(parameter++, b);
+    rc = insert.Step();
+    insert.Reset();
+  }
   return rc;
 }
 
