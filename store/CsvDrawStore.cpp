@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "store/FileReading.h"
 #include "store/FileReplacement.h"
 #include "store/HistoryFile.h"
 #include "store/PathKind.h"
@@ -73,7 +74,11 @@ std::optional<std::string> CsvDrawStore::CheckUnchanged() const {
   // else than a regular file is left to the write to refuse (a pipe read here
   // would wait for a writer).
   if (KindOf(path_) != PathKind::RegularFile) return std::nullopt;
-  const HistoryLoad now = LoadHistoryFile(path_, calendar_);
+  // Read as the file of Drawlens's own format it was opened as, or in any shape the reader knows.
+  const FileContents contents = ReadFileBounded(path_, MaximumResultsBytes);
+  HistoryLoad now;
+  if (contents.bytes) now = ParseHistoryCsv(*contents.bytes, path_, calendar_);
+  if (!now.history) now = LoadHistoryFile(path_, calendar_);
   if (!now.history || now.history->DrawArchive != archive_ || now.history->Origin != origin_)
     return ChangedSinceRead();
   return std::nullopt;

@@ -7,12 +7,14 @@
 #include <map>
 #include <string>
 
+#include "store/CsvDrawStore.h"
 #include "store/HistoryFile.h"
 #include "store/ImportPlan.h"
 #include "store/SqliteDrawStore.h"
 #include "store/SqliteStoreCheck.h"
 #include "store/StoreRules.h"
 #include "tests/store/StoreTestFixture.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/SqlOnFile.h"
 #include "tests/support/TestGames.h"
@@ -164,6 +166,22 @@ TEST_P(GameStoreTest, AHistoryFileGivesBackTheSameHistory) {
   EXPECT_EQ(load.history->Origin, Origin);
   ExpectSameHistory(*load.history, history);
   EXPECT_EQ(WriteHistoryCsv(*load.history), text);
+
+  // Saved to as the user's history file.
+  const std::filesystem::path csv = dir_ / "history.csv";
+  CsvDrawStore::WriteFile(csv.string(), text);
+  CsvDrawStore store(csv.string(), *load.history);
+  std::mt19937 generator(5);
+  const Draw next = RandomDrawOf(game(), generator);
+  ASSERT_EQ(store.SaveDraw(Count, next), std::nullopt);
+  ASSERT_EQ(store.SaveDraw(0, next), std::nullopt);
+  std::vector<Draw> saved = history.DrawArchive;
+  saved.push_back(next);
+  saved.front() = next;
+  const HistoryLoad reread = ParseHistoryCsv(FileBytes(csv), "h.csv", calendar);
+  ASSERT_TRUE(reread.history) << reread.error;
+  EXPECT_EQ(reread.history->Origin, Origin);
+  EXPECT_TRUE(reread.history->DrawArchive == saved);
 
   // The second line names the history's first drawing.
   const std::string second = text.substr(text.find('\n') + 1, 10);
