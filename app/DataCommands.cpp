@@ -85,8 +85,9 @@ void Review(const Main& main, const std::string& path, ImportKind kind, Preferen
   if (store == nullptr) return;
   const DrawHistory& stored = main.State().History;
   const std::string name = QFileInfo(QString::fromStdString(path)).fileName().toStdString();
-  auto plan = std::make_shared<const ImportPlan>(PlanImport(
-      ReadResultsFile(path, name), name, kind, preference, stored, IsSampleHistory(stored)));
+  auto plan = std::make_shared<const ImportPlan>(
+      PlanImport(ReadResultsFile(path, name, CalendarOf(stored)), name, kind, preference, stored,
+                 IsSampleHistory(stored)));
   if (plan->Refused()) {
     if (!plan->conflicts.empty() && !plan->storedIsSample) {
       const UserPrompt choose{UserPrompt::Kind::Question,

@@ -29,20 +29,21 @@ std::string SourceOf(const DrawHistory& history, const std::optional<ImportNote>
   return path;
 }
 
-OpenedHistory OpenCsv(const std::string& path, HistoryUse use) {
-  HistoryLoad load = LoadHistoryFile(path);
+OpenedHistory OpenCsv(const std::string& path, HistoryUse use, const Game& game) {
+  const std::shared_ptr<const GameCalendar> calendar = CalendarFor(game);
+  HistoryLoad load = LoadHistoryFile(path, calendar);
   if (!load.history) return Failed(std::move(load.error));
   OpenedHistory opened;
   // A history read from a pipe is there only once; nothing can be saved to it.
   const bool regular = KindOf(path) == PathKind::RegularFile;
   if (use == HistoryUse::Save && regular) {
-    if (IsDrawlensHistoryFile(path))
+    if (IsDrawlensHistoryFile(path, calendar))
       opened.store = std::make_unique<CsvDrawStore>(path, *load.history);
     else
-      opened.error = path +
-                     " is not in Drawlens's own format (the header date,n1,n2,n3,n4,n5, then "
-                     "every drawing from 1994-10-28 in order), so it is only read: nothing is "
-                     "saved or imported into it. drawlens import " +
+      opened.error = path + " is not in Drawlens's own format (the header " +
+                     HistoryHeaderOf(game) +
+                     ", then one drawing a line, each the one after the last), so it is only "
+                     "read: nothing is saved or imported into it. drawlens import " +
                      path + " makes it your own history.";
   }
   opened.source = SourceOf(*load.history, std::nullopt, path);
@@ -62,13 +63,13 @@ OpenedHistory FromStore(SqliteDrawStore::Opened store, HistoryUse use) {
 
 OpenedHistory OpenUnguarded(const std::optional<std::string>& historyPath, HistoryUse use,
                             const Game& game) {
-  if (historyPath && IsCsvHistoryPath(*historyPath)) return OpenCsv(*historyPath, use);
+  if (historyPath && IsCsvHistoryPath(*historyPath)) return OpenCsv(*historyPath, use, game);
   const std::string path = historyPath ? *historyPath : DefaultStorePath(game);
   const auto access = use == HistoryUse::Save ? SqliteDrawStore::Access::ReadWrite
                                               : SqliteDrawStore::Access::ReadOnly;
   std::error_code ec;
   if (historyPath || std::filesystem::exists(path, ec))
-    return FromStore(SqliteDrawStore::Open(path, access), use);
+    return FromStore(SqliteDrawStore::Open(path, access, game), use);
 
   if (game.id != LittleLotto().id)
     return Failed("There are no drawings of " + game.name + " yet (" + path +

@@ -133,7 +133,8 @@ std::string Sentence(std::string text) {
 
 std::string LastDrawText(const DrawHistory& history) {
   const int last = history.DrawCount - 1;
-  return DateTextOf(DateOfDraw(last)) + " (" + IsoDateOfDraw(last) + ")";
+  return DateTextOf(DateOfArchiveDraw(history, last)) + " (" +
+         IsoDrawingText(CalendarOf(history), history.Origin + last) + ")";
 }
 
 // The store an import writes, as it is now.
@@ -146,8 +147,8 @@ struct Target {
   std::unique_ptr<StoreLock> lock;   // the lock of one that is yet to be made
 };
 
-std::optional<std::string> OpenTarget(const Arguments& args, Target& target) {
-  target.path = args.history ? *args.history : DefaultStorePath();
+std::optional<std::string> OpenTarget(const Arguments& args, const Game& game, Target& target) {
+  target.path = args.history ? *args.history : DefaultStorePath(game);
   std::error_code ec;
   target.exists = std::filesystem::exists(target.path, ec);
   // The user's own store is always a database, whatever a damaged file looks like.
@@ -155,13 +156,16 @@ std::optional<std::string> OpenTarget(const Arguments& args, Target& target) {
   // An undo reads its copy through the store, so it opens the store even to only look.
   const bool writable = !args.dryRun || args.undo;
   if (!target.exists) {
-    if (!args.history) target.history = EmbeddedHistory();
+    // The default game's own store starts from the sample; any other from no draws.
+    target.history = !args.history && IsLittleLotto(game)
+                         ? EmbeddedHistory()
+                         : HistoryFromArchive({}, CalendarFor(game), 0);
     if (!writable) return std::nullopt;
     target.lock = std::make_unique<StoreLock>(target.path);
     return HoldStoreLock(*target.lock, target.path);
   }
   OpenedHistory opened =
-      OpenHistory(args.history, writable ? HistoryUse::Save : HistoryUse::ReadOnly);
+      OpenHistory(args.history, writable ? HistoryUse::Save : HistoryUse::ReadOnly, game);
   if (!opened.history) return opened.error;
   if (writable && !opened.store) return opened.error;
   // Refused before anything is read or copied; the store's own lock is held from here on.
@@ -231,13 +235,14 @@ int RunImport(int argc, char** argv) {
   }
   // Reading needs no lock: SQLite lets a reader in beside a running Drawlens.
   // Writing takes the lock of the store written, and of that store alone.
+  const Game& game = LittleLotto();
   Target target;
-  if (std::optional<std::string> error = OpenTarget(args, target))
+  if (std::optional<std::string> error = OpenTarget(args, game, target))
     return Fail(Sentence(*error) +
                 (args.undo ? " Nothing was changed." : " Nothing was imported."));
   if (args.undo) return RunUndo(args, target);
 
-  const ResultsRead read = ReadResultsFile(*args.file);
+  const ResultsRead read = ReadResultsFile(*args.file, {}, CalendarOf(target.history));
   const ImportPlan plan =
       PlanImport(read, *args.file, args.update ? ImportKind::Update : ImportKind::Replace,
                  args.preference, target.history, IsSampleHistory(target.history));
@@ -278,7 +283,8 @@ int RunExport(int argc, char** argv) {
     return BadUsage;
   }
   // Only reads, so a running Drawlens does not stand in its way.
-  OpenedHistory opened = OpenHistory(args.history, HistoryUse::ReadOnly);
+  const Game& game = LittleLotto();
+  OpenedHistory opened = OpenHistory(args.history, HistoryUse::ReadOnly, game);
   if (!opened.history) return Fail(Sentence(opened.error));
   const DrawHistory& history = *opened.history;
   const std::string text = ExportHistoryCsv(history);

@@ -2,19 +2,26 @@
 
 #include <filesystem>
 
+#include "store/FileReading.h"
 #include "store/FileReplacement.h"
 #include "store/HistoryFile.h"
 #include "store/PathKind.h"
 #include "store/StoreRules.h"
 
 CsvDrawStore::CsvDrawStore(std::string path, const DrawHistory& history)
-    : path_(std::move(path)), archive_(history.DrawArchive) {}
+    : path_(std::move(path)),
+      archive_(history.DrawArchive),
+      calendar_(history.Calendar),
+      origin_(history.Origin) {}
 
 std::optional<std::string> CsvDrawStore::SaveDraw(int index, const Draw& draw) {
   const std::string failed = SaveDrawFailed(path_);
-  if (std::optional<std::string> error = CheckDrawToSave(draw)) return failed + *error;
+  const GameCalendar& calendar = calendar_ ? *calendar_ : *LittleLottoCalendar();
+  if (std::optional<std::string> error = CheckDrawToSave(draw, calendar.Rules()))
+    return failed + *error;
   const int drawCount = static_cast<int>(archive_.size());
-  if (std::optional<std::string> error = CheckSaveIndex(index, drawCount, SaveTarget::HistoryFile))
+  if (std::optional<std::string> error =
+          CheckSaveIndex(index, drawCount, SaveTarget::HistoryFile, calendar.Count() - origin_))
     return failed + *error;
   if (std::optional<std::string> error = CheckUnchanged()) return failed + *error;
   std::vector<Draw> changed = archive_;
@@ -22,16 +29,22 @@ std::optional<std::string> CsvDrawStore::SaveDraw(int index, const Draw& draw) {
     changed.push_back(draw);
   else
     changed[index] = draw;
-  if (std::optional<std::string> error = Write(changed)) return failed + *error;
+  if (std::optional<std::string> error = Write(changed, origin_)) return failed + *error;
   archive_ = std::move(changed);
   return std::nullopt;
 }
 
 std::optional<std::string> CsvDrawStore::ReplaceAll(const DrawHistory& history) {
   const std::string failed = ReplaceAllFailed(path_);
-  if (std::optional<std::string> error = CheckArchive(history.DrawArchive)) return failed + *error;
-  if (std::optional<std::string> error = Write(history.DrawArchive)) return failed + *error;
+  if (std::optional<std::string> error = CheckHistory(history)) return failed + *error;
+  const Game& game = calendar_ ? calendar_->Rules() : LittleLotto();
+  if (std::optional<std::string> difference = RuleDifference(game, GameOf(history)))
+    return failed + "it holds the drawings of " + game.name + ", and the history's game " +
+           GameOf(history).name + " differs from it in " + *difference + ".";
+  if (std::optional<std::string> error = Write(history.DrawArchive, history.Origin))
+    return failed + *error;
   archive_ = history.DrawArchive;
+  origin_ = history.Origin;
   return std::nullopt;
 }
 
@@ -51,7 +64,7 @@ std::optional<std::string> CsvDrawStore::KeepCopy(const std::string& copyPath) c
 }
 
 StoredCopy CsvDrawStore::ReadCopy(const std::string& copyPath) const {
-  HistoryLoad load = LoadHistoryFile(copyPath);
+  HistoryLoad load = LoadHistoryFile(copyPath, calendar_);
   return {std::move(load.history), std::nullopt, std::move(load.error)};
 }
 
@@ -61,13 +74,18 @@ std::optional<std::string> CsvDrawStore::CheckUnchanged() const {
   // else than a regular file is left to the write to refuse (a pipe read here
   // would wait for a writer).
   if (KindOf(path_) != PathKind::RegularFile) return std::nullopt;
-  const HistoryLoad now = LoadHistoryFile(path_);
-  if (!now.history || now.history->DrawArchive != archive_) return ChangedSinceRead();
+  // Read as the file of Drawlens's own format it was opened as, or in any shape the reader knows.
+  const FileContents contents = ReadFileBounded(path_, MaximumResultsBytes);
+  HistoryLoad now;
+  if (contents.bytes) now = ParseHistoryCsv(*contents.bytes, path_, calendar_);
+  if (!now.history) now = LoadHistoryFile(path_, calendar_);
+  if (!now.history || now.history->DrawArchive != archive_ || now.history->Origin != origin_)
+    return ChangedSinceRead();
   return std::nullopt;
 }
 
-std::optional<std::string> CsvDrawStore::Write(const std::vector<Draw>& archive) {
-  return WriteFile(path_, WriteHistoryCsv(HistoryFromArchive(archive)));
+std::optional<std::string> CsvDrawStore::Write(const std::vector<Draw>& archive, int origin) {
+  return WriteFile(path_, WriteHistoryCsv(HistoryFromArchive(archive, calendar_, origin)));
 }
 
 std::optional<std::string> CsvDrawStore::WriteFile(const std::string& path,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@
 // file still holds the history it was opened with.
 class CsvDrawStore : public DrawStore {
  public:
-  // `history` is the file's history as loaded.
+  // `history` is the file's history as loaded; the file keeps its game and first drawing.
   CsvDrawStore(std::string path, const DrawHistory& history);
 
   std::optional<std::string> SaveDraw(int index, const Draw& draw) override;
@@ -31,8 +32,10 @@ class CsvDrawStore : public DrawStore {
  private:
   // The file still holds the history read from it (or is gone), or the message says not.
   std::optional<std::string> CheckUnchanged() const;
-  std::optional<std::string> Write(const std::vector<Draw>& archive);
+  std::optional<std::string> Write(const std::vector<Draw>& archive, int origin);
 
   std::string path_;
   std::vector<Draw> archive_;
+  std::shared_ptr<const GameCalendar> calendar_;  // null for the default game
+  int origin_ = 0;
 };

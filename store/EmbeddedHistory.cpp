@@ -21,6 +21,7 @@ const DrawHistory& EmbeddedHistory() {
 }
 
 bool IsSampleHistory(const DrawHistory& history) {
+  if (history.Origin != 0 || !IsLittleLotto(GameOf(history))) return false;
   const std::vector<Draw>& sample = EmbeddedHistory().DrawArchive;
   const std::size_t shared = std::min(sample.size(), history.DrawArchive.size());
   std::size_t same = 0;

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
 
 #include "store/FileReading.h"
 #include "store/PathKind.h"
 
 namespace {
-
-constexpr std::string_view HeaderLine = "date,n1,n2,n3,n4,n5";
 
 struct Failure {
   std::string message;
@@ -55,22 +55,61 @@ class LineReader {
   int number_ = 0;
 };
 
-std::string ExpectedDraw(int index) {
-  return "expected " + IsoDateOfDraw(index) + " (draw " + std::to_string(index) +
+constexpr const char* CountWords[] = {"no", "one", "two", "three", "four", "five", "six", "seven"};
+
+// The drawing as messages and the file name it: its date, and its name on a day of several.
+std::string DrawingText(const GameCalendar& calendar, int index) {
+  if (&calendar == LittleLottoCalendar().get()) return IsoDateOfDraw(index);
+  const std::string& name = calendar.DrawingName(index);
+  return IsoDate(calendar.DateOf(index)) + (name.empty() ? "" : " " + name);
+}
+
+bool HasDrawingColumn(const Game& game) {
+  for (const SchedulePeriod& period : game.periods)
+    if (period.drawings.size() > 1) return true;
+  return false;
+}
+
+std::string HeaderOf(const Game& game) {
+  std::string header = HasDrawingColumn(game) ? "date,drawing" : "date";
+  for (int k = 1; k <= game.numbers; ++k) header += ",n" + std::to_string(k);
+  for (int b = 1; b <= game.bonusNumbers; ++b) header += ",b" + std::to_string(b);
+  return header;
+}
+
+// How the lines of a game's history file are read.
+struct Layout {
+  const GameCalendar& calendar;
+  std::string header;
+  bool drawingColumn = false;
+  std::size_t fields = 0;
+};
+
+Layout LayoutOf(const GameCalendar& calendar) {
+  const Game& game = calendar.Rules();
+  const bool drawing = HasDrawingColumn(game);
+  return Layout{calendar, HeaderOf(game), drawing,
+                static_cast<std::size_t>(1 + (drawing ? 1 : 0) + game.numbers + game.bonusNumbers)};
+}
+
+std::string ExpectedDraw(const GameCalendar& calendar, int index) {
+  return "expected " + DrawingText(calendar, index) + " (draw " + std::to_string(index) +
          " of the calendar)";
 }
 
-std::string DateMismatch(std::string_view date, int index) {
-  std::string message = "the date is " + std::string(date) + ", " + ExpectedDraw(index) + "; ";
-  if (index > 0 && date == IsoDateOfDraw(index - 1))
+std::string DateMismatch(const GameCalendar& calendar, std::string_view date, int index) {
+  std::string message =
+      "the date is " + std::string(date) + ", " + ExpectedDraw(calendar, index) + "; ";
+  if (index > 0 && date == DrawingText(calendar, index - 1))
     return message + "is the drawing of " + std::string(date) + " doubled?";
-  for (int later = index + 1; later < MaximumDrawCount && IsoDateOfDraw(later) <= date; ++later) {
-    if (IsoDateOfDraw(later) == date) {
+  for (int later = index + 1; later < calendar.Count() && DrawingText(calendar, later) <= date;
+       ++later) {
+    if (DrawingText(calendar, later) == date) {
       const int missing = later - index;
       return message + (missing == 1
-                            ? "is the drawing of " + IsoDateOfDraw(index) + " missing?"
+                            ? "is the drawing of " + DrawingText(calendar, index) + " missing?"
                             : "are " + std::to_string(missing) + " drawings missing from " +
-                                  IsoDateOfDraw(index) + " on?");
+                                  DrawingText(calendar, index) + " on?");
     }
   }
   return message + "is a drawing missing or doubled?";
@@ -83,8 +122,40 @@ bool IsIsoDateForm(std::string_view date) {
   return true;
 }
 
-std::optional<Failure> ParseDrawLine(std::string_view line, int index, Draw& draw) {
-  std::array<std::string_view, 6> fields;
+// The calendar index of the drawing a first line names, when it is one of the schedule.
+std::optional<int> DrawingNamed(const GameCalendar& calendar, std::string_view text) {
+  const CivilDate date{std::stoi(std::string(text.substr(0, 4))),
+                       std::stoi(std::string(text.substr(5, 2))),
+                       std::stoi(std::string(text.substr(8, 2)))};
+  if (!IsRealDate(date)) return std::nullopt;
+  for (int index = calendar.FirstOnOrAfter(date);
+       index < calendar.Count() && calendar.DateOf(index) == date; ++index)
+    if (DrawingText(calendar, index) == text) return index;
+  return std::nullopt;
+}
+
+std::optional<Failure> ParseNumber(std::string_view field, const std::string& position, int highest,
+                                   std::uint8_t& number) {
+  const std::string range = ", expected a whole number from 1 to " + std::to_string(highest);
+  const bool digits =
+      !field.empty() && field.size() <= 3 &&
+      std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (!digits) return Failure{position + " is " + Quoted(field) + range};
+  int value = 0;
+  for (char c : field) value = value * 10 + (c - '0');
+  if (value < 1 || value > highest)
+    return Failure{position + " is " + std::to_string(value) + range};
+  number = static_cast<std::uint8_t>(value);
+  return std::nullopt;
+}
+
+// Reads one drawing. On the first line `index` is the game's first drawing
+// until the line names another drawing of the schedule, which the history then starts at.
+std::optional<Failure> ParseDrawLine(std::string_view line, const Layout& layout, bool first,
+                                     int& index, Draw& draw) {
+  const GameCalendar& calendar = layout.calendar;
+  const Game& game = calendar.Rules();
+  std::array<std::string_view, 1 + 1 + MaxDrawn + MaxBonus> fields;
   std::size_t count = 0;
   std::size_t start = 0;
   while (true) {
@@ -97,45 +168,50 @@ std::optional<Failure> ParseDrawLine(std::string_view line, int index, Draw& dra
     start = comma + 1;
   }
   if (Trimmed(line).empty())
-    return Failure{"the line is empty, expected the draw of " + IsoDateOfDraw(index) +
-                   " as date,n1,n2,n3,n4,n5"};
+    return Failure{"the line is empty, expected the draw of " + DrawingText(calendar, index) +
+                   " as " + layout.header};
   if (line.starts_with('#'))
-    return Failure{"a comment line among the draws, expected the draw of " + IsoDateOfDraw(index) +
+    return Failure{"a comment line among the draws, expected the draw of " +
+                   DrawingText(calendar, index) +
                    " (comments may only come before the header line)"};
-  if (count != fields.size())
-    return Failure{std::to_string(count) + (count == 1 ? " field" : " fields") +
-                   ", expected 6: date,n1,n2,n3,n4,n5"};
+  if (count != layout.fields)
+    return Failure{std::to_string(count) + (count == 1 ? " field" : " fields") + ", expected " +
+                   std::to_string(layout.fields) + ": " + layout.header};
 
   if (!IsIsoDateForm(fields[0]))
     return Failure{"the date " + Quoted(fields[0]) + " is not of the form YYYY-MM-DD, " +
-                   ExpectedDraw(index)};
-  if (fields[0] != IsoDateOfDraw(index)) return Failure{DateMismatch(fields[0], index)};
+                   ExpectedDraw(calendar, index)};
+  std::string named(fields[0]);
+  if (layout.drawingColumn && !fields[1].empty()) named += " " + std::string(fields[1]);
+  if (first)
+    if (std::optional<int> found = DrawingNamed(calendar, named)) index = *found;
+  if (named != DrawingText(calendar, index)) return Failure{DateMismatch(calendar, named, index)};
 
-  for (std::size_t k = 0; k < std::size_t{draw.count}; ++k) {
-    const std::string_view field = fields[k + 1];
-    auto position = [k] { return "number " + std::to_string(k + 1); };
-    const bool digits =
-        !field.empty() && field.size() <= 3 &&
-        std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!digits)
-      return Failure{position() + " is " + Quoted(field) +
-                     ", expected a whole number from 1 to 30"};
-    int value = 0;
-    for (char c : field) value = value * 10 + (c - '0');
-    if (!IsDrawNumber(value))
-      return Failure{position() + " is " + std::to_string(value) +
-                     ", expected a whole number from 1 to 30"};
-    draw.numbers[k] = static_cast<std::uint8_t>(value);
-  }
-  // The file may list the numbers in any order; sorted, numbers 1..30 break the
-  // rule of a draw only by a repeat.
+  draw = EmptyDraw(game.numbers, game.bonusNumbers);
+  const std::size_t numbersAt = layout.drawingColumn ? 2 : 1;
+  for (std::size_t k = 0; k < std::size_t{draw.count}; ++k)
+    if (auto failure = ParseNumber(fields[numbersAt + k], "number " + std::to_string(k + 1),
+                                   game.of, draw.numbers[k]))
+      return failure;
+  for (std::size_t b = 0; b < std::size_t{draw.bonusCount}; ++b)
+    if (auto failure =
+            ParseNumber(fields[numbersAt + draw.count + b], "bonus number " + std::to_string(b + 1),
+                        BonusHighest(game), draw.bonus[b]))
+      return failure;
+  // The file may list the numbers in any order; sorted, numbers of the pool
+  // break the rule of a draw only by a repeat.
   std::sort(draw.numbers.begin(), draw.numbers.begin() + draw.count);
-  if (!IsValidDraw(draw)) {
-    const auto repeated =
-        std::adjacent_find(draw.numbers.begin(), draw.numbers.begin() + draw.count);
+  const auto repeated = std::adjacent_find(draw.numbers.begin(), draw.numbers.begin() + draw.count);
+  if (repeated != draw.numbers.begin() + draw.count)
     return Failure{"the number " + std::to_string(*repeated) +
-                   " appears more than once, expected five different numbers"};
-  }
+                   " appears more than once, expected " + CountWords[game.numbers] +
+                   " different numbers"};
+  if (draw.bonusCount == 2 && draw.bonus[0] == draw.bonus[1])
+    return Failure{"the bonus number " + std::to_string(draw.bonus[0]) +
+                   " appears twice, expected two different bonus numbers"};
+  if (!IsValidGameDraw(game, draw))
+    return Failure{"the bonus number " + std::to_string(draw.bonus[0]) +
+                   " is one of the numbers drawn, expected one besides them"};
   return std::nullopt;
 }
 
@@ -147,7 +223,12 @@ HistoryLoad Rejected(std::string_view sourceName, int line, const std::string& w
 
 }  // namespace
 
-HistoryLoad ParseHistoryCsv(std::string_view text, std::string_view sourceName) {
+HistoryLoad ParseHistoryCsv(std::string_view text, std::string_view sourceName,
+                            const std::shared_ptr<const GameCalendar>& calendarOf) {
+  const std::shared_ptr<const GameCalendar>& shared =
+      calendarOf ? calendarOf : LittleLottoCalendar();
+  const GameCalendar& calendar = *shared;
+  const Layout layout = LayoutOf(calendar);
   LineReader reader(text);
   std::string_view line;
   bool haveLine = reader.Next(line);
@@ -156,28 +237,30 @@ HistoryLoad ParseHistoryCsv(std::string_view text, std::string_view sourceName) 
     const bool empty = reader.Number() == 0;
     return Rejected(sourceName, std::max(reader.Number(), 1),
                     std::string(empty ? "the file is empty" : "the file holds only comments") +
-                        ", expected the header line \"" + std::string(HeaderLine) + "\"");
+                        ", expected the header line \"" + layout.header + "\"");
   }
-  if (Trimmed(line) != HeaderLine)
-    return Rejected(
-        sourceName, reader.Number(),
-        "the header line is " + Quoted(line) + ", expected \"" + std::string(HeaderLine) + "\"");
+  if (Trimmed(line) != layout.header)
+    return Rejected(sourceName, reader.Number(),
+                    "the header line is " + Quoted(line) + ", expected \"" + layout.header + "\"");
 
   std::vector<Draw> archive;
   archive.reserve(1024);
+  int origin = 0;
   while (reader.Next(line)) {
     if (Trimmed(line).empty() && reader.RestIsBlank()) break;
-    const int index = static_cast<int>(archive.size());
-    if (index >= MaximumDrawCount)
-      return Rejected(sourceName, reader.Number(),
-                      "a draw after draw " + std::to_string(MaximumDrawCount - 1) + " of " +
-                          IsoDateOfDraw(MaximumDrawCount - 1) + ", expected at most " +
-                          std::to_string(MaximumDrawCount) +
-                          " draws (the calendar's last drawing is on " +
-                          IsoDateOfDraw(MaximumDrawCount - 1) + ")");
+    int index = origin + static_cast<int>(archive.size());
+    if (index >= calendar.Count()) {
+      const int last = calendar.Count() - 1;
+      return Rejected(
+          sourceName, reader.Number(),
+          "a draw after draw " + std::to_string(last) + " of " + DrawingText(calendar, last) +
+              ", expected at most " + std::to_string(calendar.Count() - origin) +
+              " draws (the calendar's last drawing is on " + DrawingText(calendar, last) + ")");
+    }
     Draw draw;
-    if (auto failure = ParseDrawLine(line, index, draw))
+    if (auto failure = ParseDrawLine(line, layout, archive.empty(), index, draw))
       return Rejected(sourceName, reader.Number(), failure->message);
+    if (archive.empty()) origin = index;
     archive.push_back(draw);
   }
   if (static_cast<int>(archive.size()) < MinimumDrawCount)
@@ -185,59 +268,78 @@ HistoryLoad ParseHistoryCsv(std::string_view text, std::string_view sourceName) 
                     "the history holds no draws, expected at least one");
 
   HistoryLoad load;
-  DrawHistory history = HistoryFromArchive(std::move(archive));
+  DrawHistory history = HistoryFromArchive(std::move(archive), shared, origin);
   if (auto fault = CheckInvariant(history)) return Rejected(sourceName, reader.Number(), *fault);
   load.history = std::move(history);
   return load;
 }
 
-HistoryLoad LoadHistoryFile(const std::string& path) {
-  return HistoryFromResults(ReadResultsFile(path), path);
+HistoryLoad LoadHistoryFile(const std::string& path,
+                            const std::shared_ptr<const GameCalendar>& calendar) {
+  return HistoryFromResults(
+      ReadResultsFile(path, {}, calendar ? *calendar : *LittleLottoCalendar()), path, calendar);
 }
 
-HistoryLoad HistoryFromResults(const ResultsRead& read, std::string_view sourceName) {
+HistoryLoad HistoryFromResults(const ResultsRead& read, std::string_view sourceName,
+                               const std::shared_ptr<const GameCalendar>& calendar) {
   HistoryLoad load;
   if (!read.Ok()) {
     load.error = ProblemsText(read);
     return load;
   }
-  const ResultsRow& first = read.rows.front();
-  if (first.index != 0)
-    return Rejected(sourceName, first.line,
-                    "the first drawing is " + IsoDateOfDraw(first.index) + " (draw " +
-                        std::to_string(first.index) +
-                        " of the calendar), expected the whole history from the game's first "
-                        "drawing on " +
-                        IsoDateOfDraw(0) + " (later drawings alone are for an update)");
   if (read.rows.size() < MinimumDrawCount)
     return Rejected(sourceName, 1, "the history holds no draws, expected at least one");
+  // The drawings the file gives, without a gap (the reader sees to that), from its first on.
+  const ResultsRow& first = read.rows.front();
   std::vector<Draw> archive;
   archive.reserve(read.rows.size());
   for (const ResultsRow& row : read.rows) archive.push_back(row.draw);
-  DrawHistory history = HistoryFromArchive(std::move(archive));
+  DrawHistory history = HistoryFromArchive(std::move(archive), calendar, first.index);
   if (auto fault = CheckInvariant(history)) return Rejected(sourceName, first.line, *fault);
   load.history = std::move(history);
   return load;
 }
 
-bool IsDrawlensHistoryFile(const std::string& path) {
+bool IsDrawlensHistoryFile(const std::string& path,
+                           const std::shared_ptr<const GameCalendar>& calendar) {
   // Only a regular file can be rewritten, and a pipe read here would be read up.
   if (KindOf(path) != PathKind::RegularFile) return false;
   const FileContents contents = ReadFileBounded(path, MaximumResultsBytes);
-  return contents.bytes && ParseHistoryCsv(*contents.bytes, path).history.has_value();
+  return contents.bytes && ParseHistoryCsv(*contents.bytes, path, calendar).history.has_value();
 }
 
 std::string WriteHistoryCsv(const DrawHistory& history) {
-  std::string text(HeaderLine);
+  const GameCalendar& calendar = CalendarOf(history);
+  const Layout layout = LayoutOf(calendar);
+  std::string text = layout.header;
   text += '\n';
   text.reserve(history.DrawArchive.size() * 26 + text.size());
   for (std::size_t b = 0; b < history.DrawArchive.size(); ++b) {
-    text += IsoDateOfDraw(static_cast<int>(b));
+    const int index = history.Origin + static_cast<int>(b);
+    if (layout.drawingColumn) {
+      text += IsoDate(calendar.DateOf(index));
+      text += ',';
+      text += calendar.DrawingName(index);
+    } else {
+      text += DrawingText(calendar, index);
+    }
     for (auto n : history.DrawArchive[b].Numbers()) {
+      text += ',';
+      text += std::to_string(n);
+    }
+    for (auto n : history.DrawArchive[b].Bonus()) {
       text += ',';
       text += std::to_string(n);
     }
     text += '\n';
   }
   return text;
+}
+
+std::string HistoryHeaderOf(const Game& game) {
+  return HeaderOf(game);
+}
+
+std::string IsoDrawingText(const GameCalendar& calendar, int index) {
+  return DrawingText(calendar, index);
 }

@@ -113,6 +113,7 @@ UndoPlan PlanUndo(const DrawStore& store, const DrawHistory& current) {
     return plan;
   }
   plan.alreadyBack = read.history->DrawArchive == current.DrawArchive &&
+                     read.history->Origin == current.Origin &&
                      (read.note.has_value() == store.LastImport().has_value());
   plan.history = std::move(read.history);
   plan.note = std::move(read.note);
@@ -121,9 +122,12 @@ UndoPlan PlanUndo(const DrawStore& store, const DrawHistory& current) {
 
 std::string UndoSummary(const UndoPlan& plan) {
   if (!plan.history) return plan.problem;
-  const int count = plan.history->DrawCount;
-  return "the history of " + std::to_string(count) + " draws (" + IsoDateOfDraw(0) + " to " +
-         IsoDateOfDraw(count - 1) + ") kept in " + plan.copy;
+  const DrawHistory& history = *plan.history;
+  const int count = history.DrawCount;
+  const GameCalendar& calendar = CalendarOf(history);
+  return "the history of " + std::to_string(count) + " draws (" +
+         IsoDrawingText(calendar, history.Origin) + " to " +
+         IsoDrawingText(calendar, history.Origin + count - 1) + ") kept in " + plan.copy;
 }
 
 ImportWritten WriteUndo(DrawStore& store, const UndoPlan& plan) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "history/Draw.h"
+#include "history/Game.h"
 
 struct sqlite3;
 
@@ -12,6 +13,10 @@ struct DrawShape {
   int numbers = DefaultDrawn;
   int bonusNumbers = 0;
 };
+
+inline DrawShape ShapeOf(const Game& game) {
+  return DrawShape{game.numbers, game.bonusNumbers};
+}
 
 // A store's packed copy of its draws: the whole archive as one blob of the
 // bytes of each draw's numbers and then its bonus numbers (five bytes a draw

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "history/DrawCalendar.h"
-#include "history/DrawHistory.h"
 #include "store/FileReading.h"
 #include "store/JsonRecords.h"
 #include "store/ResultsDate.h"
@@ -16,7 +15,6 @@ namespace {
 
 using Kind = ColumnRole::Kind;
 
-constexpr int LastIndex = MaximumDrawCount - 1;
 // Lines before the header row or the first drawing that may be titles.
 constexpr int TitleLinesSearched = 30;
 
@@ -40,10 +38,24 @@ std::vector<Line> SplitLines(std::string_view text) {
   return lines;
 }
 
+// "Monday, Wednesday and Friday".
+std::string DaysText(std::uint8_t days) {
+  std::vector<std::string_view> names;
+  for (int w = 0; w < 7; ++w)
+    if ((days >> w) & 1) names.push_back(WeekdayName(w));
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i)
+    text += std::string(i == 0                  ? ""
+                        : i + 1 == names.size() ? " and "
+                                                : ", ") +
+            std::string(names[i]);
+  return text;
+}
+
 class ResultsParser {
  public:
-  ResultsParser(std::string_view text, std::string_view sourceName)
-      : text_(text), source_(sourceName) {}
+  ResultsParser(std::string_view text, std::string_view sourceName, const GameCalendar& calendar)
+      : text_(text), source_(sourceName), calendar_(calendar) {}
 
   ResultsRead Parse() {
     if (text_.starts_with("\xEF\xBB\xBF")) text_.remove_prefix(3);
@@ -72,6 +84,17 @@ class ResultsParser {
   }
 
  private:
+  std::string IsoDateOfDraw(int index) const { return IsoDate(calendar_.DateOf(index)); }
+  int LastIndex() const { return calendar_.Count() - 1; }
+
+  const SchedulePeriod& PeriodAt(const CivilDate& date) const {
+    const std::vector<SchedulePeriod>& periods = calendar_.Rules().periods;
+    const SchedulePeriod* found = &periods.front();
+    for (const SchedulePeriod& period : periods)
+      if (DaysFromCivil(period.from) <= DaysFromCivil(date)) found = &period;
+    return *found;
+  }
+
   void Problem(int line, const std::string& what) {
     problems_.emplace_back(line, std::string(source_) + ":" + std::to_string(line) + ": " + what);
   }
@@ -133,19 +156,19 @@ class ResultsParser {
     }
     if (!row.problem.empty()) return Problem(line, row.problem);
     const std::string iso = IsoText(*date);
-    const DrawDay day = LookUpDrawDay(*date, LastIndex);
+    const DrawDay day = calendar_.LookUp(*date, 0, LastIndex());
     switch (day.kind) {
       case DrawDay::Kind::Drawing:
         rows_.push_back({day.index, row.draw, line});
         return;
       case DrawDay::Kind::BeforeFirst:
-        return Problem(line,
-                       "the date " + iso + " is before the game's first drawing on 1994-10-28");
+        return Problem(line, "the date " + iso + " is before the game's first drawing on " +
+                                 IsoText(calendar_.Rules().first));
       case DrawDay::Kind::NotADrawingDay:
-        return Problem(
-            line,
-            "the date " + iso + " is a " + std::string(WeekdayName(WeekdayOf(*date))) +
-                ", expected a drawing day: drawings are held on Monday, Wednesday and Friday");
+        return Problem(line, "the date " + iso + " is a " +
+                                 std::string(WeekdayName(WeekdayOf(*date))) +
+                                 ", expected a drawing day: drawings are held on " +
+                                 DaysText(PeriodAt(*date).days));
       case DrawDay::Kind::ChristmasSkipped:
         return Problem(line,
                        "the date " + iso +
@@ -154,7 +177,7 @@ class ResultsParser {
       case DrawDay::Kind::DaySkipped:
         return Problem(line, "the date " + iso + " is a day without a drawing");
       case DrawDay::Kind::AfterLast:
-        return Problem(line, "the date " + iso + " is after " + IsoDateOfDraw(LastIndex) +
+        return Problem(line, "the date " + iso + " is after " + IsoDateOfDraw(LastIndex()) +
                                  ", the last drawing of the calendar");
     }
   }
@@ -257,6 +280,7 @@ class ResultsParser {
 
   std::string_view text_;
   std::string_view source_;
+  const GameCalendar& calendar_;
   std::vector<Line> lines_;
   ResultsLayout layout_;
   std::vector<ResultsRow> rows_;
@@ -265,11 +289,13 @@ class ResultsParser {
 
 }  // namespace
 
-ResultsRead ReadResults(std::string_view text, std::string_view sourceName) {
-  return ResultsParser(text, sourceName).Parse();
+ResultsRead ReadResults(std::string_view text, std::string_view sourceName,
+                        const GameCalendar& calendar) {
+  return ResultsParser(text, sourceName, calendar).Parse();
 }
 
-ResultsRead ReadResultsFile(const std::string& path, const std::string& sourceName) {
+ResultsRead ReadResultsFile(const std::string& path, const std::string& sourceName,
+                            const GameCalendar& calendar) {
   ResultsRead read;
   const std::string& name = sourceName.empty() ? path : sourceName;
   auto fail = [&](const std::string& what) {
@@ -283,7 +309,7 @@ ResultsRead ReadResultsFile(const std::string& path, const std::string& sourceNa
                 ", far more than the results of every drawing take; expected a results file");
   if (!contents.bytes) return fail(contents.problem + ", expected a readable results file");
   const std::string& text = *contents.bytes;
-  return ReadResults(text, name);
+  return ReadResults(text, name, calendar);
 }
 
 std::string ProblemsText(const ResultsRead& read, std::size_t shown) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "history/Draw.h"
+#include "history/GameCalendar.h"
 
 // One drawing of a results file.
 struct ResultsRow {
@@ -18,6 +19,7 @@ struct ResultsRead {
   std::vector<ResultsRow> rows;  // by draw index, each drawing once
   int drawingsRead = 0;          // rows read, a drawing given twice counted twice
   int repeats = 0;               // drawings given again with the same numbers
+  int otherGameRows = 0;         // rows naming another game, skipped
   // "FILE:LINE: what is wrong, what was expected", in line order; only the first
   // KeptProblems are kept, problemCount counts them all.
   std::vector<std::string> problems;
@@ -35,10 +37,12 @@ inline constexpr std::size_t MaximumResultsBytes = 32u << 20;
 // array of objects. Every date must be a drawing of the calendar, every drawing
 // five different numbers 1..30, and none may be left out between the first and
 // the last.
-ResultsRead ReadResults(std::string_view text, std::string_view sourceName);
+ResultsRead ReadResults(std::string_view text, std::string_view sourceName,
+                        const GameCalendar& calendar = *LittleLottoCalendar());
 
 // Reads at most MaximumResultsBytes of the file; messages name it `sourceName`, or its path.
-ResultsRead ReadResultsFile(const std::string& path, const std::string& sourceName = {});
+ResultsRead ReadResultsFile(const std::string& path, const std::string& sourceName = {},
+                            const GameCalendar& calendar = *LittleLottoCalendar());
 
 // The first `shown` problems, one a line, and how many more there are.
 std::string ProblemsText(const ResultsRead& read, std::size_t shown = 10);

@@ -18,24 +18,40 @@
 #include "store/SqliteStoreCheck.h"
 #include "store/StoreFormat.h"
 #include "store/StoreRules.h"
+#include "store/StoreTables.h"
+
+// The store's tables. Version 1, which the default game's history from its
+// first drawing still gets, so that every Drawlens reads it:
+//   draws (idx INTEGER PRIMARY KEY CHECK (idx BETWEEN 0 AND 16437),
+//          n1..n5 INTEGER NOT NULL CHECK (nK BETWEEN 1 AND 30),
+//          CHECK (n1 < n2 AND n2 < n3 AND n3 < n4 AND n4 < n5)) STRICT
+// Version 2, every other history: the game's definition, and its draws by the
+// calendar index of the game's schedule, from the history's first drawing on
+// (its Origin, the smallest idx) without a gap:
+//   game (id TEXT, name TEXT, k INTEGER CHECK (k BETWEEN 3 AND 7),
+//         n INTEGER CHECK (n BETWEEN 8 AND 70), bonus_count INTEGER CHECK (0..2),
+//         bonus_pool INTEGER CHECK (0..50; 0 = one more from the main pool),
+//         first_date TEXT 'YYYY-MM-DD', first_drawing INTEGER (0 = the day's first),
+//         skip_christmas INTEGER, christmas_until INTEGER (0 = every year),
+//         skip_new_year INTEGER) STRICT, one row
+//   game_periods (period INTEGER PRIMARY KEY (0, 1, ... in date order),
+//                 from_date TEXT, days INTEGER CHECK (days BETWEEN 1 AND 127)) STRICT
+//                 (bit w for weekday w, 0 = Sunday)
+//   game_drawings (period INTEGER, position INTEGER, name TEXT,
+//                  PRIMARY KEY (period, position)) STRICT
+//   game_skipped (date TEXT) STRICT, in the game's order
+//   draws (idx INTEGER PRIMARY KEY CHECK (idx BETWEEN 0 AND calendar's drawings - 1),
+//          n1..nk INTEGER NOT NULL CHECK (nK BETWEEN 1 AND N),
+//          n(k+1)..n7 INTEGER CHECK (nK IS NULL),
+//          b1..bb INTEGER NOT NULL CHECK (bK BETWEEN 1 AND the bonus pool's highest),
+//          the other bK INTEGER CHECK (bK IS NULL),
+//          CHECK (n1 < n2 AND ... AND n(k-1) < nk),
+//          CHECK (b1 NOT IN (n1, ..., nk)) for a bonus from the main pool,
+//          CHECK (b1 <> b2) for two bonus numbers) STRICT
+// Both versions: draws_packed (draws BLOB) with its three triggers
+// (PackedDraws.h), k + b bytes a draw, and imports (file TEXT, at TEXT).
 
 namespace {
-
-constexpr const char* Schema =
-    "CREATE TABLE draws ("
-    " idx INTEGER PRIMARY KEY CHECK (idx BETWEEN 0 AND 16437),"
-    " n1 INTEGER NOT NULL CHECK (n1 BETWEEN 1 AND 30),"
-    " n2 INTEGER NOT NULL CHECK (n2 BETWEEN 1 AND 30),"
-    " n3 INTEGER NOT NULL CHECK (n3 BETWEEN 1 AND 30),"
-    " n4 INTEGER NOT NULL CHECK (n4 BETWEEN 1 AND 30),"
-    " n5 INTEGER NOT NULL CHECK (n5 BETWEEN 1 AND 30),"
-    " CHECK (n1 < n2 AND n2 < n3 AND n3 < n4 AND n4 < n5)"
-    ") STRICT";
-
-constexpr const char* InsertDraw =
-    "INSERT INTO draws (idx, n1, n2, n3, n4, n5) VALUES (?1, ?2, ?3, ?4, ?5, ?6)"
-    " ON CONFLICT (idx) DO UPDATE SET n1 = excluded.n1, n2 = excluded.n2,"
-    " n3 = excluded.n3, n4 = excluded.n4, n5 = excluded.n5";
 
 // The last import's results file and time. Stores made before it have no such
 // table, so it is made by the first write that keeps a note.
@@ -43,20 +59,6 @@ constexpr const char* ImportsTable =
     "CREATE TABLE IF NOT EXISTS imports (file TEXT NOT NULL, at TEXT NOT NULL) STRICT";
 
 using Connection = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
-
-// Writes `draws` at archive indexes `firstIndex` on, replacing any draw there.
-// Returns SQLITE_DONE, or the code of the first insert that failed.
-int InsertDraws(sqlite3* db, std::span<const Draw> draws, std::int64_t firstIndex = 0) {
-  SqliteStatement insert(db, InsertDraw);
-  int rc = SQLITE_DONE;
-  for (std::size_t k = 0; rc == SQLITE_DONE && k < draws.size(); ++k) {
-    insert.Bind(1, firstIndex + static_cast<std::int64_t>(k));
-    for (int n = 0; n < 5; ++n) insert.Bind(n + 2, draws[k].numbers[n]);
-    rc = insert.Step();
-    insert.Reset();
-  }
-  return rc;
-}
 
 bool WriteNote(sqlite3* db, const std::optional<ImportNote>& note, int& rc) {
   rc = sqlite3_exec(db, ImportsTable, nullptr, nullptr, nullptr);
@@ -73,9 +75,11 @@ bool WriteNote(sqlite3* db, const std::optional<ImportNote>& note, int& rc) {
 // Read back before a write counts: a trigger or another program's schema could
 // have made of it something else, and the packed copy would not show it.
 std::optional<std::string> ReadBackProblem(sqlite3* db, const std::string& path,
-                                           const std::vector<Draw>& written) {
-  HistoryLoad stored = ReadStoredDraws(db, path, DrawSource::Rows);
-  if (stored.history && stored.history->DrawArchive == written) return std::nullopt;
+                                           const std::shared_ptr<const GameCalendar>& calendar,
+                                           const std::vector<Draw>& written, int origin) {
+  HistoryLoad stored = ReadStoredDraws(db, path, DrawSource::Rows, calendar);
+  if (stored.history && stored.history->DrawArchive == written && stored.history->Origin == origin)
+    return std::nullopt;
   return "reading it back did not give the history written (" +
          (stored.history ? std::string("the draws differ") : stored.error) +
          "); the store is left as it was.";
@@ -93,9 +97,10 @@ bool RenameOntoFreePath(const std::string& from, const std::string& to) {
 
 }  // namespace
 
-SqliteDrawStore::Opened SqliteDrawStore::Open(const std::string& path, Access access) {
+SqliteDrawStore::Opened SqliteDrawStore::Open(const std::string& path, Access access,
+                                              const Game& expected) {
   Opened opened;
-  HistoryLoad load = CheckStoreFile(path);
+  HistoryLoad load = CheckStoreFile(path, expected);
   if (!load.history) {
     opened.error = std::move(load.error);
     return opened;
@@ -126,7 +131,11 @@ SqliteDrawStore::Opened SqliteDrawStore::Open(const std::string& path, Access ac
   } else {
     sqlite3_busy_timeout(db.get(), StoreFormat::BusyTimeoutMs);
   }
+  const std::optional<std::int64_t> version = StoreVersion(db.get());
   opened.store.reset(new SqliteDrawStore(path, db.release(), load.history->DrawArchive));
+  opened.store->calendar_ = load.history->Calendar ? load.history->Calendar : LittleLottoCalendar();
+  opened.store->origin_ = load.history->Origin;
+  opened.store->version_ = static_cast<int>(version.value_or(StoreFormat::FirstVersion));
   opened.store->readOnly_ = std::move(readOnly);
   if (!opened.store->readOnly_) {
     if (std::optional<std::string> error = opened.store->MakeCopyIfMissing()) {
@@ -142,7 +151,7 @@ SqliteDrawStore::Opened SqliteDrawStore::Open(const std::string& path, Access ac
 SqliteDrawStore::Opened SqliteDrawStore::Create(const std::string& path, const DrawHistory& from,
                                                 const std::optional<ImportNote>& note) {
   Opened opened;
-  if (std::optional<std::string> error = CheckArchive(from.DrawArchive)) {
+  if (std::optional<std::string> error = CheckHistory(from)) {
     opened.error = "The draw store " + path + " was not made: " + *error;
     return opened;
   }
@@ -163,17 +172,21 @@ SqliteDrawStore::Opened SqliteDrawStore::Create(const std::string& path, const D
       sqlite3_open_v2(draft.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   Connection db(raw, &sqlite3_close);
   const std::string setId = "PRAGMA application_id = " + std::to_string(StoreFormat::ApplicationId);
-  const std::string setVersion =
-      "PRAGMA user_version = " + std::to_string(StoreFormat::SchemaVersion);
+  const Game& game = GameOf(from);
+  const std::string setVersion = "PRAGMA user_version = " + std::to_string(StoreVersionFor(from));
   bool made = rc == SQLITE_OK && !WriteConnectionSettings(db.get(), draft) &&
-              Exec(db.get(), "BEGIN IMMEDIATE", rc) && Exec(db.get(), Schema, rc) &&
-              Exec(db.get(), setId.c_str(), rc) && Exec(db.get(), setVersion.c_str(), rc);
+              Exec(db.get(), "BEGIN IMMEDIATE", rc);
   if (made) {
-    rc = InsertDraws(db.get(), from.DrawArchive);
+    rc = CreateStoreTables(db.get(), from);
+    made = rc == SQLITE_OK;
+  }
+  made = made && Exec(db.get(), setId.c_str(), rc) && Exec(db.get(), setVersion.c_str(), rc);
+  if (made) {
+    rc = InsertDraws(db.get(), game, from.DrawArchive, from.Origin);
     made = rc == SQLITE_DONE;
   }
   if (made) {
-    rc = WritePackedDraws(db.get(), from.DrawArchive);
+    rc = WritePackedDraws(db.get(), from.DrawArchive, ShapeOf(game));
     made = rc == SQLITE_OK;
   }
   made = made && (!note || WriteNote(db.get(), note, rc)) && Exec(db.get(), "COMMIT", rc);
@@ -194,7 +207,7 @@ SqliteDrawStore::Opened SqliteDrawStore::Create(const std::string& path, const D
     ::unlink(draft.c_str());
     return opened;
   }
-  opened = Open(path, Access::ReadWrite);
+  opened = Open(path, Access::ReadWrite, game);
   // Just written whole, by this program.
   if (opened.store) opened.store->verified_ = true;
   return opened;
@@ -205,7 +218,7 @@ SqliteDrawStore::~SqliteDrawStore() {
 }
 
 HistoryLoad SqliteDrawStore::LoadHistory() const {
-  return ReadStoredDraws(db_, path_, DrawSource::Rows);
+  return ReadStoredDraws(db_, path_, DrawSource::Rows, calendar_);
 }
 
 std::optional<std::string> SqliteDrawStore::Verify() {
@@ -223,7 +236,7 @@ std::optional<std::string> SqliteDrawStore::VerifyBeforeWriting() {
 }
 
 std::optional<std::string> SqliteDrawStore::MakeCopyIfMissing() {
-  PackedDraws packed = ReadPackedDraws(db_);
+  PackedDraws packed = ReadPackedDraws(db_, ShapeOf(calendar_->Rules()));
   if (packed.rc != SQLITE_OK || packed.draws) return std::nullopt;
   // Without the copy (a store of an older Drawlens, or changed by another
   // program) every start would read the rows; it is made once, now. Only damage
@@ -234,7 +247,9 @@ std::optional<std::string> SqliteDrawStore::MakeCopyIfMissing() {
     Exec(db_, "ROLLBACK", rc);
     return StoreName(path_) + " cannot be used: " + *problem + ".";
   }
-  if (!CheckUnchanged() && WritePackedDraws(db_, archive_) == SQLITE_OK && Exec(db_, "COMMIT", rc))
+  if (!CheckUnchanged() &&
+      WritePackedDraws(db_, archive_, ShapeOf(calendar_->Rules())) == SQLITE_OK &&
+      Exec(db_, "COMMIT", rc))
     return std::nullopt;
   Exec(db_, "ROLLBACK", rc);
   return std::nullopt;
@@ -242,7 +257,8 @@ std::optional<std::string> SqliteDrawStore::MakeCopyIfMissing() {
 
 std::optional<std::string> SqliteDrawStore::SaveDraw(int index, const Draw& draw) {
   const std::string failed = SaveDrawFailed(path_);
-  if (std::optional<std::string> error = CheckDrawToSave(draw)) return failed + *error;
+  const Game& game = calendar_->Rules();
+  if (std::optional<std::string> error = CheckDrawToSave(draw, game)) return failed + *error;
   if (readOnly_) return failed + *readOnly_;
   int rc = SQLITE_OK;
   if (!Exec(db_, "BEGIN IMMEDIATE", rc)) return failed + StoreFailureReason(rc, db_) + ".";
@@ -254,18 +270,19 @@ std::optional<std::string> SqliteDrawStore::SaveDraw(int index, const Draw& draw
   if (std::optional<std::string> problem = VerifyBeforeWriting()) return abandon(*problem + ".");
   if (std::optional<std::string> error = CheckUnchanged()) return abandon(std::move(*error));
   const auto drawCount = static_cast<std::int64_t>(archive_.size());
-  if (std::optional<std::string> error = CheckSaveIndex(index, drawCount, SaveTarget::Store))
+  if (std::optional<std::string> error =
+          CheckSaveIndex(index, drawCount, SaveTarget::Store, calendar_->Count() - origin_))
     return abandon(std::move(*error));
-  rc = InsertDraws(db_, {&draw, 1}, index);
+  rc = InsertDraws(db_, game, {&draw, 1}, std::int64_t{origin_} + index);
   if (rc != SQLITE_DONE) return abandon(StoreFailureReason(rc, db_) + ".");
   std::vector<Draw> archive = archive_;
   if (index == drawCount)
     archive.push_back(draw);
   else
     archive[static_cast<std::size_t>(index)] = draw;
-  rc = WritePackedDraws(db_, archive);
+  rc = WritePackedDraws(db_, archive, ShapeOf(game));
   if (rc != SQLITE_OK) return abandon(StoreFailureReason(rc, db_) + ".");
-  if (std::optional<std::string> problem = ReadBackProblem(db_, path_, archive))
+  if (std::optional<std::string> problem = ReadBackProblem(db_, path_, calendar_, archive, origin_))
     return abandon(std::move(*problem));
   if (!Exec(db_, "COMMIT", rc)) return abandon(StoreFailureReason(rc, db_) + ".");
   archive_ = std::move(archive);
@@ -284,7 +301,17 @@ std::optional<std::string> SqliteDrawStore::ReplaceHistory(const DrawHistory& hi
 std::optional<std::string> SqliteDrawStore::Replace(const DrawHistory& history,
                                                     const std::optional<ImportNote>* note) {
   const std::string failed = ReplaceAllFailed(path_);
-  if (std::optional<std::string> error = CheckArchive(history.DrawArchive)) return failed + *error;
+  if (std::optional<std::string> error = CheckHistory(history)) return failed + *error;
+  const Game& game = calendar_->Rules();
+  if (std::optional<std::string> difference = RuleDifference(game, GameOf(history)))
+    return failed + "it holds the drawings of " + game.name + ", and the history's game " +
+           GameOf(history).name + " differs from it in " + *difference + ".";
+  // A later Drawlens moves such a store on; this one keeps the version it was made with.
+  if (version_ < StoreFormat::GameVersion && history.Origin != 0)
+    return failed + "it is a store of version 1, which holds " + game.name +
+           "'s drawings only from the game's first drawing on " + IsoDate(calendar_->DateOf(0)) +
+           ", and this history starts on " + IsoDate(calendar_->DateOf(history.Origin)) +
+           "; give the drawings from then on, or keep the history in a new store.";
   if (readOnly_) return failed + *readOnly_;
   int rc = SQLITE_OK;
   if (!Exec(db_, "BEGIN IMMEDIATE", rc)) return failed + StoreFailureReason(rc, db_) + ".";
@@ -302,22 +329,24 @@ std::optional<std::string> SqliteDrawStore::Replace(const DrawHistory& history,
     }
   bool written = Exec(db_, "DELETE FROM draws", rc);
   if (written) {
-    rc = InsertDraws(db_, history.DrawArchive);
+    rc = InsertDraws(db_, game, history.DrawArchive, history.Origin);
     written = rc == SQLITE_DONE;
   }
   if (written) {
-    rc = WritePackedDraws(db_, history.DrawArchive);
+    rc = WritePackedDraws(db_, history.DrawArchive, ShapeOf(game));
     written = rc == SQLITE_OK;
   }
   if (written && note != nullptr) written = WriteNote(db_, *note, rc);
   if (written)
-    if (std::optional<std::string> problem = ReadBackProblem(db_, path_, history.DrawArchive))
+    if (std::optional<std::string> problem =
+            ReadBackProblem(db_, path_, calendar_, history.DrawArchive, history.Origin))
       why = std::move(*problem);
   // Read while the transaction keeps every other writer out; this connection's
   // own commit does not move it.
   const std::optional<std::int64_t> version = written ? DataVersion(db_) : std::nullopt;
   if (written && why.empty() && Exec(db_, "COMMIT", rc)) {
     archive_ = history.DrawArchive;
+    origin_ = history.Origin;
     seenVersion_ = version;
     return std::nullopt;
   }
@@ -333,7 +362,7 @@ std::optional<ImportNote> SqliteDrawStore::LastImport() const {
 }
 
 StoredCopy SqliteDrawStore::ReadCopy(const std::string& copyPath) const {
-  Opened copy = Open(copyPath, Access::ReadOnly);
+  Opened copy = Open(copyPath, Access::ReadOnly, calendar_->Rules());
   if (!copy.store) return {std::nullopt, std::nullopt, std::move(copy.error)};
   return {std::move(copy.history), copy.store->LastImport(), {}};
 }
@@ -343,12 +372,12 @@ std::optional<std::string> SqliteDrawStore::CheckUnchanged() {
   // first save compares the draws, since the history was read on another connection.
   const std::optional<std::int64_t> version = DataVersion(db_);
   if (version && seenVersion_ == version) return std::nullopt;
-  HistoryLoad stored = ReadStoredDraws(db_, path_, DrawSource::Rows);
+  HistoryLoad stored = ReadStoredDraws(db_, path_, DrawSource::Rows, calendar_);
   if (!stored.history) return stored.error;
-  if (stored.history->DrawArchive != archive_) {
+  if (stored.history->DrawArchive != archive_ || stored.history->Origin != origin_) {
     // A packed copy that looks current and is not was written by another program;
     // left there, every start would show it again. Nothing else was written yet.
-    PackedDraws packed = ReadPackedDraws(db_);
+    PackedDraws packed = ReadPackedDraws(db_, ShapeOf(calendar_->Rules()));
     int rc = SQLITE_OK;
     if (packed.draws && *packed.draws != stored.history->DrawArchive &&
         Exec(db_, "DELETE FROM draws_packed", rc))

@@ -29,12 +29,17 @@ class SqliteDrawStore : public DrawStore {
   };
 
   // Checks an existing store on a read-only connection (a Drawlens store of a
-  // known version, every draw) and only then, for ReadWrite, opens it for
-  // writing. A store that cannot be written (a read-only file, folder or mount)
-  // is opened for reading, and saves say why they fail and what to do.
-  static Opened Open(const std::string& path, Access access = Access::ReadWrite);
+  // known version, every draw, the game `expected`'s rules) and only then, for
+  // ReadWrite, opens it for writing. A store that cannot be written (a
+  // read-only file, folder or mount) is opened for reading, and saves say why
+  // they fail and what to do. A store of the first version holds the default
+  // game's drawings from its first drawing on.
+  static Opened Open(const std::string& path, Access access = Access::ReadWrite,
+                     const Game& expected = LittleLotto());
   // A new store holding `from`, written beside `path` in one transaction and
-  // then renamed to it, so an interrupted creation leaves no store behind.
+  // then renamed to it, so an interrupted creation leaves no store behind. It
+  // records the history's game and first drawing; the default game's history
+  // from its first drawing is stored in the first version.
   static Opened Create(const std::string& path, const DrawHistory& from,
                        const std::optional<ImportNote>& note = std::nullopt);
 
@@ -51,6 +56,8 @@ class SqliteDrawStore : public DrawStore {
   // read back before it is committed.
   std::optional<std::string> SaveDraw(int index, const Draw& draw) override;
   // Replaces the whole history in one transaction, read back before it is committed.
+  // The history is of the store's game; in a store of the first version it starts
+  // at the game's first drawing.
   std::optional<std::string> ReplaceAll(const DrawHistory& history);
   // A consistent copy of the store as a new file.
   std::optional<std::string> BackupTo(const std::string& copyPath) const;
@@ -87,6 +94,9 @@ class SqliteDrawStore : public DrawStore {
   std::string path_;
   sqlite3* db_;
   std::vector<Draw> archive_;  // what the store holds as far as this program knows
+  std::shared_ptr<const GameCalendar> calendar_;  // of the store's game
+  int origin_ = 0;                                // the calendar index of archive_[0]
+  int version_ = 1;
   std::optional<std::string> readOnly_;
   std::optional<std::int64_t> seenVersion_;  // PRAGMA data_version when archive_ was last checked
   bool verified_ = false;

@@ -18,6 +18,7 @@
 #include "store/SqliteStatement.h"
 #include "store/StoreFormat.h"
 #include "store/StoreRules.h"
+#include "store/StoreTables.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ std::string FirstProblem(const std::string& report) {
   return report;
 }
 
-constexpr const char* ColumnNames[] = {"idx", "n1", "n2", "n3", "n4", "n5"};
+constexpr const char* ColumnNames[] = {"idx", "n1", "n2", "n3", "n4", "n5", "n6", "n7", "b1", "b2"};
 
 // A stored value as the message shows it: text quoted, a number as written.
 std::string StoredValueText(const SqliteStatement& row, int column) {
@@ -121,7 +122,7 @@ HistoryLoad Failed(std::string error) {
   return HistoryLoad{std::nullopt, std::move(error)};
 }
 
-Check CheckReadOnly(const std::string& path) {
+Check CheckReadOnly(const std::string& path, const std::shared_ptr<const GameCalendar>& expected) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0)
     return {Failed(StoreName(path) + " cannot be opened: " + std::strerror(errno) + "."), false};
@@ -163,7 +164,7 @@ Check CheckReadOnly(const std::string& path) {
     return {Failed(StoreName(path) + " is damaged: it has no store version."), false};
 
   // SQLite's full integrity check, which reads every page, waits for the first write.
-  return {ReadStoredDraws(db.get(), path, DrawSource::CopyWhenCurrent), false};
+  return {ReadStoredDraws(db.get(), path, DrawSource::CopyWhenCurrent, expected), false};
 }
 
 }  // namespace
@@ -208,47 +209,100 @@ std::string DescribeStoreFailure(int rc, sqlite3* db, const std::string& path) {
   return StoreName(path) + " cannot be used: " + StoreFailureReason(rc, db) + ".";
 }
 
-HistoryLoad ReadStoredDraws(sqlite3* db, const std::string& path, DrawSource source) {
-  if (source == DrawSource::CopyWhenCurrent) {
-    PackedDraws packed = ReadPackedDraws(db);
-    if (packed.rc != SQLITE_OK) return Failed(DescribeStoreFailure(packed.rc, db, path));
-    if (packed.draws && !CheckArchive(*packed.draws))
-      return HistoryLoad{HistoryFromArchive(std::move(*packed.draws)), {}};
+std::optional<std::int64_t> StoreVersion(sqlite3* db) {
+  SqliteStatement version(db, "PRAGMA user_version");
+  if (version.PrepareResult() != SQLITE_OK || version.Step() != SQLITE_ROW) return std::nullopt;
+  return version.Int(0);
+}
+
+static std::string GameDiffers(const std::string& path, const Game& stored, const Game& expected,
+                               const std::string& difference) {
+  return StoreName(path) + " holds the drawings of " + stored.name +
+         ", whose rules differ from those of " + expected.name + " here: " + difference + ".";
+}
+
+HistoryLoad ReadStoredDraws(sqlite3* db, const std::string& path, DrawSource source,
+                            const std::shared_ptr<const GameCalendar>& expected) {
+  const std::optional<std::int64_t> version = StoreVersion(db);
+  if (!version) return Failed(StoreName(path) + " cannot be read: it has no store version.");
+  const bool firstVersion = *version < StoreFormat::GameVersion;
+  // A store of the first version holds the default game's draws from its first drawing on.
+  std::optional<Game> stored = LittleLotto();
+  if (!firstVersion) {
+    StoredGame read = ReadStoredGame(db);
+    if (read.rc != SQLITE_OK) return Failed(DescribeStoreFailure(read.rc, db, path));
+    if (!read.game) return Failed(StoreName(path) + " cannot be used: " + read.error + ".");
+    stored = std::move(read.game);
   }
-  SqliteStatement select(db, "SELECT idx, n1, n2, n3, n4, n5 FROM draws ORDER BY idx");
+  const std::shared_ptr<const GameCalendar>& wanted = expected ? expected : LittleLottoCalendar();
+  if (std::optional<std::string> difference = RuleDifference(*stored, wanted->Rules()))
+    return Failed(GameDiffers(path, *stored, wanted->Rules(), *difference));
+  const Game& game = wanted->Rules();
+  const GameCalendar& calendar = *wanted;
+
+  if (source == DrawSource::CopyWhenCurrent) {
+    PackedDraws packed = ReadPackedDraws(db, ShapeOf(game));
+    if (packed.rc != SQLITE_OK) return Failed(DescribeStoreFailure(packed.rc, db, path));
+    SqliteStatement span(db, "SELECT min(idx), max(idx) FROM draws");
+    if (packed.draws && span.Step() == SQLITE_ROW && span.Type(0) == SQLITE_INTEGER) {
+      const std::int64_t origin = span.Int(0);
+      const auto size = static_cast<std::int64_t>(packed.draws->size());
+      const bool contiguous = span.Int(1) - origin + 1 == size;
+      if (contiguous && origin >= 0 && (!firstVersion || origin == 0) &&
+          origin < calendar.Count() &&
+          !CheckArchive(*packed.draws, game, calendar.Count() - static_cast<int>(origin)))
+        return HistoryLoad{
+            HistoryFromArchive(std::move(*packed.draws), wanted, static_cast<int>(origin)), {}};
+    }
+  }
+  const int columns = firstVersion ? 6 : 1 + MaxDrawn + MaxBonus;
+  SqliteStatement select(db, firstVersion
+                                 ? "SELECT idx, n1, n2, n3, n4, n5 FROM draws ORDER BY idx"
+                                 : "SELECT idx, n1, n2, n3, n4, n5, n6, n7, b1, b2 FROM draws"
+                                   " ORDER BY idx");
   if (select.PrepareResult() != SQLITE_OK)
     return Failed(StoreName(path) + " is damaged: it has no table of draws.");
   std::vector<Draw> archive;
   archive.reserve(1024);
+  std::int64_t origin = 0;
+  std::vector<std::int64_t> numbers;
   int rc = SQLITE_ROW;
   while ((rc = select.Step()) == SQLITE_ROW) {
     // A table made without STRICT by another program can hold any value; SQLite
-    // would read '1x' or 1.5 as 1.
-    for (int column = 0; column < 6; ++column)
-      if (select.Type(column) != SQLITE_INTEGER)
+    // would read '1x' or 1.5 as 1. A version 2 row has nothing beyond its game's numbers.
+    numbers.clear();
+    for (int column = 0; column < columns; ++column) {
+      const bool used = firstVersion || column <= game.numbers ||
+                        (column > MaxDrawn && column - MaxDrawn <= game.bonusNumbers);
+      if (!used && select.Type(column) == SQLITE_NULL) continue;
+      if (select.Type(column) != SQLITE_INTEGER || !used)
         return Failed(StoreName(path) + " is damaged: after " + std::to_string(archive.size()) +
                       " good draws its column " + ColumnNames[column] + " holds " +
-                      StoredValueText(select, column) + ", not a whole number.");
+                      StoredValueText(select, column) +
+                      (used ? ", not a whole number." : ", where its game draws nothing."));
+      if (column > 0) numbers.push_back(select.Int(column));
+    }
     const std::int64_t index = select.Int(0);
-    if (index != static_cast<std::int64_t>(archive.size()))
+    if (archive.empty() && !firstVersion && index >= 0) origin = index;
+    const std::int64_t expectedIndex = origin + static_cast<std::int64_t>(archive.size());
+    if (index != expectedIndex)
       return Failed(StoreName(path) + " is damaged: it has no draw at index " +
-                    std::to_string(archive.size()) + ".");
-    if (archive.size() >= MaximumDrawCount)
-      return Failed(StoreName(path) + " holds more than " + std::to_string(MaximumDrawCount) +
-                    " draws.");
-    std::array<std::int64_t, 5> numbers{};
-    for (int k = 0; k < 5; ++k) numbers[k] = select.Int(k + 1);
-    std::optional<Draw> draw = DrawFromNumbers(numbers);
+                    std::to_string(expectedIndex) + ".");
+    if (index >= calendar.Count())
+      return Failed(StoreName(path) + " holds more than " +
+                    std::to_string(calendar.Count() - origin) + " draws.");
+    std::optional<Draw> draw = GameDrawFromNumbers(game, numbers);
     if (!draw)
       return Failed(StoreName(path) + " holds a draw that breaks the rules: index " +
-                    std::to_string(index) + " (" + IsoDateOfDraw(static_cast<int>(index)) +
-                    ") has " + NumbersText(numbers) + "; expected " + std::string(DrawRule) + ".");
+                    std::to_string(index) + " (" +
+                    IsoDate(calendar.DateOf(static_cast<int>(index))) + ") has " +
+                    NumbersText(numbers) + "; expected " + DrawRuleOf(game) + ".");
     archive.push_back(*draw);
   }
   if (rc != SQLITE_DONE) return Failed(DescribeStoreFailure(rc, db, path));
   if (archive.size() < MinimumDrawCount)
     return Failed(StoreName(path) + " holds no draws; a history needs at least one.");
-  return HistoryLoad{HistoryFromArchive(std::move(archive)), {}};
+  return HistoryLoad{HistoryFromArchive(std::move(archive), wanted, static_cast<int>(origin)), {}};
 }
 
 std::optional<std::string> IntegrityProblem(sqlite3* db) {
@@ -261,9 +315,10 @@ std::optional<std::string> IntegrityProblem(sqlite3* db) {
          ")";
 }
 
-HistoryLoad CheckStoreFile(const std::string& path) {
-  Check check = CheckReadOnly(path);
+HistoryLoad CheckStoreFile(const std::string& path, const Game& expected) {
+  const std::shared_ptr<const GameCalendar> calendar = CalendarFor(expected);
+  Check check = CheckReadOnly(path, calendar);
   if (!check.interruptedSave) return std::move(check.load);
   if (std::optional<std::string> error = RollBackInterruptedSave(path)) return Failed(*error);
-  return CheckReadOnly(path).load;
+  return CheckReadOnly(path, calendar).load;
 }

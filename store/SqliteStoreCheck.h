@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "history/GameCalendar.h"
 #include "store/HistoryFile.h"
 
 struct sqlite3;
@@ -25,10 +28,17 @@ enum class DrawSource {
   Rows,             // the rows, the store's draws themselves
 };
 
-// Every draw of an open store: contiguous from index 0, each keeping the
-// rules, MinimumDrawCount..MaximumDrawCount of them. A copy that breaks any of
-// this is passed over for the rows, which name what is wrong.
-HistoryLoad ReadStoredDraws(sqlite3* db, const std::string& path, DrawSource source);
+// PRAGMA user_version of an open store, or nothing when it cannot be read.
+std::optional<std::int64_t> StoreVersion(sqlite3* db);
+
+// Every draw of an open store: contiguous from its first calendar index (0 in a
+// store of the first version), each keeping its game's rules, from
+// MinimumDrawCount up to the end of its calendar. A copy that breaks any of
+// this is passed over for the rows, which name what is wrong. A store whose
+// game's rules differ from those of `expected`'s game is refused, naming the
+// rule; the history is on `expected` (the default game's calendar when null).
+HistoryLoad ReadStoredDraws(sqlite3* db, const std::string& path, DrawSource source,
+                            const std::shared_ptr<const GameCalendar>& expected = nullptr);
 
 // SQLite's full integrity check of an open store, which reads every page of the
 // file: nothing when it passes, else what is wrong as a clause ("it is damaged:
@@ -38,6 +48,7 @@ std::optional<std::string> IntegrityProblem(sqlite3* db);
 // The checks of an existing store file on every start, on read-only
 // connections: a Drawlens store of a known version whose every draw reads and
 // keeps the rules. The journal of an interrupted save is rolled back first, and
-// only in a file that carries the Drawlens application id. SQLite's full
+// only in a file that carries the Drawlens application id; a store of a game
+// whose rules differ from `expected`'s is refused. SQLite's full
 // integrity check is left to the first write (IntegrityProblem).
-HistoryLoad CheckStoreFile(const std::string& path);
+HistoryLoad CheckStoreFile(const std::string& path, const Game& expected = LittleLotto());

@@ -13,17 +13,38 @@ std::optional<Draw> DrawFromNumbers(const std::array<std::int64_t, 5>& numbers) 
   return draw;
 }
 
-std::optional<std::string> CheckArchive(const std::vector<Draw>& archive) {
+std::optional<Draw> GameDrawFromNumbers(const Game& game, std::span<const std::int64_t> numbers) {
+  if (numbers.size() != static_cast<std::size_t>(game.numbers + game.bonusNumbers))
+    return std::nullopt;
+  Draw draw = EmptyDraw(game.numbers, game.bonusNumbers);
+  for (std::size_t k = 0; k < numbers.size(); ++k) {
+    if (numbers[k] < 1 || numbers[k] > MaxNumber) return std::nullopt;
+    const auto value = static_cast<std::uint8_t>(numbers[k]);
+    if (k < draw.count)
+      draw.numbers[k] = value;
+    else
+      draw.bonus[k - draw.count] = value;
+  }
+  if (!IsValidGameDraw(game, draw)) return std::nullopt;
+  return draw;
+}
+
+std::optional<std::string> CheckArchive(const std::vector<Draw>& archive, const Game& game,
+                                        int maximum) {
   if (archive.size() < MinimumDrawCount) return "the history has no draws; at least one is needed.";
-  if (archive.size() > MaximumDrawCount)
+  if (archive.size() > static_cast<std::size_t>(maximum))
     return "the history has " + std::to_string(archive.size()) + " draws; at most " +
-           std::to_string(MaximumDrawCount) + " are allowed.";
+           std::to_string(maximum) + " are allowed.";
   for (std::size_t index = 0; index < archive.size(); ++index) {
-    if (IsValidDraw(archive[index])) continue;
+    if (IsValidGameDraw(game, archive[index])) continue;
     return "the draw at index " + std::to_string(index) + " has " + NumbersText(archive[index]) +
-           "; expected " + std::string(DrawRule) + ".";
+           "; expected " + DrawRuleOf(game) + ".";
   }
   return std::nullopt;
+}
+
+std::optional<std::string> CheckHistory(const DrawHistory& history) {
+  return CheckArchive(history.DrawArchive, GameOf(history), MaximumDrawsOf(history));
 }
 
 std::string SaveDrawFailed(const std::string& path) {
@@ -39,20 +60,20 @@ std::string ChangedSinceRead() {
          "start it again) to see what it holds now.";
 }
 
-std::optional<std::string> CheckDrawToSave(const Draw& draw) {
-  if (IsValidDraw(draw)) return std::nullopt;
-  return "the numbers are not " + std::string(DrawRule) + ".";
+std::optional<std::string> CheckDrawToSave(const Draw& draw, const Game& game) {
+  if (IsValidGameDraw(game, draw)) return std::nullopt;
+  return "the numbers are not " + DrawRuleOf(game) + ".";
 }
 
 std::optional<std::string> CheckSaveIndex(std::int64_t index, std::int64_t drawCount,
-                                          SaveTarget target) {
+                                          SaveTarget target, std::int64_t maximum) {
   const bool file = target == SaveTarget::HistoryFile;
   const std::string name = file ? "history" : "store";
   if (index < 0 || index > drawCount)
     return "index " + std::to_string(index) + " is neither a draw of the " + name + " (0.." +
            std::to_string(drawCount - 1) + ") nor the next one.";
-  if (index == drawCount && drawCount >= MaximumDrawCount)
+  if (index == drawCount && drawCount >= maximum)
     return "the " + name + " already holds the most draws " + (file ? "it" : "a history") +
-           " may have (" + std::to_string(MaximumDrawCount) + ").";
+           " may have (" + std::to_string(maximum) + ").";
   return std::nullopt;
 }

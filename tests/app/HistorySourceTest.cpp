@@ -8,7 +8,9 @@
 #include "app/StoreLocation.h"
 #include "store/EmbeddedHistory.h"
 #include "store/HistoryFile.h"
+#include "store/SqliteDrawStore.h"
 #include "tests/support/ScratchHome.h"
+#include "tests/support/TestGames.h"
 
 namespace fs = std::filesystem;
 
@@ -96,6 +98,28 @@ TEST_F(HistorySourceTest, ErrorsNameTheFile) {
   OpenedHistory tooShort = OpenHistory(shortCsv.string(), HistoryUse::Save);
   EXPECT_FALSE(tooShort.history);
   EXPECT_NE(tooShort.error.find(shortCsv.string()), std::string::npos) << tooShort.error;
+}
+
+TEST_F(HistorySourceTest, AGamesOwnStoreOpensWithItsGameAndNoOther) {
+  const Game game = TestGames()[1];
+  const DrawHistory history = TestHistoryOf(game, 30, 17);
+  fs::create_directories(fs::path(DefaultStorePath(game)).parent_path());
+  ASSERT_TRUE(SqliteDrawStore::Create(DefaultStorePath(game), history).store);
+
+  OpenedHistory opened = OpenHistory(std::nullopt, HistoryUse::Save, game);
+  ASSERT_TRUE(opened.store) << opened.error;
+  EXPECT_EQ(opened.history->Origin, 17);
+  EXPECT_TRUE(opened.history->DrawArchive == history.DrawArchive);
+  EXPECT_EQ(GameOf(*opened.history), game);
+  opened.store.reset();
+
+  const OpenedHistory other = OpenHistory(DefaultStorePath(game), HistoryUse::ReadOnly);
+  EXPECT_FALSE(other.history);
+  EXPECT_NE(other.error.find("holds the drawings of " + game.name +
+                             ", whose rules differ from those of Little Lotto here: the numbers "
+                             "drawn: 6 of 49 in the store, 5 of 30 here."),
+            std::string::npos)
+      << other.error;
 }
 
 }  // namespace

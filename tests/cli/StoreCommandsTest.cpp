@@ -14,6 +14,7 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/ScratchHome.h"
+#include "tests/support/TestGames.h"
 
 namespace fs = std::filesystem;
 
@@ -105,6 +106,47 @@ TEST_F(StoreCommandsTest, ExportThenImportGivesBackTheSameHistory) {
   EXPECT_EQ(back.out, ExportHistoryCsv(EmbeddedHistory()));
   EXPECT_TRUE(back.out.ends_with(WriteHistoryCsv(EmbeddedHistory())));
   EXPECT_TRUE(back.out.starts_with("# Drawlens embedded draw history")) << back.out.substr(0, 80);
+}
+
+TEST_F(StoreCommandsTest, AnImportMayStartAtAnyDrawingAndAnUpdateAddsTheNextOnes) {
+  const DrawHistory all = TestHistoryOf(LittleLotto(), 60, 0);
+  auto drawings = [&](int first, int last) {
+    std::vector<Draw> archive(all.DrawArchive.begin() + first, all.DrawArchive.begin() + last + 1);
+    return HistoryFromArchive(std::move(archive), nullptr, first);
+  };
+  const fs::path mid = home_ / "mid.csv";
+  const fs::path more = home_ / "more.csv";
+  std::ofstream(mid) << WriteHistoryCsv(drawings(17, 46));
+  std::ofstream(more) << WriteHistoryCsv(drawings(40, 55));
+  const fs::path store = home_ / "new.sqlite";
+
+  ProgramRun first = Drawlens({"import", mid.string(), "--history", store.string()});
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  EXPECT_EQ(first.out, mid.string() + ": 30 drawings read; 30 added (" + IsoDateOfDraw(17) +
+                           " to " + IsoDateOfDraw(46) + "); the draw store " + store.string() +
+                           " was made for it.\n");
+  ProgramRun update = Drawlens({"import", more.string(), "--update", "--history", store.string()});
+  ASSERT_EQ(update.exitCode, 0) << update.err;
+  EXPECT_EQ(update.out.rfind(more.string() + ": 16 drawings read; 7 unchanged, 9 added (" +
+                                 IsoDateOfDraw(47) + " to " + IsoDateOfDraw(55) + ")",
+                             0),
+            0u)
+      << update.out;
+  ProgramRun exported = Drawlens({"export", "--history", store.string()});
+  ASSERT_EQ(exported.exitCode, 0) << exported.err;
+  EXPECT_EQ(exported.out, WriteHistoryCsv(drawings(17, 55)));
+
+  // The user's store of the first version keeps its history from the game's first drawing.
+  fs::create_directories(userStore_.parent_path());
+  ASSERT_TRUE(SqliteDrawStore::Create(userStore_.string(), EmbeddedHistory()).store);
+  const std::string before = FileBytes(userStore_);
+  ProgramRun refused = Drawlens({"import", mid.string()});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_NE(refused.err.find("it is a store of version 1, which holds Little Lotto's drawings only "
+                             "from the game's first drawing on 1994-10-28"),
+            std::string::npos)
+      << refused.err;
+  EXPECT_EQ(FileBytes(userStore_), before);
 }
 
 TEST_F(StoreCommandsTest, ImportWithOneBadLineChangesNothing) {

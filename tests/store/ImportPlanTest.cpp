@@ -139,13 +139,16 @@ TEST(ImportPlan, APlainImportReplacesTheWholeHistoryAndCountsWhatChanges) {
             "all.csv: 220 drawings read; 219 unchanged, 1 changed, 10 removed (" +
                 IsoDateOfDraw(220) + " to " + IsoDateOfDraw(229) + ")");
 
+  // A whole history may start at any drawing; the stored drawings before it go.
   const ImportPlan later = PlanImport(ReadResults(Results(5, 300), "later.csv"), "later.csv",
                                       ImportKind::Replace, Preference::None, stored, false);
-  EXPECT_TRUE(later.Refused());
-  EXPECT_EQ(RefusalText(later), "later.csv:297: the first drawing is " + IsoDateOfDraw(5) +
-                                    " (draw 5 of the calendar), expected the whole history from "
-                                    "the game's first drawing on 1994-10-28 (later drawings "
-                                    "alone are for an update)");
+  ASSERT_FALSE(later.Refused()) << RefusalText(later);
+  EXPECT_EQ(later.result->Origin, 5);
+  EXPECT_EQ(later.result->DrawArchive.front(), DrawOf(5));
+  EXPECT_EQ(PlanSummary(later, Stage::Done),
+            "later.csv: 296 drawings read; 225 unchanged, 71 added (" + IsoDateOfDraw(230) +
+                " to " + IsoDateOfDraw(300) + "), 5 removed (" + IsoDateOfDraw(0) + " to " +
+                IsoDateOfDraw(4) + ")");
 }
 
 }  // namespace
