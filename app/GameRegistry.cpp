@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "app/GameCatalogue.h"
 #include "app/GameJson.h"

@@ -21,6 +21,21 @@ StoreContents InspectStore(const Game& game) {
   return contents;
 }
 
+std::optional<std::string> RuleChangeRefusal(const Game& from, const Game& to) {
+  const std::optional<std::string> difference = RuleDifference(from, to);
+  if (!difference) return std::nullopt;
+  const StoreContents store = InspectStore(from);
+  if (!store.exists || (store.error.empty() && store.drawings == 0)) return std::nullopt;
+  const std::string holds = store.error.empty()
+                                ? "holds " + std::to_string(store.drawings) + " drawings of " +
+                                      from.name + " under its present rules"
+                                : "could not be read (" + store.error + ")";
+  return "the store " + store.path + " " + holds +
+         ", and a store opens only under the rules it was made with (" +
+         difference->substr(0, difference->find(':')) +
+         " would change). While it holds them only the name can change; nothing was changed.";
+}
+
 int KeptCopiesOf(const std::string& path) {
   namespace fs = std::filesystem;
   const fs::path store(path);

@@ -14,6 +14,11 @@ struct StoreContents {
 };
 StoreContents InspectStore(const Game& game);
 
+// Why the rules of `from` cannot become those of `to` while its store holds
+// drawings (a store opens only under the rules it was made with): the store,
+// what it holds and the rule that would change; nothing when they may.
+std::optional<std::string> RuleChangeRefusal(const Game& from, const Game& to);
+
 // How many copies of the store earlier imports kept beside it ("PATH.bak-...").
 int KeptCopiesOf(const std::string& path);
 

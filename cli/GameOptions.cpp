@@ -21,9 +21,12 @@ const std::string_view GameOptionsHelp =
     "  --first-drawing NAME which drawing of that day is the first (the first one)\n"
     "  --skip DAYS          days without a drawing: christmas, christmas-until-YYYY,\n"
     "                       newyear, YYYY-MM-DD, a list of them, or none\n"
-    "  --period-from YYYY-MM-DD  a change of schedule from that date on (repeatable), with\n"
-    "  --period-days DAYS        its drawing days (those of the period before), and\n"
-    "  --period-drawings NAMES   its drawings of a day (those of the period before)\n";
+    "  --period-from DATE   from DATE (YYYY-MM-DD) on, another schedule (repeatable), with\n"
+    "  --period-days DAYS   its drawing days (those of the period before) and\n"
+    "  --period-drawings NAMES\n"
+    "                       its drawings of a day (those of the period before). The\n"
+    "                       periods given replace the game's later ones; --period-from\n"
+    "                       none leaves the first period alone.\n";
 
 namespace {
 
@@ -199,6 +202,7 @@ std::optional<std::string> ApplyLaterPeriods(const Given& given, Game& game) {
   if (given.periods.empty()) return std::nullopt;
   game.periods.resize(1);
   for (const GivenPeriod& later : given.periods) {
+    if (later.from == "none" && given.periods.size() == 1 && !later.days && !later.drawings) break;
     SchedulePeriod period = game.periods.back();
     if (auto problem = Date("period-from", later.from, period.from)) return problem;
     if (later.days)

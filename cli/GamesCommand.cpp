@@ -112,26 +112,11 @@ int List(const GameRegistry& registry) {
   return Done;
 }
 
-// Whether the game's store holds drawings that a change of `from` to `to` would strand.
-std::optional<std::string> StrandedDrawings(const Game& from, const Game& to) {
-  const std::optional<std::string> difference = RuleDifference(from, to);
-  if (!difference) return std::nullopt;
-  const StoreContents store = InspectStore(from);
-  if (!store.exists || (store.error.empty() && store.drawings == 0)) return std::nullopt;
-  const std::string holds = store.error.empty()
-                                ? "holds " + std::to_string(store.drawings) + " drawings of " +
-                                      from.name + " under its present rules"
-                                : "could not be read (" + store.error + ")";
-  return "the store " + store.path + " " + holds +
-         ", and a store opens only under the rules it was made with (" +
-         difference->substr(0, difference->find(':')) +
-         " would change). While it holds them "
-         "only the name can change; nothing was changed. To change the rules, keep the "
-         "drawings with drawlens export --game " +
-         from.id +
-         " FILE.csv, remove the game with "
-         "drawlens games remove " +
-         from.id + " --delete-history, add it anew and import the file.";
+// A refused change of rules, with the way to make it.
+std::string StrandedAdvice(const std::string& refusal, const Game& game) {
+  return refusal + " To change the rules, keep the drawings with drawlens export --game " +
+         game.id + " FILE.csv, remove the game with drawlens games remove " + game.id +
+         " --delete-history, add it anew and import the file.";
 }
 
 int AddOrEdit(GameRegistry& registry, std::string_view command, std::span<char* const> rest) {
@@ -146,8 +131,8 @@ int AddOrEdit(GameRegistry& registry, std::string_view command, std::span<char* 
   const GameOptionsRead read = ReadGameOptions(rest.subspan(1), id, base);
   if (!read.game) return Refuse(command, read.error);
   if (!adding)
-    if (std::optional<std::string> stranded = StrandedDrawings(*base, *read.game))
-      return Refuse(command, *stranded);
+    if (std::optional<std::string> stranded = RuleChangeRefusal(*base, *read.game))
+      return Refuse(command, StrandedAdvice(*stranded, *base));
   const std::optional<std::string> refused =
       adding ? registry.Add(*read.game) : registry.Edit(id, *read.game);
   if (refused) return Refuse(command, *refused);

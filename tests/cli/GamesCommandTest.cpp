@@ -164,6 +164,11 @@ TEST_F(GamesCommandTest, EditChangesOnlyTheRulesItIsGiven) {
   edited.remove("Store");
   edited.remove("Current");
   EXPECT_EQ(edited, GameToJson(bonus));
+
+  Run({"games", "edit", "five-of-69", "--period-from", "none"});
+  bonus.periods.resize(1);
+  const QJsonObject single = Json({"report", "games"})["Games"].toArray()[3].toObject();
+  EXPECT_EQ(single["Periods"], GameToJson(bonus)["Periods"]);
 }
 
 struct UsageCase : NamedCase {
