@@ -1,5 +1,4 @@
-// `drawlens games` and `report games`, and --game, which chooses the game and
-// so the store of every command; using a game's own store makes it current.
+// `drawlens games`: listing, adding, editing and removing games, and `report games`.
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
@@ -10,80 +9,17 @@
 #include <fstream>
 
 #include "app/GameJson.h"
-#include "store/EmbeddedHistory.h"
 #include "store/HistoryFile.h"
-#include "store/SqliteDrawStore.h"
+#include "tests/cli/GamesFixture.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/NamedCase.h"
-#include "tests/support/ProgramRun.h"
-#include "tests/support/ScratchHome.h"
 #include "tests/support/TestGames.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// `games add` of each game of TestGames after Little Lotto, the options written out by hand.
-const std::vector<std::vector<std::string>> AddTestGames{
-    {"games", "add", "six-of-49", "--name", "Six of 49", "--numbers", "6", "--of", "49", "--days",
-     "wed,sat", "--first", "2015-01-03"},
-    {"games", "add", "five-of-45", "--name=Five of 45", "--numbers", "5", "--of", "45", "--days",
-     "daily", "--drawings", "Midday, Evening", "--first", "2016-01-01", "--skip", "christmas"},
-    {"games",      "add",           "five-of-69", "--name",  "Five of 69", "--numbers",
-     "5",          "--of",          "69",         "--bonus", "1",          "--bonus-of",
-     "26",         "--days",        "Wed,Sat",    "--first", "2015-10-07", "--period-from",
-     "2021-08-23", "--period-days", "mon,wed,sat"},
-    {"games", "add", "seven-of-35", "--name", "Seven of 35", "--numbers", "7", "--of", "35",
-     "--days", "tue", "--first", "2010-01-05", "--skip", "newyear"},
-};
-
-// A game of the user's with Little Lotto's rules, whose store any store reads.
-const std::vector<std::string> AddMyLotto{
-    "games",       "add",     "my-lotto",   "--name", "My Lotto",
-    "--numbers",   "5",       "--of",       "30",     "--days",
-    "mon,wed,fri", "--first", "1994-10-28", "--skip", "christmas-until-2052"};
-
-std::vector<Draw> Archive(int count) {
-  std::vector<Draw> archive;
-  for (int i = 0; i < count; ++i) {
-    const auto s = static_cast<std::uint8_t>((i * 7) % 26 + 1);
-    archive.push_back(Draw{{s, static_cast<std::uint8_t>(s + 1), static_cast<std::uint8_t>(s + 2),
-                            static_cast<std::uint8_t>(s + 3), static_cast<std::uint8_t>(s + 4)}});
-  }
-  return archive;
-}
-
-class GamesCommandTest : public ::testing::Test {
- protected:
-  ProgramRun Drawlens(const std::vector<std::string>& args) { return RunDrawlens(home_, args); }
-  void Run(const std::vector<std::string>& args) {
-    const ProgramRun run = Drawlens(args);
-    ASSERT_EQ(run.exitCode, 0) << args[0] << " " << args[1] << ": " << run.err;
-  }
-  QJsonObject Json(const std::vector<std::string>& args) {
-    const ProgramRun run = Drawlens(args);
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    return QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).object();
-  }
-  // The user's own games, and my-lotto with a store of 401 drawings.
-  void MakeMyLottoWithAStore() {
-    Run(AddMyLotto);
-    ASSERT_TRUE(
-        SqliteDrawStore::Create(MyLottoStore().string(), HistoryFromArchive(Archive(401))).store);
-  }
-  std::string CurrentLine() {
-    const std::string out = Drawlens({"games"}).out;
-    const std::size_t mark = out.find("  (current)\n");
-    if (mark == std::string::npos) return {};
-    return out.substr(out.rfind('\n', mark) + 1, mark - out.rfind('\n', mark) - 1);
-  }
-
-  fs::path Folder() const { return home_.DataHome() / "drawlens"; }
-  fs::path GamesFile() const { return Folder() / "games.json"; }
-  fs::path MyLottoStore() const { return Folder() / "my-lotto.sqlite"; }
-
-  ScratchHome home_;
-};
+class GamesCommandTest : public GamesHome {};
 
 TEST_F(GamesCommandTest, AFirstStartListsLittleLottoAsCurrentAndWritesNothing) {
   const ProgramRun run = Drawlens({"games"});
@@ -257,83 +193,6 @@ INSTANTIATE_TEST_SUITE_P(
             {"RemoveWithAnOption"}, {"remove", "six-of-49", "--force"}, "unknown option --force"}),
     CaseName);
 
-TEST_F(GamesCommandTest, GameChoosesTheStoreOfEveryCommand) {
-  MakeMyLottoWithAStore();
-  EXPECT_EQ(Json({"report", "history", "--game", "my-lotto"})["DrawCount"].toInt(), 401);
-  EXPECT_EQ(Json({"report", "history"})["DrawCount"].toInt(), 364) << "the sample of Little Lotto";
-  EXPECT_EQ(Json({"report", "history", "--game", "little-lotto"})["DrawCount"].toInt(), 364);
-  const ProgramRun exported = Drawlens({"export", "--game", "my-lotto"});
-  EXPECT_EQ(exported.exitCode, 0) << exported.err;
-  EXPECT_EQ(exported.out, ExportHistoryCsv(HistoryFromArchive(Archive(401))));
-  EXPECT_EQ(CurrentLine().substr(0, 12), "little-lotto") << "reading uses no game";
-}
-
-TEST_F(GamesCommandTest, AnImportIntoAGamesStoreMakesItCurrentAndTheCommandsFollowIt) {
-  Run(AddMyLotto);
-  const fs::path csv = home_ / "results.csv";
-  std::ofstream(csv) << WriteHistoryCsv(HistoryFromArchive(Archive(380)));
-  Run({"import", "--game", "my-lotto", "--dry-run", csv.string()});
-  EXPECT_EQ(CurrentLine().substr(0, 12), "little-lotto") << "a dry run uses no game";
-  Run({"import", "--game", "my-lotto", csv.string()});
-  EXPECT_TRUE(fs::exists(MyLottoStore()));
-  EXPECT_FALSE(fs::exists(home_.UserStore()));
-  EXPECT_EQ(CurrentLine().substr(0, 8), "my-lotto");
-  EXPECT_EQ(Json({"report", "history"})["DrawCount"].toInt(), 380);
-  EXPECT_EQ(Json({"report", "games"})["Games"].toArray()[1].toObject()["Current"].toBool(), true);
-
-  // An import into a file of its own leaves the current game as it is.
-  const fs::path other = home_ / "other.sqlite";
-  Run({"import", "--game", "little-lotto", "--history", other.string(), csv.string()});
-  EXPECT_EQ(CurrentLine().substr(0, 8), "my-lotto");
-}
-
-struct UnknownGameCase : NamedCase {
-  std::vector<std::string> args;
-  std::string prefix;
-};
-
-class UnknownGame : public GamesCommandTest,
-                    public ::testing::WithParamInterface<UnknownGameCase> {};
-
-TEST_P(UnknownGame, IsACommandLineErrorNamingTheKnownIds) {
-  Run(AddMyLotto);
-  const ProgramRun run = Drawlens(GetParam().args);
-  EXPECT_EQ(run.exitCode, 2);
-  EXPECT_EQ(run.out, "");
-  EXPECT_EQ(
-      run.err.rfind(GetParam().prefix + "unknown game 'nope' (known: little-lotto, my-lotto)", 0),
-      0u)
-      << run.err;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Commands, UnknownGame,
-    testing::Values(
-        UnknownGameCase{{"Report"}, {"report", "history", "--game", "nope"}, "drawlens report: "},
-        UnknownGameCase{{"ReportGames"}, {"report", "games", "--game=nope"}, "drawlens report: "},
-        UnknownGameCase{{"Import"}, {"import", "--game", "nope", "x.csv"}, "drawlens import: "},
-        UnknownGameCase{{"Export"}, {"export", "--game=nope"}, "drawlens export: "},
-        UnknownGameCase{{"Render"}, {"render", "--game", "nope"}, "drawlens render: "},
-        UnknownGameCase{{"Program"}, {"--game", "nope"}, "drawlens: "}),
-    CaseName);
-
-class HelpOfCommand : public GamesCommandTest,
-                      public ::testing::WithParamInterface<std::vector<std::string>> {};
-
-TEST_P(HelpOfCommand, ListsGame) {
-  const ProgramRun run = Drawlens(GetParam());
-  EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_NE(run.out.find("--game"), std::string::npos) << run.out;
-}
-
-INSTANTIATE_TEST_SUITE_P(Commands, HelpOfCommand,
-                         testing::Values(std::vector<std::string>{"--help"},
-                                         std::vector<std::string>{"report", "--help"},
-                                         std::vector<std::string>{"render", "--help"},
-                                         std::vector<std::string>{"import", "--help"},
-                                         std::vector<std::string>{"export", "--help"},
-                                         std::vector<std::string>{"games", "--help"}));
-
 TEST_F(GamesCommandTest, RemoveIsRefusedWhileTheStoreHoldsDrawingsUnlessTheHistoryGoesToo) {
   MakeMyLottoWithAStore();
   const std::string store = MyLottoStore().string();
@@ -393,25 +252,6 @@ TEST_F(GamesCommandTest, EditOfTheRulesIsRefusedWhileTheStoreHoldsDrawingsTheNam
   EXPECT_EQ(FileBytes(GamesFile()), before);
   Run({"games", "edit", "my-lotto", "--name", "Mine"});
   EXPECT_EQ(Json({"report", "games"})["Games"].toArray()[1].toObject()["Name"].toString(), "Mine");
-}
-
-TEST_F(GamesCommandTest, ADamagedGamesFileStopsEveryCommandAndIsLeftAsItIs) {
-  fs::create_directories(Folder());
-  std::ofstream(GamesFile()) << "{\"Version\": 1, \"Games\": [";
-  const std::string before = FileBytes(GamesFile());
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"games"}, std::vector<std::string>{"report", "history"},
-        std::vector<std::string>{"export"}, std::vector<std::string>{"import", "x.csv"},
-        std::vector<std::string>{"render"}, AddTestGames[0]}) {
-    const ProgramRun run = Drawlens(args);
-    EXPECT_EQ(run.exitCode, 1) << args[0];
-    EXPECT_NE(run.err.find("The games file " + GamesFile().string() +
-                           " cannot be read: it is "
-                           "not JSON"),
-              std::string::npos)
-        << args[0] << ": " << run.err;
-  }
-  EXPECT_EQ(FileBytes(GamesFile()), before);
 }
 
 }  // namespace
