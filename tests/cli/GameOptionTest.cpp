@@ -115,4 +115,11 @@ TEST_F(GameOptionTest, ADamagedGamesFileStopsEveryCommandAndIsLeftAsItIs) {
   EXPECT_EQ(FileBytes(GamesFile()), before);
 }
 
+TEST_F(GameOptionTest, ANumberOfTheGameIsAskedForInTheGamesRange) {
+  Run(AddTestGames[0]);
+  const ProgramRun run = Drawlens({"report", "regression", "--game", "six-of-49"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.err, "drawlens report regression needs --number N (allowed: 1..49)\n");
+}
+
 }  // namespace
