@@ -10,6 +10,7 @@
 
 #include "app/AnalyzerApp.h"
 #include "app/AnalyzerWindow.h"
+#include "app/GameRegistry.h"
 #include "app/HistoryChoice.h"
 #include "app/RawArgument.h"
 #include "app/RunningCopyChannel.h"
@@ -21,18 +22,24 @@ namespace {
 // Reads the command line before any window system is touched, so --help and
 // --version work without a display. Returns the exit status when the program
 // ends here: after the help or the version, or on a wrong option or argument.
-std::optional<int> ParseCommandLine(int argc, char** argv,
-                                    std::optional<std::string>& historyPath) {
+std::optional<int> ParseCommandLine(int argc, char** argv, std::optional<std::string>& historyPath,
+                                    GameRegistry& registry, Game& game) {
   QCommandLineParser parser;
   parser.setApplicationDescription(
-      "Studies the results of the Illinois 'Little Lotto' game.\n"
-      "Other commands: drawlens render|report|import|export --help");
+      "Studies the results of a lottery game, the Illinois 'Little Lotto' unless --game or the\n"
+      "last game used names another.\n"
+      "Other commands: drawlens games|render|report|import|export --help");
   const QCommandLineOption helpOption({"h", "help"}, "Show this help.");
   const QCommandLineOption versionOption({"v", "version"}, "Show the version.");
   const QCommandLineOption historyOption(
       "history", "Use the history FILE (a Drawlens store or a CSV history) instead of your own.",
       "FILE");
-  parser.addOptions({helpOption, versionOption, historyOption});
+  const QCommandLineOption gameOption(
+      "game",
+      "Open the game ID (drawlens games lists them) and make it the one Drawlens opens with; "
+      "without it the last game used.",
+      "ID");
+  parser.addOptions({helpOption, versionOption, historyOption, gameOption});
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   if (!parser.parse(arguments)) {
@@ -56,6 +63,17 @@ std::optional<int> ParseCommandLine(int argc, char** argv,
   }
   if (parser.isSet(historyOption))
     historyPath = RawArgument(argc, argv, historyOption.names(), parser.value(historyOption));
+  // A damaged games file is left alone: the program goes on with the games it comes with.
+  if (std::optional<std::string> damage = registry.Load())
+    std::fprintf(stderr, "drawlens: %s\n", damage->c_str());
+  const GameRegistry::Choice choice = registry.Choose(
+      parser.isSet(gameOption) ? std::optional(parser.value(gameOption).toStdString())
+                               : std::nullopt);
+  if (!choice.game) {
+    std::fprintf(stderr, "drawlens: %s\n", choice.error.c_str());
+    return 2;
+  }
+  game = *choice.game;
   return std::nullopt;
 }
 
@@ -80,7 +98,10 @@ bool IsTheOnlyCopy(SingleInstanceLock& lock) {
 
 int RunGui(int argc, char** argv, std::span<const ViewEntry> views) {
   std::optional<std::string> historyPath;
-  if (std::optional<int> status = ParseCommandLine(argc, argv, historyPath)) return *status;
+  GameRegistry registry;
+  Game game = LittleLotto();
+  if (std::optional<int> status = ParseCommandLine(argc, argv, historyPath, registry, game))
+    return *status;
 
   QApplication qt(argc, argv);
   QApplication::setApplicationName("drawlens");
@@ -102,8 +123,12 @@ int RunGui(int argc, char** argv, std::span<const ViewEntry> views) {
     return 0;
   }
 
-  std::optional<OpenedHistory> opened = HistoryToWorkOn(historyPath);
+  std::optional<OpenedHistory> opened = HistoryToWorkOn(historyPath, &OfferSampleHistory, game);
   if (!opened) return 1;
+  // The game's own store is open: it is the game to open with next time.
+  if (!historyPath && opened->store)
+    if (std::optional<std::string> error = registry.RecordUse(game.id))
+      std::fprintf(stderr, "drawlens: %s\n", error->c_str());
 
   AppState state;
   StartUp(state, std::move(*opened->history), opened->store.get(), &SystemTimeOfDay);

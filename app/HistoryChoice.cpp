@@ -22,8 +22,8 @@ bool OfferSampleHistory(const std::string& error) {
 }
 
 std::optional<OpenedHistory> HistoryToWorkOn(const std::optional<std::string>& historyPath,
-                                             const SampleHistoryQuestion& ask) {
-  OpenedHistory opened = OpenHistory(historyPath, HistoryUse::Save);
+                                             const SampleHistoryQuestion& ask, const Game& game) {
+  OpenedHistory opened = OpenHistory(historyPath, HistoryUse::Save, game);
   if (!opened.history) {
     if (!ask(opened.error)) return std::nullopt;
     opened.history = EmbeddedHistory();

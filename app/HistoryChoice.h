@@ -15,10 +15,10 @@ using SampleHistoryQuestion = std::function<bool(const std::string& error)>;
 bool OfferSampleHistory(const std::string& error);
 
 // The history the program works on: the one --history names or the user's own
-// store, or when that cannot be opened and the user agrees, the embedded
+// store of `game`, or when that cannot be opened and the user agrees, the embedded
 // history in memory only (no store, the file that failed left untouched).
 // A history that opens but cannot be saved to says why on standard error.
 // None when the user would rather quit.
-std::optional<OpenedHistory> HistoryToWorkOn(
-    const std::optional<std::string>& historyPath,
-    const SampleHistoryQuestion& ask = &OfferSampleHistory);
+std::optional<OpenedHistory> HistoryToWorkOn(const std::optional<std::string>& historyPath,
+                                             const SampleHistoryQuestion& ask = &OfferSampleHistory,
+                                             const Game& game = LittleLotto());

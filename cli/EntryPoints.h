@@ -9,3 +9,4 @@ int RunRender(int argc, char** argv, std::span<const ViewEntry> views);
 int RunReport(int argc, char** argv);
 int RunImport(int argc, char** argv);
 int RunExport(int argc, char** argv);
+int RunGames(int argc, char** argv);

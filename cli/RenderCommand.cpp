@@ -19,6 +19,7 @@
 
 #include "app/AnalyzerApp.h"
 #include "app/AnalyzerWindow.h"
+#include "app/GameRegistry.h"
 #include "app/HistorySource.h"
 #include "app/KeyBindings.h"
 #include "app/RawArgument.h"
@@ -80,7 +81,8 @@ constexpr const char* Description =
     "A step that cannot be carried out stops the run with exit status 2; nothing is written then.\n"
     "A step whose action fails (a save that cannot be written) stops the run with exit status 1\n"
     "after the picture and the state are written; the state's \"failedStep\" names it.\n"
-    "Without --history the program's own store is read and never written.\n"
+    "Without --history the program's own store of the game (--game, else the last game used)\n"
+    "is read and never written; render does not change the last game used.\n"
     "Keys:\n";
 
 QString KeysHelp() {
@@ -115,6 +117,7 @@ bool SameFile(const std::string& a, const std::string& b) {
 // What the command line asks for.
 struct RenderOptions {
   std::optional<std::string> historyPath;
+  Game game;
   std::function<TimeOfDay()> clock = &SystemTimeOfDay;
   RenderScript script;
   std::optional<std::string> outPath;    // --out
@@ -138,7 +141,11 @@ std::optional<int> ParseOptions(int argc, char** argv, RenderOptions& options) {
                                      "FILE.png");
   const QCommandLineOption stateOption("state", "Write the program's state as JSON (- for stdout).",
                                        "FILE.json");
-  parser.addOptions({helpOption, historyOption, clockOption, doOption, outOption, stateOption});
+  const QCommandLineOption gameOption(
+      "game", "Open the game ID's own store (drawlens games lists them); else the last game used.",
+      "ID");
+  parser.addOptions(
+      {helpOption, historyOption, clockOption, doOption, outOption, stateOption, gameOption});
   parser.addPositionalArgument("render", "The command.");
   if (!parser.parse(arguments)) return Fail(parser.errorText().toStdString());
   if (parser.isSet(helpOption)) {
@@ -148,6 +155,14 @@ std::optional<int> ParseOptions(int argc, char** argv, RenderOptions& options) {
   const QStringList positional = parser.positionalArguments();
   if (positional.size() > 1)
     return Fail("unexpected argument \"" + positional[1].toStdString() + "\"");
+
+  GameRegistry registry;
+  if (std::optional<std::string> damage = registry.Load()) return Fail(*damage, 1);
+  const GameRegistry::Choice choice = registry.Choose(
+      parser.isSet(gameOption) ? std::optional(parser.value(gameOption).toStdString())
+                               : std::nullopt);
+  if (!choice.game) return Fail(choice.error);
+  options.game = *choice.game;
 
   for (const QString& step : parser.values(doOption)) {
     std::string error;
@@ -177,9 +192,9 @@ std::optional<int> ParseOptions(int argc, char** argv, RenderOptions& options) {
 }
 
 // Only a history named on the command line is ever written to.
-OpenedHistory OpenRenderHistory(const std::optional<std::string>& historyPath) {
-  return historyPath ? OpenHistory(*historyPath, HistoryUse::Save)
-                     : OpenHistory(std::nullopt, HistoryUse::ReadOnly);
+OpenedHistory OpenRenderHistory(const std::optional<std::string>& historyPath, const Game& game) {
+  return historyPath ? OpenHistory(*historyPath, HistoryUse::Save, game)
+                     : OpenHistory(std::nullopt, HistoryUse::ReadOnly, game);
 }
 
 // What the user sees, the open dialog or else the topmost window, as PNG into
@@ -251,7 +266,7 @@ int RunRender(int argc, char** argv, std::span<const ViewEntry> views) {
   RenderOptions options;
   if (std::optional<int> status = ParseOptions(argc, argv, options)) return *status;
 
-  OpenedHistory opened = OpenRenderHistory(options.historyPath);
+  OpenedHistory opened = OpenRenderHistory(options.historyPath, options.game);
   if (!opened.history) return Fail(opened.error, 1);
 
   AppState state;

@@ -9,10 +9,12 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/GameRegistry.h"
 #include "app/HistorySource.h"
 #include "app/RawArgument.h"
 #include "app/ReportJson.h"
 #include "cli/EntryPoints.h"
+#include "cli/GamesCommand.h"
 #include "cli/ReportWordOptions.h"
 #include "cli/ToolReports.h"
 #include "store/HistoryFile.h"
@@ -28,11 +30,14 @@ struct OptionRow {
   const char* description;
 };
 
-constexpr std::array<OptionRow, 10> OptionRows{{
+constexpr std::array<OptionRow, 11> OptionRows{{
+    {"game", "ID",
+     "The game whose own store is read (drawlens games lists them); without it the last game "
+     "used, Little Lotto at first."},
     {"history", "FILE",
      "Read the draws from FILE (a CSV history file or a Drawlens store) instead of the program's "
      "own history."},
-    {"number", "N", "The tested number, 1..30."},
+    {"number", "N", "The tested number, 1..N of the game (1..30 in Little Lotto)."},
     {"window", "W",
      "The window of past draws: 1..5 = the past 200, 100, 50, 25, 10 draws; skips and randomness "
      "also take 6 = every draw."},
@@ -47,7 +52,7 @@ constexpr std::array<OptionRow, 10> OptionRows{{
 }};
 
 // The largest value an option allows, for options that depend on the history.
-enum class Limit { Fixed, LastDraw, NextDraw };
+enum class Limit { Fixed, LastDraw, NextDraw, HighestNumber };
 
 struct NumberOption {
   const char* name;
@@ -77,7 +82,7 @@ struct AnalysisRow {
 };
 
 // clang-format off
-constexpr NumberOption Number{"number", "N", &ReportInput::number, 1, 30, Limit::Fixed, "1..30"};
+constexpr NumberOption Number{"number", "N", &ReportInput::number, 1, 0, Limit::HighestNumber, "1..N"};
 constexpr NumberOption Window{"window", "W", &ReportInput::window, 1, 5, Limit::Fixed, "1..5"};
 constexpr NumberOption SkipWindow{"window", "W", &ReportInput::window, 1, 6, Limit::Fixed, "1..6"};
 constexpr NumberOption Index{"index", "I", &ReportInput::index, 0, 0, Limit::NextDraw, "0..DrawCount"};
@@ -86,7 +91,7 @@ constexpr NumberOption From{"from", "S", &ReportInput::from, 0, 0, Limit::LastDr
 constexpr WordOptions Tickets{{"numbers", nullptr}, &ReadTickets};
 constexpr WordOptions StrategyAndSeed{{"strategy", "seed"}, &ReadStrategy};
 
-constexpr std::array<AnalysisRow, 13> AnalysisRows{{
+constexpr std::array<AnalysisRow, 14> AnalysisRows{{
     {"history", "DrawCount, LastSlot, WrapCount, DrawArchive, RecentDraws and Source",
      {}, false, &HistoryReport},
     {"date", "--index I: the date of draw I, its texts, MonthGrid and HighlightedCell",
@@ -113,6 +118,9 @@ constexpr std::array<AnalysisRow, 13> AnalysisRows{{
      {&SkipWindow}, false, &RandomnessReport},
     {"backtest", "--strategy S --window W [--seed N]: a strategy's picks against the draws",
      {&Window}, false, &BacktestReport, &StrategyAndSeed},
+    // Reads no history: GamesReport, from the games the program knows.
+    {"games", "Id, Name, rules, Periods, First, Skipped, Store and Current of every game",
+     {}, false, nullptr},
 }};
 // clang-format on
 
@@ -134,18 +142,22 @@ QString AllOptions() {
 }
 
 QString OptionsOf(const AnalysisRow& analysis) {
-  QStringList names{"--history"};
+  // --game goes with every analysis, as --help does.
+  QStringList names;
+  if (analysis.build) names << "--history";
   for (const NumberOption* option : analysis.options)
     if (option) names << QString("--%1").arg(option->name);
   if (analysis.takesClock) names << "--clock";
   if (analysis.words)
     for (const char* name : analysis.words->names)
       if (name) names << QString("--%1").arg(name);
+  if (names.isEmpty()) names << "--game";
   return names.join(", ");
 }
 
 bool Takes(const AnalysisRow& analysis, const QString& name) {
-  if (name == "history") return true;
+  if (name == "game") return true;
+  if (name == "history") return analysis.build != nullptr;
   if (name == "clock") return analysis.takesClock;
   if (analysis.words)
     for (const char* word : analysis.words->names)
@@ -164,22 +176,32 @@ QString HelpText(const QCommandLineParser& parser) {
   text += ToolReportsHelp();
   const QString options = parser.helpText();
   text += "\n" + options.mid(options.indexOf("Options:"));
-  text += "\nExit status: 0 done, 1 the history could not be read, 2 a wrong analysis or option.\n";
+  text +=
+      "\nExit status: 0 done, 1 the history or the games file could not be read, 2 a wrong "
+      "analysis, option or game.\n";
   return text;
 }
 
+// The range in words before the history is known; a number of the game is 1..N of the game chosen.
+QString Allowed(const NumberOption& option, const Game& game) {
+  if (option.limit == Limit::HighestNumber) return QString("1..%1").arg(game.of);
+  return option.allowed;
+}
+
 std::optional<Failure> ReadNumber(const QCommandLineParser& parser, const AnalysisRow& analysis,
-                                  const NumberOption& option, ReportInput& input) {
+                                  const NumberOption& option, const Game& game,
+                                  ReportInput& input) {
   const QString name = option.name;
+  const QString allowed = Allowed(option, game);
   if (!parser.isSet(name))
     return Failure{UsageError, QString("report %1 needs --%2 %3 (allowed: %4)")
-                                   .arg(analysis.name, name, option.valueName, option.allowed)};
+                                   .arg(analysis.name, name, option.valueName, allowed)};
   const QString text = parser.value(name);
   bool ok = false;
   const int value = text.toInt(&ok);
   if (!ok || !QRegularExpression("^[+-]?[0-9]+$").match(text).hasMatch())
     return Failure{UsageError, QString("report %1: --%2 must be a whole number %3, not '%4'")
-                                   .arg(analysis.name, name, option.allowed, text)};
+                                   .arg(analysis.name, name, allowed, text)};
   input.*option.field = value;
   return std::nullopt;
 }
@@ -194,6 +216,8 @@ std::optional<Failure> CheckRange(const AnalysisRow& analysis, const NumberOptio
   if (option.limit == Limit::LastDraw) {
     high = history->DrawCount - 1;
     note = ", the most recent draw";
+  } else if (option.limit == Limit::HighestNumber) {
+    high = GameOf(*history).of;
   } else if (option.limit == Limit::NextDraw) {
     // The next drawing has a date too, unless it would fall after the calendar's last day.
     high = std::min<int>(history->DrawCount, MaximumDrawCount - 1);
@@ -227,7 +251,7 @@ std::optional<Failure> ReadClock(const QCommandLineParser& parser, ReportInput& 
 }
 
 // Everything but the history: the analysis, its options and their syntax.
-std::optional<Failure> ReadCommandLine(const QCommandLineParser& parser,
+std::optional<Failure> ReadCommandLine(const QCommandLineParser& parser, const Game& game,
                                        const AnalysisRow*& analysis, ReportInput& input) {
   const QStringList words = parser.positionalArguments();
   if (words.isEmpty())
@@ -248,7 +272,7 @@ std::optional<Failure> ReadCommandLine(const QCommandLineParser& parser,
                                      .arg(analysis->name, name, OptionsOf(*analysis))};
   for (const NumberOption* option : analysis->options)
     if (option)
-      if (auto failure = ReadNumber(parser, *analysis, *option, input)) return failure;
+      if (auto failure = ReadNumber(parser, *analysis, *option, game, input)) return failure;
   for (const NumberOption* option : analysis->options)
     if (option)
       if (auto failure = CheckRange(*analysis, *option, nullptr, input)) return failure;
@@ -256,6 +280,12 @@ std::optional<Failure> ReadCommandLine(const QCommandLineParser& parser,
     if (auto message = analysis->words->read(parser, input)) return Failure{UsageError, *message};
   if (analysis->takesClock) return ReadClock(parser, input);
   return std::nullopt;
+}
+
+int PrintJson(const QJsonObject& report) {
+  const QByteArray json = QJsonDocument(report).toJson(QJsonDocument::Indented);
+  std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
+  return 0;
 }
 
 int Fail(const Failure& failure) {
@@ -288,16 +318,24 @@ int RunReport(int argc, char** argv) {
     return 0;
   }
 
+  GameRegistry registry;
+  if (auto damage = registry.Load()) return Fail({HistoryError, QString::fromStdString(*damage)});
+  const GameRegistry::Choice choice = registry.Choose(
+      parser.isSet("game") ? std::optional(parser.value("game").toStdString()) : std::nullopt);
+  if (!choice.game) return Fail({UsageError, "report: " + QString::fromStdString(choice.error)});
+  const Game game = *choice.game;
+
   const AnalysisRow* analysis = nullptr;
   ReportInput input;
-  if (auto failure = ReadCommandLine(parser, analysis, input)) return Fail(*failure);
+  if (auto failure = ReadCommandLine(parser, game, analysis, input)) return Fail(*failure);
+  if (!analysis->build) return PrintJson(GamesReport(registry, game));
 
   // The file name byte for byte, as the user gave it.
   const std::optional<std::string> path =
       parser.isSet("history")
           ? std::optional(RawArgument(argc, argv, {"history"}, parser.value("history")))
           : std::nullopt;
-  const OpenedHistory opened = OpenHistory(path, HistoryUse::ReadOnly);
+  const OpenedHistory opened = OpenHistory(path, HistoryUse::ReadOnly, game);
   if (!opened.history) return Fail({HistoryError, QString::fromStdString(opened.error)});
   input.history = &*opened.history;
   input.source = opened.source;
@@ -306,7 +344,5 @@ int RunReport(int argc, char** argv) {
       if (auto failure = CheckRange(*analysis, *option, input.history, input))
         return Fail(*failure);
 
-  const QByteArray json = QJsonDocument(analysis->build(input)).toJson(QJsonDocument::Indented);
-  std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
-  return 0;
+  return PrintJson(analysis->build(input));
 }

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "app/GameRegistry.h"
 #include "app/HistorySource.h"
 #include "app/StoreLocation.h"
 #include "app/StoreLock.h"
@@ -31,8 +32,8 @@ constexpr int BadUsage = 2;
 
 constexpr std::string_view ImportUsage =
     "usage: drawlens import FILE [--update [--prefer-file | --prefer-stored]] [--dry-run]\n"
-    "                       [--history STORE]\n"
-    "       drawlens import --undo [--dry-run] [--history STORE]\n"
+    "                       [--game ID] [--history STORE]\n"
+    "       drawlens import --undo [--dry-run] [--game ID] [--history STORE]\n"
     "Reads the results in FILE (CSV, semicolon, tab or pipe separated, aligned columns or a\n"
     "JSON array; oldest or newest first) and, when every drawing is right, replaces the\n"
     "history of the store (your own store, or STORE) with them, keeping a copy of it.\n"
@@ -41,15 +42,20 @@ constexpr std::string_view ImportUsage =
     "  --prefer-file    with --update: take the file's numbers where they differ\n"
     "  --prefer-stored  with --update: keep the stored numbers where they differ\n"
     "  --dry-run        say what would happen and write nothing\n"
-    "  --undo           put back the history as it was before the last import\n";
+    "  --undo           put back the history as it was before the last import\n"
+    "  --game ID        the game whose own store is written (drawlens games lists them);\n"
+    "                   without it the last game used. An import into a game's own store\n"
+    "                   makes it the last game used.\n";
 constexpr std::string_view ExportUsage =
-    "usage: drawlens export [FILE.csv] [--history STORE]\n"
-    "Writes the history of the store (the user's own store, or STORE) as a CSV history\n"
-    "file to FILE.csv, or to standard output.\n";
+    "usage: drawlens export [FILE.csv] [--game ID] [--history STORE]\n"
+    "Writes the history of the store (the user's own store of the game, or STORE) as a CSV\n"
+    "history file to FILE.csv, or to standard output.\n"
+    "  --game ID        the game whose own store is read; without it the last game used\n";
 
 struct Arguments {
   std::optional<std::string> file;
   std::optional<std::string> history;
+  std::optional<std::string> game;
   bool help = false;
   bool update = false;
   bool dryRun = false;
@@ -71,6 +77,13 @@ Arguments Parse(int argc, char** argv, bool importing) {
         args.history = argv[++i];
     } else if (arg.starts_with("--history=")) {
       args.history = std::string(arg.substr(10));
+    } else if (arg == "--game") {
+      if (i + 1 >= argc)
+        args.error = "--game needs the id of a game (drawlens games lists them).";
+      else
+        args.game = argv[++i];
+    } else if (arg.starts_with("--game=")) {
+      args.game = std::string(arg.substr(7));
     } else if (importing && arg == "--update") {
       args.update = true;
     } else if (importing && arg == "--dry-run") {
@@ -219,23 +232,19 @@ std::string RefusalAdvice(const ImportPlan& plan) {
          "ones add --prefer-stored.";
 }
 
-}  // namespace
+// The game --game names, or the last one used; none when the command ends here.
+std::optional<Game> ChosenGame(const GameRegistry& registry, const Arguments& args,
+                               const char* command, int& status) {
+  const GameRegistry::Choice choice = registry.Choose(args.game);
+  if (choice.game) return *choice.game;
+  std::cerr << "drawlens " << command << ": " << choice.error << '\n';
+  status = BadUsage;
+  return std::nullopt;
+}
 
-int RunImport(int argc, char** argv) {
-  QCoreApplication::setApplicationName(QStringLiteral("drawlens"));
-  QCoreApplication app(argc, argv);
-  const Arguments args = Parse(argc, argv, true);
-  if (args.help) {
-    std::cout << ImportUsage;
-    return 0;
-  }
-  if (!args.error.empty()) {
-    std::cerr << "drawlens import: " << args.error << '\n' << ImportUsage;
-    return BadUsage;
-  }
+int Import(const Arguments& args, const Game& game) {
   // Reading needs no lock: SQLite lets a reader in beside a running Drawlens.
   // Writing takes the lock of the store written, and of that store alone.
-  const Game& game = LittleLotto();
   Target target;
   if (std::optional<std::string> error = OpenTarget(args, game, target))
     return Fail(Sentence(*error) +
@@ -270,6 +279,34 @@ int RunImport(int argc, char** argv) {
   return 0;
 }
 
+}  // namespace
+
+int RunImport(int argc, char** argv) {
+  QCoreApplication::setApplicationName(QStringLiteral("drawlens"));
+  QCoreApplication app(argc, argv);
+  const Arguments args = Parse(argc, argv, true);
+  if (args.help) {
+    std::cout << ImportUsage;
+    return 0;
+  }
+  if (!args.error.empty()) {
+    std::cerr << "drawlens import: " << args.error << '\n' << ImportUsage;
+    return BadUsage;
+  }
+  GameRegistry registry;
+  if (std::optional<std::string> damage = registry.Load()) return Fail(*damage);
+  int status = 0;
+  const std::optional<Game> game = ChosenGame(registry, args, "import", status);
+  if (!game) return status;
+  status = Import(args, *game);
+  // Working on a game's own store is using the game; a --history file is not.
+  if (status == 0 && !args.dryRun && !args.history)
+    if (std::optional<std::string> error = registry.RecordUse(game->id))
+      std::cerr << "drawlens: " << *error << " " << game->name
+                << " could not be made the game Drawlens opens with.\n";
+  return status;
+}
+
 int RunExport(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("drawlens"));
   QCoreApplication app(argc, argv);
@@ -282,9 +319,13 @@ int RunExport(int argc, char** argv) {
     std::cerr << "drawlens export: " << args.error << '\n' << ExportUsage;
     return BadUsage;
   }
+  GameRegistry registry;
+  if (std::optional<std::string> damage = registry.Load()) return Fail(*damage);
+  int status = 0;
+  const std::optional<Game> game = ChosenGame(registry, args, "export", status);
+  if (!game) return status;
   // Only reads, so a running Drawlens does not stand in its way.
-  const Game& game = LittleLotto();
-  OpenedHistory opened = OpenHistory(args.history, HistoryUse::ReadOnly, game);
+  OpenedHistory opened = OpenHistory(args.history, HistoryUse::ReadOnly, *game);
   if (!opened.history) return Fail(Sentence(opened.error));
   const DrawHistory& history = *opened.history;
   const std::string text = ExportHistoryCsv(history);

@@ -14,6 +14,7 @@ int RunCommand(int argc, char** argv) {
   if (command == "render") return RunRender(argc, argv, InstalledViews());
   if (command == "import") return RunImport(argc, argv);
   if (command == "export") return RunExport(argc, argv);
+  if (command == "games") return RunGames(argc, argv);
   return RunGui(argc, argv, InstalledViews());
 }
 }  // namespace
