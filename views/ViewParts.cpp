@@ -17,6 +17,10 @@ constexpr std::array<CountedText, 5> PastDrawsHeadings{{
     {"Past 10 Draws", 13},
 }};
 
+// The two rows of the number labels.
+constexpr int UpperRow = 363;
+constexpr int LowerRow = 376;
+
 // How many draws of the window the history lacks none of; 0 while it holds the whole window.
 int ShortWindow(const DrawHistory& history, int window) {
   const int size = WindowSize[static_cast<std::size_t>(std::clamp(window, 1, 5))];
@@ -61,9 +65,15 @@ void DrawNumberLabels(DeviceContext& dc, const NumberColumns& columns, Color col
                       int highlighted, Color highlightColour) {
   for (int n = 1; n <= columns.highest; ++n) {
     dc.SetTextColor(n == highlighted ? highlightColour : colour);
+    if (!columns.StackedLabels()) {
+      const std::string label = FormatNumber(n, 0);
+      dc.TextOut(columns.BarX(n) - dc.TextWidth(label) / 2, n % 2 == 1 ? UpperRow : LowerRow,
+                 label);
+      continue;
+    }
     const std::string label = FormatNumber(n, 2);
     const int x = columns.LabelX(n);
-    dc.TextOut(x, 363, std::string_view(label).substr(0, 1), 1);
-    dc.TextOut(x, 376, std::string_view(label).substr(1, 1), 1);
+    dc.TextOut(x, UpperRow, std::string_view(label).substr(0, 1), 1);
+    dc.TextOut(x, LowerRow, std::string_view(label).substr(1, 1), 1);
   }
 }

@@ -32,9 +32,11 @@ std::string PastDrawsLegend(const DrawHistory& history, int window);
 
 // The columns of the numbers 1..N along the base line of the bar charts: N
 // equal columns from x = 45 to at most 630, each holding its number's bar and,
-// under the base line, its label. The label's two characters stand one above
-// the other, 8 pixels wide, so the columns stay at least that wide up to N = 70;
-// for N = 30 they are the 19-pixel columns of the default game.
+// under the base line, its label (for N = 30 the 19-pixel columns of the
+// default game). In a column of 11 pixels or more the label's two characters
+// stand one above the other; in narrower ones (N above 53) their digits would
+// run together, and the labels are written across instead, odd numbers in the
+// upper row and even ones in the lower, each centred under its bar.
 struct NumberColumns {
   static constexpr int First = 45;
   static constexpr int Width = 585;
@@ -46,6 +48,7 @@ struct NumberColumns {
   // The bar stands where a 19-pixel column has it, 13 pixels in; narrower ones centre it.
   constexpr int BarX(int n) const { return Left(n) + (Pitch() + 7) / 2; }
   constexpr int LabelX(int n) const { return BarX(n) - 4; }
+  constexpr bool StackedLabels() const { return Pitch() >= 11; }
   // The end of the last column.
   constexpr int Right() const { return Left(highest + 1); }
   // The number whose column holds x, for First <= x < Right().
@@ -53,11 +56,13 @@ struct NumberColumns {
 };
 static_assert(NumberColumns{30}.BarX(1) == 58 && NumberColumns{30}.BarX(30) == 609);
 static_assert(NumberColumns{30}.LabelX(7) == 19 * 7 + 35 && NumberColumns{30}.Right() == 615);
-static_assert(NumberColumns{70}.Pitch() >= 8 && NumberColumns{70}.Right() <= 630);
+static_assert(NumberColumns{53}.StackedLabels() && !NumberColumns{54}.StackedLabels());
+// Two-digit labels of 15 pixels, every other column in a row.
+static_assert(2 * NumberColumns{70}.Pitch() > 15 && NumberColumns{70}.Right() <= 630);
 
 NumberColumns ColumnsOf(const DrawHistory& history);
 
-// The labels 1..N under the bar charts, each number's two characters one above
-// the other in its column; `highlighted` (0 for none) gets its own colour.
+// The labels 1..N under the bar charts, as NumberColumns places them;
+// `highlighted` (0 for none) gets its own colour.
 void DrawNumberLabels(DeviceContext& dc, const NumberColumns& columns, Color colour,
                       int highlighted = 0, Color highlightColour = {});
