@@ -60,7 +60,7 @@ void ConjunctionAnalyzerView::OnLButtonDown(Window& window, const Message& messa
 }
 
 int ConjunctionAnalyzerView::ScaleFor(int largest, int smallest) {
-  // All 29 counts equal (and at least 1) leaves no range to divide by; every bar
+  // All N - 1 counts equal (and at least 1) leaves no range to divide by; every bar
   // is then a stub, and the scale is the one of a range of 1.
   const int range = largest - smallest;
   if (range <= 0) return ChartHeight;
@@ -78,6 +78,9 @@ void ConjunctionAnalyzerView::Paint(DeviceContext& dc) {
   if (state.LastClickX < 650)
     state.TestedNumber = static_cast<std::int16_t>(
         std::clamp(columns.NumberAt(state.LastClickX), 1, columns.highest));
+  // A number left from a game of more numbers becomes this game's largest.
+  if (state.TestedNumber > columns.highest)
+    state.TestedNumber = static_cast<std::int16_t>(columns.highest);
   const int tested = state.TestedNumber;
 
   DrawNumberLabels(dc, columns, Palette::DarkRed, tested, Palette::Yellow);
@@ -117,7 +120,9 @@ void ConjunctionAnalyzerView::Paint(DeviceContext& dc) {
   for (int n = columns.highest; n >= 1; --n) {
     if (n == tested) continue;
     const int x = columns.BarX(n);
-    const int h = (counts[static_cast<std::size_t>(n)] - smallest) * scale;
+    // The extremes cover every number, so no bar leaves the chart; the clamp keeps it so.
+    const int h =
+        std::clamp((counts[static_cast<std::size_t>(n)] - smallest) * scale, 0, ChartHeight);
     const int top = h == 0 ? Baseline + 1 : Baseline - h;
     DrawLine(dc, x, Baseline, x, top, PenStyle::Solid, 3, Palette::DarkBlue);
     if (counts[static_cast<std::size_t>(n)] != smallest)

@@ -97,6 +97,9 @@ void RegressionAnalyzerView::Paint(DeviceContext& dc) {
   for (int i = 1; i <= RecentRows; ++i)
     DrawLine(dc, 3 * i + 18, 368, 3 * i + 18, 371, PenStyle::Solid, 2, Palette::DarkBlue);
 
+  // A number left from a game of more numbers becomes this game's largest.
+  const int largest = GameOf(State().History).of;
+  if (State().TestedNumber > largest) State().TestedNumber = static_cast<std::int16_t>(largest);
   const int tested = State().TestedNumber;
   dc.SetTextColor(Palette::Yellow);
   dc.TextOut(610, 3, FormatNumber(tested, 2), 2);

@@ -199,6 +199,20 @@ TEST_P(TestedNumberButtons, WrapAtTheGamesLargestNumber) {
   EXPECT_EQ(OnlyTextAt(view.Texts(), 610, 3).text, " 1");
 }
 
+TEST_P(TestedNumberButtons, TakeANumberLeftFromALargerGameAsTheLargest) {
+  const int largest = GetParam().game.of;
+  for (const int button : {OpenRegression, OpenConjunction}) {
+    if (!AnalysisHoldsTheGame(button, GetParam().game)) continue;
+    SCOPED_TRACE(testing::Message() << "view " << button);
+    GuiTestEnvironment env;
+    env.state.TestedNumber = 70;
+    Open(env, GetParam(), button);
+    EXPECT_EQ(env.state.TestedNumber, largest);
+    ASSERT_TRUE(env.Click(button == OpenRegression ? 1015 : 717));
+    EXPECT_EQ(env.state.TestedNumber, button == OpenRegression ? largest - 1 : largest);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryGame, TestedNumberButtons, ::testing::ValuesIn(EveryGame()),
                          CaseName);
 
