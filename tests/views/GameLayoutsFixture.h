@@ -49,6 +49,11 @@ struct GameCase : NamedCase {
   int draws = 0;
 };
 
+// The short histories start in the middle of the schedule.
+inline DrawHistory HistoryOf(const GameCase& c) {
+  return TestHistoryOf(c.game, c.draws, c.draws < RecentRows ? 101 : 0);
+}
+
 // Every game of the table with a history of 250 draws and one of 30.
 inline std::vector<GameCase> EveryGameAndHistory() {
   std::vector<GameCase> cases;

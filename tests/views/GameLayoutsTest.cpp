@@ -43,7 +43,7 @@ std::vector<ViewCase> EveryGameHistoryAndView() {
 }
 
 Window& Open(GuiTestEnvironment& env, const GameCase& c, int button) {
-  env.state.History = TestHistoryOf(c.game, c.draws);
+  env.state.History = HistoryOf(c);
   EXPECT_TRUE(env.Click(button));
   return env.Top();
 }
