@@ -1,7 +1,9 @@
 #include "app/TypedNumber.h"
 
+#include <algorithm>
+
 void TypedNumber::SetLargest(int largest) {
-  largest_ = largest >= 1 && largest <= 99 ? largest : 99;
+  largest_ = std::clamp(largest, 1, 99);
 }
 
 std::vector<int> TypedNumber::Digit(int digit) {

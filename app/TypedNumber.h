@@ -13,8 +13,7 @@ class TypedNumber {
  public:
   static constexpr int DefaultLargest = 30;
 
-  // The largest number that may be typed, from 1 to 99; what is outside that is taken as 99.
-  int Largest() const { return largest_; }
+  // The largest number that may be typed, kept within 1..99.
   void SetLargest(int largest);
 
   // The numbers the digit 0..9 completes, in the order typed: none, one, or

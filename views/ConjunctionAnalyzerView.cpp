@@ -120,7 +120,7 @@ void ConjunctionAnalyzerView::Paint(DeviceContext& dc) {
   for (int n = columns.highest; n >= 1; --n) {
     if (n == tested) continue;
     const int x = columns.BarX(n);
-    // The extremes cover every number, so no bar leaves the chart; the clamp keeps it so.
+    // Kept inside the chart should the extremes ever leave out a number.
     const int h =
         std::clamp((counts[static_cast<std::size_t>(n)] - smallest) * scale, 0, ChartHeight);
     const int top = h == 0 ? Baseline + 1 : Baseline - h;

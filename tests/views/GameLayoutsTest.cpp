@@ -181,6 +181,23 @@ TEST_P(WindowTitles, SayHowManyDrawsAWindowLongerThanTheHistoryHolds) {
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, WindowTitles, ::testing::ValuesIn(EveryGame()), CaseName);
 
+class ExpectedFrequency : public ::testing::TestWithParam<GameCase> {};
+
+// k of N in percent, worked out by hand.
+TEST_P(ExpectedFrequency, IsTheShareOfTheNumbersDrawn) {
+  const std::map<std::string, std::string> expected{{"little-lotto", "{16.67%}"},
+                                                    {"six-of-49", "{12.24%}"},
+                                                    {"five-of-45", "{11.11%}"},
+                                                    {"five-of-69", "{ 7.25%}"},
+                                                    {"seven-of-35", "{20.00%}"}};
+  GuiTestEnvironment env;
+  Window& view = Open(env, GetParam(), OpenRegression);
+  for (int row = 1; row <= 5; ++row)
+    EXPECT_EQ(OnlyTextAt(view.Texts(), 570, 15 * row + 3).text, expected.at(GetParam().game.id));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGame, ExpectedFrequency, ::testing::ValuesIn(EveryGame()), CaseName);
+
 class TestedNumberButtons : public ::testing::TestWithParam<GameCase> {};
 
 TEST_P(TestedNumberButtons, WrapAtTheGamesLargestNumber) {
