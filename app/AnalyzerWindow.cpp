@@ -69,11 +69,14 @@ void AnalyzerWindow::OnKey(Window& window, const Message& message) {
 }
 
 void AnalyzerWindow::TypeNumbersWith(NumberChooser chooser) {
-  numberKeys_ = std::make_unique<NumberKeys>(keyPause_, [this, chooser](int number) {
-    // A view closed while a digit waited chooses nothing.
-    const auto& stack = App().Stack();
-    if (std::find(stack.begin(), stack.end(), this) != stack.end()) chooser(*this, number);
-  });
+  numberKeys_ = std::make_unique<NumberKeys>(
+      keyPause_,
+      [this, chooser](int number) {
+        // A view closed while a digit waited chooses nothing.
+        const auto& stack = App().Stack();
+        if (std::find(stack.begin(), stack.end(), this) != stack.end()) chooser(*this, number);
+      },
+      [this] { return GameOf(State().History).of; });
 }
 
 const HandlerTable& AnalyzerWindow::Handlers() const {

@@ -71,15 +71,18 @@ void ExitFirstLevel(Window& window, const Message&) {
   ExitFirstLevelView(Analyzer(window));
 }
 
+// The numbers wrap at the game's largest; one left from another game steps into the game's range.
 void NumberDown(Window& window, const Message&) {
   std::int16_t& number = StateOf(window).TestedNumber;
-  number = number <= 1 ? std::int16_t{30} : static_cast<std::int16_t>(number - 1);
+  const int largest = GameOf(StateOf(window).History).of;
+  number = static_cast<std::int16_t>(number <= 1 || number > largest ? largest : number - 1);
   Refresh(window);
 }
 
 void NumberUp(Window& window, const Message&) {
   std::int16_t& number = StateOf(window).TestedNumber;
-  number = number >= 30 ? std::int16_t{1} : static_cast<std::int16_t>(number + 1);
+  const int largest = GameOf(StateOf(window).History).of;
+  number = static_cast<std::int16_t>(number >= largest ? 1 : number + 1);
   Refresh(window);
 }
 

@@ -4,14 +4,15 @@
 
 #include "window/OneShotTimer.h"
 
-NumberKeys::NumberKeys(OneShotTimer& pause, Choose choose)
-    : pause_(pause), choose_(std::move(choose)) {}
+NumberKeys::NumberKeys(OneShotTimer& pause, Choose choose, Largest largest)
+    : pause_(pause), choose_(std::move(choose)), largest_(std::move(largest)) {}
 
 NumberKeys::~NumberKeys() {
   if (typing_.Waiting()) pause_.Stop();
 }
 
 void NumberKeys::Digit(int digit) {
+  typing_.SetLargest(largest_());
   for (const int number : typing_.Digit(digit)) choose_(number);
   if (typing_.Waiting())
     pause_.Start([this] { End(); });

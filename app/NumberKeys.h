@@ -11,8 +11,10 @@ class OneShotTimer;
 class NumberKeys {
  public:
   using Choose = std::function<void(int number)>;
+  // The largest number of the game, asked at each digit: the game may change.
+  using Largest = std::function<int()>;
 
-  NumberKeys(OneShotTimer& pause, Choose choose);
+  NumberKeys(OneShotTimer& pause, Choose choose, Largest largest = DefaultLargest);
   ~NumberKeys();
   NumberKeys(const NumberKeys&) = delete;
   NumberKeys& operator=(const NumberKeys&) = delete;
@@ -22,7 +24,10 @@ class NumberKeys {
   void End();
 
  private:
+  static int DefaultLargest() { return TypedNumber::DefaultLargest; }
+
   TypedNumber typing_;
   OneShotTimer& pause_;
   Choose choose_;
+  Largest largest_;
 };

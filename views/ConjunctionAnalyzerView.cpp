@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "analysis/Conjunctions.h"
 #include "app/ChartArea.h"
@@ -17,14 +18,16 @@ constexpr std::int16_t NoClick = 1000;
 constexpr int Baseline = 355;
 constexpr int ChartHeight = 317;
 
-// The columns of the numbers 1..30 above and below the base line.
-constexpr bool InChart(Point p) {
-  return p.x > 44 && p.x < 615 && p.y > 30 && p.y < 393;
+// The columns of the numbers 1..N above and below the base line.
+bool InChart(Point p, const NumberColumns& columns) {
+  return p.x >= NumberColumns::First && p.x < columns.Right() && p.y > 30 && p.y < 393;
 }
 
 // A typed number is a click on its bar.
 void ClickOnNumber(AnalyzerWindow& view, int number) {
-  view.Dispatch(Message{WmLButtonDown, Point{19 * number + 39, Baseline - 100}});
+  const NumberColumns columns = ColumnsOf(view.State().History);
+  if (number > columns.highest) return;
+  view.Dispatch(Message{WmLButtonDown, Point{columns.BarX(number), Baseline - 100}});
 }
 }  // namespace
 
@@ -48,7 +51,7 @@ const HandlerTable& ConjunctionAnalyzerView::Handlers() const {
 
 void ConjunctionAnalyzerView::OnLButtonDown(Window& window, const Message& message) {
   auto& view = static_cast<ConjunctionAnalyzerView&>(window);
-  if (InChart(message.point)) {
+  if (InChart(message.point, ColumnsOf(view.State().History))) {
     view.State().LastClickX = static_cast<std::int16_t>(message.point.x);
     view.Invalidate(ChartArea);
   } else {
@@ -57,7 +60,7 @@ void ConjunctionAnalyzerView::OnLButtonDown(Window& window, const Message& messa
 }
 
 int ConjunctionAnalyzerView::ScaleFor(int largest, int smallest) {
-  // All 29 counts equal (and at least 1) leaves no range to divide by; every bar
+  // All N - 1 counts equal (and at least 1) leaves no range to divide by; every bar
   // is then a stub, and the scale is the one of a range of 1.
   const int range = largest - smallest;
   if (range <= 0) return ChartHeight;
@@ -70,19 +73,23 @@ void ConjunctionAnalyzerView::Paint(DeviceContext& dc) {
   DrawBox(dc, 1, 1, 637, 439, 3, Palette::Red);
   DrawLine(dc, 38, 357, 630, 357, PenStyle::Solid, 3, Palette::DarkGreen);
 
+  const NumberColumns columns = ColumnsOf(state.History);
   // The stored click keeps choosing the same number on every later repaint.
   if (state.LastClickX < 650)
-    state.TestedNumber =
-        static_cast<std::int16_t>(static_cast<int>((state.LastClickX - 45) / 19.0) + 1);
+    state.TestedNumber = static_cast<std::int16_t>(
+        std::clamp(columns.NumberAt(state.LastClickX), 1, columns.highest));
+  // A number left from a game of more numbers becomes this game's largest.
+  if (state.TestedNumber > columns.highest)
+    state.TestedNumber = static_cast<std::int16_t>(columns.highest);
   const int tested = state.TestedNumber;
 
-  DrawNumberLabels(dc, Palette::DarkRed, tested, Palette::Yellow);
+  DrawNumberLabels(dc, columns, Palette::DarkRed, tested, Palette::Yellow);
   DrawLine(dc, 40, 5, 40, 356, PenStyle::Solid, 3, Palette::DarkGreen);
 
   const int window = std::clamp<int>(state.WindowChoice, 1, 5);
-  const CountedText& heading = PastDrawsHeading(window);
+  const std::string heading = PastDrawsTitle(state.History, window);
   dc.SetTextColor(Palette::DarkRed);
-  dc.TextOut(230, 5, heading.text, heading.count);
+  dc.TextOut(230, 5, heading);
 
   const Conjunctions conjunctions = CountConjunctions(state.History, tested, window);
   const ConjunctionRange range = ConjunctionExtremes(conjunctions.ConjunctionCounts, tested);
@@ -110,10 +117,12 @@ void ConjunctionAnalyzerView::Paint(DeviceContext& dc) {
   }
   dc.TextOut(8, 348, FormatNumber(smallest, 3), 3);
 
-  for (int n = 30; n >= 1; --n) {
+  for (int n = columns.highest; n >= 1; --n) {
     if (n == tested) continue;
-    const int x = 19 * n + 39;
-    const int h = (counts[static_cast<std::size_t>(n)] - smallest) * scale;
+    const int x = columns.BarX(n);
+    // Kept inside the chart should the extremes ever leave out a number.
+    const int h =
+        std::clamp((counts[static_cast<std::size_t>(n)] - smallest) * scale, 0, ChartHeight);
     const int top = h == 0 ? Baseline + 1 : Baseline - h;
     DrawLine(dc, x, Baseline, x, top, PenStyle::Solid, 3, Palette::DarkBlue);
     if (counts[static_cast<std::size_t>(n)] != smallest)

@@ -1,6 +1,7 @@
 #include "views/FrequencyAnalyzerView.h"
 
 #include <algorithm>
+#include <string>
 
 #include "analysis/FrequencyCounts.h"
 #include "views/ViewParts.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr int Baseline = 355;
 constexpr int ChartHeight = 331;
 constexpr int HighestTick = 334;
+constexpr int TitleEnd = 630;
 }  // namespace
 
 FrequencyAnalyzerView::FrequencyAnalyzerView(AnalyzerWindow& parent, const std::string& title)
@@ -40,16 +42,19 @@ void FrequencyAnalyzerView::Paint(DeviceContext& dc) {
   dc.SetBkColor(Palette::LightGrey);
   DrawBox(dc, 1, 1, 637, 439, 3, Palette::Red);
   DrawLine(dc, 38, 357, 630, 357, PenStyle::Solid, 3, Palette::DarkGreen);
-  DrawNumberLabels(dc, Palette::Yellow);
+  const DrawHistory& history = State().History;
+  const NumberColumns columns = ColumnsOf(history);
+  DrawNumberLabels(dc, columns, Palette::Yellow);
   DrawLine(dc, 40, 5, 40, 356, PenStyle::Solid, 3, Palette::DarkGreen);
 
   const int window = std::clamp<int>(State().WindowChoice, 1, 5);
-  const CountedText& heading = PastDrawsHeading(window);
+  const std::string heading = PastDrawsTitle(history, window);
   dc.SetTextColor(Palette::DarkRed);
-  dc.TextOut(500, 5, heading.text, heading.count);
+  // A longer heading ends where the chart does.
+  dc.TextOut(std::min(500, TitleEnd - dc.TextWidth(heading)), 5, heading);
 
-  const NumberCounts counts = CountNumbers(State().History, window);
-  const CountRange range = CountExtremes(counts);
+  const NumberCounts counts = CountNumbers(history, window);
+  const CountRange range = CountExtremes(counts, columns.highest);
   const int smallest = range.SmallestCount;
   const int scale = ScaleFor(range.LargestCount, smallest);
   const int labelStep = LabelStepFor(scale);
@@ -67,8 +72,8 @@ void FrequencyAnalyzerView::Paint(DeviceContext& dc) {
   dc.TextOut(8, 350, FormatNumber(smallest, 3), 3);
 
   // Highest number first, so each bar covers the dotted lines of the higher numbers.
-  for (int n = 30; n >= 1; --n) {
-    const int x = 19 * n + 39;
+  for (int n = columns.highest; n >= 1; --n) {
+    const int x = columns.BarX(n);
     const int h = (counts[n] - smallest) * scale;
     const int top = h == 0 ? Baseline + 1 : Baseline - h;
     DrawLine(dc, x, Baseline, x, top, PenStyle::Solid, 3, Palette::Purple);

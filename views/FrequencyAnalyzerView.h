@@ -4,7 +4,7 @@
 
 #include "app/AnalyzerWindow.h"
 
-// Bars of how often each number 1..30 was drawn in the chosen window of past draws.
+// Bars of how often each number 1..N was drawn in the chosen window of past draws.
 class FrequencyAnalyzerView : public AnalyzerWindow {
  public:
   FrequencyAnalyzerView(AnalyzerWindow& parent, const std::string& title);

@@ -45,7 +45,8 @@ void OverdueChartView::Paint(DeviceContext& dc) {
   dc.SetBkColor(Palette::LightGrey);
   DrawBox(dc, 1, 1, 637, 439, 3, Palette::Red);
   DrawLine(dc, 38, 357, 630, 357, PenStyle::Solid, 3, Palette::DarkGreen);
-  DrawNumberLabels(dc, Palette::Yellow);
+  const NumberColumns columns = ColumnsOf(State().History);
+  DrawNumberLabels(dc, columns, Palette::Yellow);
   DrawLine(dc, 40, 5, 40, 356, PenStyle::Solid, 3, Palette::DarkGreen);
 
   const OverdueRating rating = RateOverdue(State().History);
@@ -58,8 +59,8 @@ void OverdueChartView::Paint(DeviceContext& dc) {
     dc.TextOut(18, y - 8, FormatNumber(i, 2), 2);
   }
 
-  for (int n = 30; n >= 1; --n) {
-    const int x = 19 * n + 39;
+  for (int n = columns.highest; n >= 1; --n) {
+    const int x = columns.BarX(n);
     // Cut down to a multiple of 4 pixels.
     const double score = rating.OverdueScores[static_cast<std::size_t>(n)];
     const int h = 4 * static_cast<int>(score * (scale * 0.25));

@@ -1,8 +1,11 @@
 #include "views/RandomNumbersView.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "app/Commands.h"
+#include "history/Game.h"
 #include "views/DigitFont.h"
 #include "window/Palette.h"
 #include "window/Primitives.h"
@@ -14,20 +17,24 @@ constexpr ButtonSpec ViewButtons[] = {
     {Command::ExitView, "Exit", 417, 386, 215, 50},
 };
 
-// By position in the sorted set: the boxes zigzag between a top and a lower row.
+// By position in the sorted set: the boxes zigzag between a top and a lower
+// row, and a set of more than five takes the colours again from the first.
 struct BoxStyle {
   Color outline;
   Color digit;
-  int top;
 };
 
 constexpr BoxStyle Boxes[] = {
-    {Palette::Yellow, Palette::Blue, 0},  {Palette::Green, Palette::Orange, 198},
-    {Palette::Cyan, Palette::Magenta, 0}, {Palette::Magenta, Palette::Yellow, 198},
-    {Palette::Red, Palette::Green, 0},
+    {Palette::Yellow, Palette::Blue},  {Palette::Green, Palette::Orange},
+    {Palette::Cyan, Palette::Magenta}, {Palette::Magenta, Palette::Yellow},
+    {Palette::Red, Palette::Green},
 };
+constexpr int LowerRowTop = 198;
 
-constexpr int BoxWidth = 120;
+// Five boxes 120 pixels apart fill the width; more come closer, the rows keeping
+// them apart; fewer stand in the middle.
+constexpr int SetSpan = 480;
+constexpr int BoxPitch = 120;
 constexpr int TensX = 47;
 constexpr int UnitsX = 90;
 
@@ -55,25 +62,34 @@ RandomNumbersView::RandomNumbersView(AnalyzerWindow& parent, const std::string& 
   AddButtons(ViewButtons);
 }
 
+RandomNumbersView::BoxPlace RandomNumbersView::PlaceOfBox(int position, int count) {
+  const int pitch = count > 1 ? std::min(BoxPitch, SetSpan / (count - 1)) : BoxPitch;
+  const int x0 = (SetSpan - pitch * (count - 1)) / 2 + pitch * position;
+  const int top = position % 2 == 0 ? 0 : LowerRowTop;
+  return {x0, top, Rect{x0 + 18, top + 10, x0 + 140, top + 180}};
+}
+
 void RandomNumbersView::Paint(DeviceContext& dc) {
   DrawFrame(dc, 1, 1, 636, 438, 3, Palette::Magenta);
 
   NumberSet& set = State().RandomSet;
-  for (std::size_t i = 0; i + 1 < set.size(); ++i)
-    for (std::size_t k = i + 1; k < set.size(); ++k)
+  const int count = std::min(GameOf(State().History).numbers, static_cast<int>(set.size()));
+  for (int i = 0; i + 1 < count; ++i)
+    for (int k = i + 1; k < count; ++k)
       if (set[i] > set[k]) std::swap(set[i], set[k]);
 
-  for (int j = 0; j < static_cast<int>(set.size()); ++j) {
-    const BoxStyle& style = Boxes[j];
-    const int x0 = BoxWidth * j;
+  for (int j = 0; j < count; ++j) {
+    const BoxStyle& style = Boxes[j % std::size(Boxes)];
+    const BoxPlace place = PlaceOfBox(j, count);
+    const int x0 = place.x0;
     const int n = set[j];
     const Pen previous = dc.SelectPen(Pen{PenStyle::Solid, 1, style.digit});
-    DrawBox(dc, x0 + 18, style.top + 10, x0 + 140, style.top + 180, 5, style.outline);
-    // A set holds 1..30; the modulo only keeps a stray value inside the font.
+    DrawBox(dc, place.box.left, place.box.top, place.box.right, place.box.bottom, 5, style.outline);
+    // A set holds 1..70; the modulo only keeps a stray value inside the font.
     const int tens = (n / 10) % 10;
     const int units = n % 10;
-    if (tens > 0) DrawDigit(dc, tens, x0 + TensX, style.top);
-    DrawDigit(dc, units, x0 + UnitsX, style.top);
+    if (tens > 0) DrawDigit(dc, tens, x0 + TensX, place.top);
+    DrawDigit(dc, units, x0 + UnitsX, place.top);
     dc.SelectPen(previous);
   }
 }

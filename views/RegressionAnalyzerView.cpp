@@ -6,6 +6,7 @@
 
 #include "analysis/Regression.h"
 #include "app/Commands.h"
+#include "history/Game.h"
 #include "views/ViewParts.h"
 #include "window/Palette.h"
 #include "window/Primitives.h"
@@ -37,11 +38,16 @@ std::string Fixed(double value, int decimals) {
   return buffer;
 }
 
-void DrawFigures(DeviceContext& dc, int window, const WindowRegression& r) {
+// The share of the draws that holds a given number: k of N, in percent.
+std::string ExpectedFrequency(const Game& game) {
+  return "{" + PadLeft(Fixed(100.0 * game.numbers / game.of, 2), 5) + "%}";
+}
+
+void DrawFigures(DeviceContext& dc, const DrawHistory& history, int window,
+                 const WindowRegression& r) {
   const int y = 15 * window + 3;
-  const CountedText& legend = PastDrawsHeading(window);
   dc.SetTextColor(WindowColours[static_cast<std::size_t>(window - 1)]);
-  dc.TextOut(10, y, legend.text, legend.count);
+  dc.TextOut(10, y, PastDrawsLegend(history, window));
 
   dc.TextOut(280, y, "Cor=", 4);
   const std::string correlation = r.HasCorrelation ? Fixed(r.Correlation, 4) : "--.---";
@@ -56,7 +62,7 @@ void DrawFigures(DeviceContext& dc, int window, const WindowRegression& r) {
 
   dc.TextOut(470, y, "Freq=", 5);
   dc.TextOut(510, y, PadLeft(Fixed(100 * r.HitRate, 2), 5) + "%", 6);
-  dc.TextOut(570, y, "{16.67%}", 8);
+  dc.TextOut(570, y, ExpectedFrequency(GameOf(history)), 8);
 }
 
 void DrawRegressionLine(DeviceContext& dc, int window, const WindowRegression& r) {
@@ -91,6 +97,9 @@ void RegressionAnalyzerView::Paint(DeviceContext& dc) {
   for (int i = 1; i <= RecentRows; ++i)
     DrawLine(dc, 3 * i + 18, 368, 3 * i + 18, 371, PenStyle::Solid, 2, Palette::DarkBlue);
 
+  // A number left from a game of more numbers becomes this game's largest.
+  const int largest = GameOf(State().History).of;
+  if (State().TestedNumber > largest) State().TestedNumber = static_cast<std::int16_t>(largest);
   const int tested = State().TestedNumber;
   dc.SetTextColor(Palette::Yellow);
   dc.TextOut(610, 3, FormatNumber(tested, 2), 2);
@@ -102,7 +111,7 @@ void RegressionAnalyzerView::Paint(DeviceContext& dc) {
 
   for (int w = 1; w <= 5; ++w) {
     const WindowRegression r = ComputeRegression(hits, w);
-    DrawFigures(dc, w, r);
+    DrawFigures(dc, State().History, w, r);
     DrawRegressionLine(dc, w, r);
   }
 }

@@ -9,9 +9,10 @@
 
 namespace {
 
-// Digits, and '.' for another key or the pause.
-std::vector<int> Type(const std::string& keys) {
+// Digits, and '.' for another key or the pause, in a game of 1..largest.
+std::vector<int> Type(const std::string& keys, int largest = TypedNumber::DefaultLargest) {
   TypedNumber typing;
+  typing.SetLargest(largest);
   std::vector<int> numbers;
   for (const char c : keys) {
     if (c == ' ') continue;
@@ -45,6 +46,30 @@ INSTANTIATE_TEST_SUITE_P(
                       TypingCase{{"ALeadingZeroAloneIsNothing"}, "0 .", {}},
                       TypingCase{{"TenAndTwenty"}, "1 0 2 0", {10, 20}},
                       TypingCase{{"NothingWaitingNothingEnds"}, ". 5 .", {5}}),
+    CaseName);
+
+struct GameTypingCase : NamedCase {
+  int largest;
+  std::string keys;
+  std::vector<int> numbers;
+};
+
+class TypedNumbersOfAGame : public ::testing::TestWithParam<GameTypingCase> {};
+
+TEST_P(TypedNumbersOfAGame, ReachTheGamesLargestNumber) {
+  EXPECT_EQ(Type(GetParam().keys, GetParam().largest), GetParam().numbers);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, TypedNumbersOfAGame,
+    ::testing::Values(GameTypingCase{{"FortyFiveIsTheLastOf45"}, 45, "4 5 4 6 .", {45, 4, 6}},
+                      GameTypingCase{{"AFourWaitsInAGameOf45"}, 45, "4 . 4 1", {4, 41}},
+                      GameTypingCase{{"FiveToNineAtOnceInAGameOf45"}, 45, "5 9 3 9", {5, 9, 39}},
+                      GameTypingCase{{"SeventyIsTheLastOf70"}, 70, "7 0 6 9 7 1 .", {70, 69, 7, 1}},
+                      GameTypingCase{{"EightAndNineAtOnceInAGameOf70"}, 70, "8 9 5 5", {8, 9, 55}},
+                      GameTypingCase{{"ASixWaitsInAGameOf69"}, 69, "6 . 6 9 7 0", {6, 69, 7}},
+                      GameTypingCase{
+                          {"ADigitAboveASmallGameTypesNothing"}, 8, "9 0 9 8 1", {8, 1}}),
     CaseName);
 
 TEST(TypedNumber, SaysWhetherADigitWaits) {
