@@ -11,6 +11,7 @@
 #include "app/AnalyzerApp.h"
 #include "app/AnalyzerWindow.h"
 #include "app/GameRegistry.h"
+#include "app/GameSession.h"
 #include "app/HistoryChoice.h"
 #include "app/RawArgument.h"
 #include "app/RunningCopyChannel.h"
@@ -132,7 +133,10 @@ int RunGui(int argc, char** argv, std::span<const ViewEntry> views) {
 
   AppState state;
   StartUp(state, std::move(*opened->history), opened->store.get(), &SystemTimeOfDay);
+  // Owns the store in use from here on, and the one of each game switched to.
+  GameSession session(registry, std::move(opened->store), GameSession::Use::Program);
   AnalyzerApp app(state, Application::Mode::Interactive, views);
+  session.Attach(app);
   QApplication::setWindowIcon(app.Icon());
   app.Open(std::make_unique<AnalyzerWindow>(app));
   RunningCopyChannel channel;

@@ -20,6 +20,7 @@
 #include "app/AnalyzerApp.h"
 #include "app/AnalyzerWindow.h"
 #include "app/GameRegistry.h"
+#include "app/GameSession.h"
 #include "app/HistorySource.h"
 #include "app/KeyBindings.h"
 #include "app/RawArgument.h"
@@ -271,7 +272,13 @@ int RunRender(int argc, char** argv, std::span<const ViewEntry> views) {
 
   AppState state;
   StartUp(state, std::move(*opened.history), opened.store.get(), std::move(options.clock));
+  // Other games' stores are only read, and games made in the dialog last for the run.
+  GameRegistry registry;
+  // A damaged games file was reported while the options were read; the catalogue is enough here.
+  (void)registry.Load();
+  GameSession session(registry, std::move(opened.store), GameSession::Use::Render);
   AnalyzerApp app(state, Application::Mode::Headless, views);
+  session.Attach(app);
   app.Open(std::make_unique<AnalyzerWindow>(app));
 
   const RenderScript::Outcome outcome = options.script.Run(app, [&state] {
