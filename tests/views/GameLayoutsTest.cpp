@@ -204,6 +204,16 @@ TEST(GameLayouts, ThePatternsGridHasARowForEachNumberAndMarksOnlyTheDrawsThereAr
     }
 }
 
+// The day of calendar drawing 17, where the short histories start.
+const std::map<std::string, std::string>& FirstDays() {
+  static const std::map<std::string, std::string> days{
+      {"little-lotto", "December 7, 1994"}, {"six-of-49", "March 4, 2015"},
+      {"five-of-45", "January 9, 2016"},    {"five-of-69", "December 5, 2015"},
+      {"seven-of-35", "May 4, 2010"},
+  };
+  return days;
+}
+
 TEST(GameLayouts, AShortHistorySaysHowManyDrawsItsViewsCount) {
   for (const Game& game : TestGames()) {
     SCOPED_TRACE(game.name);
@@ -213,6 +223,10 @@ TEST(GameLayouts, AShortHistorySaysHowManyDrawsItsViewsCount) {
     ASSERT_TRUE(session.env.Click(Command::ExitView));
     ASSERT_TRUE(session.Follow({SkippingButton}));
     EXPECT_EQ(TextAt(session.env.Top(), 240, 7), "         Past 30 Draws (all there are)");
+    // "Since ...": every draw, from the history's own first.
+    ASSERT_TRUE(session.env.Menu(106));
+    EXPECT_EQ(TextAt(session.env.Top(), 240, 7), "  Draws since " + FirstDays().at(game.id));
+    EXPECT_EQ(TextAt(session.env.Top(), 200, 7), "30");
   }
 }
 
@@ -301,6 +315,44 @@ TEST(GameLayouts, TheCalendarPanelOfATwiceDailyGameStepsByDrawingsAndNamesEach) 
   for (const TextRecord& t : env.Top().Texts())
     if (t.color == Blue && t.y == 168) ++shown[std::stoi(t.text)];
   EXPECT_EQ(shown, expected);
+}
+
+TEST(GameLayouts, TheSelectDatePathsOfAShortHistoryStopAtItsFirstDrawing) {
+  struct Path {
+    int button;
+    std::vector<int> back;
+  };
+  const Path paths[] = {
+      {DataEntryButton, {1023, 1023, 1023, 1023, 1021}},
+      {FrequencyChartButton, {1023, 1023, 1023, 1023, 1021}},
+      {FrequencyChartButton, {1025}},
+      {TrendGraphButton, {1021, 1023}},
+  };
+  for (const Game& game : TestGames())
+    for (const Path& path : paths) {
+      SCOPED_TRACE(game.name + ", view button " + std::to_string(path.button));
+      GameSession session(game, Shapes[1]);
+      ASSERT_TRUE(session.Follow({path.button}));
+      ASSERT_TRUE(session.Follow(path.back));
+      EXPECT_EQ(session.env.state.Selection.SelectedDraw, 0);
+      EXPECT_EQ(session.env.state.SelectedDateText, Dates().at(game.id).seventeenth);
+    }
+}
+
+TEST(GameLayouts, AHistoryHoldingItsCalendarsLastDrawingOffersNoNextOne) {
+  const Game game = TestGames()[4];
+  const int origin = 100;
+  const int count = CalendarFor(game)->Count() - origin;
+  GuiTestEnvironment env;
+  env.state.History = TestHistoryOf(game, count, origin);
+  ASSERT_EQ(MaximumDrawsOf(env.state.History), count);
+  ASSERT_TRUE(env.Click(DataEntryButton));
+  ASSERT_TRUE(env.Click(OneDrawAhead));
+  ASSERT_TRUE(env.Click(EightDrawsAhead));
+  EXPECT_EQ(env.state.Selection.SelectedDraw, count - 1);
+  EXPECT_EQ(env.state.Selection.SelectedRow, 200);
+  // The last drawing of the calendar: December 29, 2099 is a Tuesday.
+  EXPECT_EQ(env.state.SelectedDateText, "Tuesday December 29, 2099");
 }
 
 // Records every save.
