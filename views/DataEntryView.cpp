@@ -269,6 +269,7 @@ void DataEntryView::PaintGameGrid(DeviceContext& dc, const Game& game) {
   const EntryGrid grid = EntryGridOf(game);
   for (int n = 1; n <= grid.numbers; ++n) PaintGameCell(dc, grid, EntryGrid::Pool::Main, n);
   for (int n = 1; n <= grid.bonusNumbers; ++n) PaintGameCell(dc, grid, EntryGrid::Pool::Bonus, n);
+  if (grid.bonusNumbers > 0) dc.TextOut(grid.BonusHeading().x, grid.BonusHeading().y, "Bonus");
 }
 
 void DataEntryView::RedrawGameEntry(DeviceContext& dc, const Game& game) {

@@ -9,14 +9,15 @@ constexpr int AreaLeft = 8;
 constexpr int AreaWidth = 342;
 constexpr int AreaTop = 140;
 constexpr int AreaHeight = 290;
+// A bonus pool of its own is headed by a line, which moves both grids down.
+constexpr int BonusHeadHeight = 8;
 constexpr int BonusGap = 6;
 
 constexpr int DefaultPitchX = 41;
 constexpr int DefaultPitchY = 39;
-// The smaller cell: a 2-pixel frame and selection around the two digits,
-// clear of each other and of the text.
+// The smaller cell, at least 28 pixels wide and as high: a 2-pixel frame and
+// selection around the two digits, clear of each other and of the text.
 constexpr int SmallPitchX = 28;
-constexpr int SmallPitchY = 29;
 constexpr EntryGrid::CellShape SmallCell{{2, 1, 27, 27}, {7, 6}, {5, 4, 24, 24}, 2, 2};
 
 constexpr int SlotPitch = 52;
@@ -53,6 +54,7 @@ EntryGrid EntryGridOf(const Game& game) {
   grid.numbers = game.of;
   grid.bonusNumbers = game.bonusNumbers > 0 ? game.bonusOf : 0;
   const int gap = grid.bonusNumbers > 0 ? BonusGap : 0;
+  const int head = grid.bonusNumbers > 0 ? BonusHeadHeight : 0;
   const auto columns = [&](int rows) {
     return Columns(grid.numbers, rows) +
            (grid.bonusNumbers > 0 ? Columns(grid.bonusNumbers, rows) : 0);
@@ -67,13 +69,13 @@ EntryGrid EntryGridOf(const Game& game) {
         break;
       }
     grid.pitchX = std::min(DefaultPitchX, (AreaWidth - gap) / columns(grid.rows));
-    grid.pitchY = std::min(DefaultPitchY, AreaHeight / grid.rows);
+    grid.pitchY = std::min(DefaultPitchY, (AreaHeight - head) / grid.rows);
     grid.shape = SmallCell;
   }
   const int mainWidth = Columns(grid.numbers, grid.rows) * grid.pitchX;
   const int width = columns(grid.rows) * grid.pitchX + gap;
   grid.left = AreaLeft + (AreaWidth - width) / 2;
-  grid.top = AreaTop;
+  grid.top = AreaTop + head;
   grid.bonusLeft = grid.left + mainWidth + gap;
   grid.pressArea = {grid.left - 1, grid.top + 2, grid.left + width,
                     grid.top + grid.rows * grid.pitchY};

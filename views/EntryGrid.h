@@ -38,6 +38,8 @@ struct EntryGrid {
 
   // The hit cell's corner of a number of a pool.
   Point CellOf(Pool pool, int number) const;
+  // Where the heading of an own bonus pool's grid stands.
+  Point BonusHeading() const { return {bonusLeft + shape.frame.left, top - 17}; }
   // The number a press hits; the quotients truncate towards zero.
   Hit HitAt(Point press) const;
   bool TakesPress(Point press) const {

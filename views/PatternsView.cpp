@@ -43,23 +43,27 @@ constexpr int MarkTop(int number) {
 }
 
 // The bands of the rows of numbers 1..N share the grid's 330 pixels: eleven
-// each for up to 30 numbers, fewer for more, the marks keeping six parts of
-// eleven of their band and their place at its foot.
+// each for up to 30 numbers, 330 / N for more, the marks keeping six parts of
+// eleven of their band (two pixels at least) and their place at its foot.
 struct Bands {
   int numbers = DefaultHighest;
-  int height = 11;
+  double height = BandHeight;
   int markHeight = 6;
-  int BandAfterLast() const { return FirstBandY + numbers * height; }
+  bool IsDefault() const { return height == BandHeight; }
+  int BandAfterLast() const { return FirstBandY + static_cast<int>(numbers * height + 0.5); }
   int MarkTopOf(int number) const {
-    return FirstBandY + height * (number - 1) + height - markHeight;
+    return FirstBandY + static_cast<int>(number * height + 0.5) - markHeight;
+  }
+  int NumberAt(int y) const {
+    return std::min(numbers, static_cast<int>((y - FirstBandY) / height) + 1);
   }
 };
 
 Bands BandsOf(const DrawHistory& history) {
   const Game& game = GameOf(history);
-  if (IsLittleLotto(game)) return {};
-  const int height = std::min(11, (BandAfterLastY - FirstBandY) / game.of);
-  return {game.of, height, std::max(2, height * 6 / 11)};
+  if (IsLittleLotto(game) || game.of <= DefaultHighest) return {game.of, BandHeight, 6};
+  const double height = (BandAfterLastY - FirstBandY) / static_cast<double>(game.of);
+  return {game.of, height, std::max(2, static_cast<int>(height * 6 / 11))};
 }
 
 void OnLeftButtonDown(Window& window, const Message& message) {
@@ -73,9 +77,8 @@ void OnLeftButtonDown(Window& window, const Message& message) {
 // A typed number is a click on its row of marks.
 void ClickOnNumber(AnalyzerWindow& view, int number) {
   const Bands bands = BandsOf(view.State().History);
-  const int y = IsLittleLotto(GameOf(view.State().History))
-                    ? MarkTop(number) + 3
-                    : bands.MarkTopOf(number) + bands.markHeight / 2;
+  const int y =
+      bands.IsDefault() ? MarkTop(number) + 3 : bands.MarkTopOf(number) + bands.markHeight / 2;
   view.Dispatch(Message{WmLButtonDown, Point{100, y}});
 }
 
@@ -129,11 +132,11 @@ void PatternsView::RedrawPatterns() {
   dc->SetBkColor(Palette::LightGrey);
   AppState& state = State();
   const Bands bands = BandsOf(state.History);
-  const bool defaultBands = bands.height == 11;
+  const bool defaultBands = bands.IsDefault();
   if (state.PendingClickY >= FirstBandY) {
-    const double bandHeight = defaultBands ? BandHeight : bands.height;
     state.TestedNumber = static_cast<std::int16_t>(
-        static_cast<int>((state.PendingClickY - FirstBandY) / bandHeight) + 1);
+        defaultBands ? static_cast<int>((state.PendingClickY - FirstBandY) / BandHeight) + 1
+                     : bands.NumberAt(state.PendingClickY));
     state.PendingClickY = -1;
   }
 

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "history/GameCalendar.h"
+#include "store/DrawStore.h"
+#include "tests/views/GameViewsFixture.h"
+#include "window/Primitives.h"
+
+using namespace game_views;
+
+namespace {
+
+TEST(GameDatePaths, TheTrendGraphRunsFromTheFirstDrawToTheLastOfTheHistory) {
+  for (const Game& game : TestGames())
+    for (const HistoryShape& shape : Shapes) {
+      SCOPED_TRACE(CaseName(game, shape));
+      const GameDates& dates = Dates().at(game.id);
+      GameSession session(game, shape);
+      ASSERT_TRUE(session.Follow({TrendGraphButton, Command::OpenSecondLevel}));
+      const Window& view = session.env.Top();
+      EXPECT_EQ(TextAt(view, 140, 5), shape.origin == 0 ? dates.first : dates.seventeenth);
+      EXPECT_EQ(TextAt(view, 140, 20), shape.origin == 0 ? dates.lastOfLong : dates.lastOfShort);
+      EXPECT_EQ(TextAt(view, 10, 5), std::to_string(shape.count) + "  Draws");
+    }
+}
+
+TEST(GameDatePaths, TheCalendarPanelOfATwiceDailyGameStepsByDrawingsAndNamesEach) {
+  const Game game = TestGames()[2];
+  ASSERT_EQ(game.periods[0].drawings.size(), 2u);
+  struct Step {
+    int button;
+    const char* date;
+    int row, column;  // of the highlighted day in the month grid
+  };
+  // January 2016 starts on a Friday, column 6 of the first row.
+  const Step steps[] = {
+      {OneDrawAhead, "Friday January  1, 2016, Evening", 1, 6},
+      {OneDrawAhead, "Saturday January  2, 2016, Midday", 1, 7},
+      {EightDrawsAhead, "Wednesday January  6, 2016, Midday", 2, 4},
+  };
+  GameSession session(game, Shapes[0]);
+  GuiTestEnvironment& env = session.env;
+  ASSERT_TRUE(session.Follow({TrendGraphButton}));
+  EXPECT_EQ(env.state.SelectedDateText, "Friday January  1, 2016, Midday");
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.date);
+    ASSERT_TRUE(env.Click(step.button));
+    EXPECT_EQ(env.state.SelectedDateText, step.date);
+    const std::vector<TextRecord> line = TextsAt(
+        env.Top().Texts(), 472 - SystemFont::TextWidth(std::string_view(step.date)) / 2, 96);
+    ASSERT_EQ(line.size(), 1u);
+    EXPECT_EQ(line[0].text, step.date);
+    EXPECT_TRUE(PixelIs(env, 40 * step.column, 36 * step.row + 55, Red));
+    ExpectLegible(env.Top());
+  }
+  // The numbers of the selected draw, in their boxes.
+  const Draw& selected =
+      env.state.History.DrawArchive[static_cast<std::size_t>(env.state.Selection.SelectedDraw)];
+  std::map<int, int> expected;
+  for (const std::uint8_t n : selected.Numbers()) ++expected[n];
+  std::map<int, int> shown;
+  for (const TextRecord& t : env.Top().Texts())
+    if (t.color == Blue && t.y == 168) ++shown[std::stoi(t.text)];
+  EXPECT_EQ(shown, expected);
+}
+
+TEST(GameDatePaths, TheSelectDatePathsOfAShortHistoryStopAtItsFirstDrawing) {
+  struct Path {
+    int button;
+    std::vector<int> back;
+  };
+  const Path paths[] = {
+      {DataEntryButton, {1023, 1023, 1023, 1023, 1021}},
+      {FrequencyChartButton, {1023, 1023, 1023, 1023, 1021}},
+      {FrequencyChartButton, {1025}},
+      {TrendGraphButton, {1021, 1023}},
+  };
+  for (const Game& game : TestGames())
+    for (const Path& path : paths) {
+      SCOPED_TRACE(game.name + ", view button " + std::to_string(path.button));
+      GameSession session(game, Shapes[1]);
+      ASSERT_TRUE(session.Follow({path.button}));
+      ASSERT_TRUE(session.Follow(path.back));
+      EXPECT_EQ(session.env.state.Selection.SelectedDraw, 0);
+      EXPECT_EQ(session.env.state.SelectedDateText, Dates().at(game.id).seventeenth);
+    }
+}
+
+TEST(GameDatePaths, AHistoryHoldingItsCalendarsLastDrawingOffersNoNextOne) {
+  const Game game = TestGames()[4];
+  const int origin = 100;
+  const int count = CalendarFor(game)->Count() - origin;
+  GuiTestEnvironment env;
+  env.state.History = TestHistoryOf(game, count, origin);
+  ASSERT_EQ(MaximumDrawsOf(env.state.History), count);
+  ASSERT_TRUE(env.Click(DataEntryButton));
+  ASSERT_TRUE(env.Click(OneDrawAhead));
+  ASSERT_TRUE(env.Click(EightDrawsAhead));
+  EXPECT_EQ(env.state.Selection.SelectedDraw, count - 1);
+  EXPECT_EQ(env.state.Selection.SelectedRow, 200);
+  // The last drawing of the calendar: December 29, 2099 is a Tuesday.
+  EXPECT_EQ(env.state.SelectedDateText, "Tuesday December 29, 2099");
+}
+
+// Records every save.
+class FakeStore : public DrawStore {
+ public:
+  std::optional<std::string> SaveDraw(int index, const Draw& draw) override {
+    saves.emplace_back(index, draw);
+    return std::nullopt;
+  }
+  std::string Location() const override { return "/fake/game.sqlite"; }
+  std::vector<std::pair<int, Draw>> saves;
+};
+
+// The numbers of a drawing to enter: the game's highest ones, and its bonus below them.
+Draw EntryFor(const Game& game) {
+  Draw draw = EmptyDraw(game.numbers, game.bonusNumbers);
+  for (int k = 0; k < game.numbers; ++k)
+    draw.numbers[k] = static_cast<std::uint8_t>(game.of - game.numbers + 1 + k);
+  for (int b = 0; b < game.bonusNumbers; ++b)
+    draw.bonus[b] = static_cast<std::uint8_t>(
+        game.bonusOf == 0 ? b + 1 : game.bonusOf - game.bonusNumbers + 1 + b);
+  return draw;
+}
+
+// A press in the middle of the `occurrence`-th place where the grid writes n.
+void PressWritten(GuiTestEnvironment& env, int n, int occurrence) {
+  int seen = 0;
+  for (const TextRecord& t : env.Top().Texts()) {
+    if (t.color != DarkBlue || t.text.size() != 2 || t.text != FormatNumber(n, 2)) continue;
+    if (seen++ < occurrence) continue;
+    env.MouseDown(t.x + 7, t.y + 8);
+    return;
+  }
+  ADD_FAILURE() << "number " << n << " is not written " << occurrence + 1 << " times";
+}
+
+TEST(GameDatePaths, ADrawingEnteredForTheNextDateIsSavedAsTheGamesDrawOfThatDate) {
+  for (const Game& game : TestGames())
+    for (const HistoryShape& shape : Shapes) {
+      SCOPED_TRACE(CaseName(game, shape));
+      const GameDates& dates = Dates().at(game.id);
+      GameSession session(game, shape);
+      GuiTestEnvironment& env = session.env;
+      FakeStore store;
+      env.state.Store = &store;
+      ASSERT_TRUE(session.Follow({DataEntryButton, OneDrawAhead}));
+      const std::string nextDate = shape.origin == 0 ? dates.afterLong : dates.afterShort;
+      EXPECT_EQ(env.state.SelectedDateText, nextDate);
+      ASSERT_TRUE(env.Click(Command::OpenSecondLevel));
+      EXPECT_EQ(TextAt(env.Top(), 80, 33), nextDate);
+      EXPECT_FALSE(env.state.EntryValid);
+
+      // Pressed where the numbers are written: a bonus of its own pool in the grid after the first.
+      const Draw entry = EntryFor(game);
+      ASSERT_TRUE(IsValidGameDraw(game, entry));
+      for (const std::uint8_t n : entry.Numbers()) PressWritten(env, n, 0);
+      for (const std::uint8_t n : entry.Bonus()) PressWritten(env, n, game.bonusOf > 0 ? 1 : 0);
+      EXPECT_TRUE(env.state.EntryValid);
+      EXPECT_EQ(env.state.EntrySlots, entry);
+      ASSERT_TRUE(env.Click(Command::SaveEntry));
+
+      ASSERT_EQ(store.saves.size(), 1u);
+      EXPECT_EQ(store.saves[0], std::make_pair(shape.count, entry));
+      const DrawHistory& h = env.state.History;
+      EXPECT_EQ(h.DrawCount, shape.count + 1);
+      EXPECT_EQ(h.DrawArchive.back(), entry);
+      EXPECT_EQ(env.state.ViewState, 7);
+      EXPECT_EQ(env.state.SelectedDateText, nextDate);
+    }
+}
+
+}  // namespace
