@@ -53,6 +53,21 @@ std::string FirstDateText(const DrawHistory& history) {
                          CalendarOf(history).DrawingName(history.Origin));
 }
 
+// The end date and count left of the Exit button: a date too long for it,
+// with a long name of its drawing, writes its weekday in three letters.
+constexpr int DateX = 51;
+constexpr int ExitLeft = 403;
+
+std::string FittedEndText(const DeviceContext& dc, const DrawHistory& history, int selectedDraw,
+                          const std::string& chartEndText) {
+  if (DateX + dc.TextWidth(chartEndText) < ExitLeft) return chartEndText;
+  DrawDate date = DateOfArchiveDraw(history, selectedDraw);
+  date.weekday = date.weekday.substr(0, 3);
+  return ChartEndTextOf(WithDrawingName(DateTextOf(date), CalendarOf(history).DrawingName(
+                                                              history.Origin + selectedDraw)),
+                        selectedDraw + 1);
+}
+
 void PaintAxesAndCaptions(DeviceContext& dc, const BarColumns& columns,
                           const std::string& firstDateText, const std::string& chartEndText) {
   DrawLine(dc, 38, 357, 630, 357, PenStyle::Solid, 3, Palette::DarkGreen);
@@ -125,7 +140,9 @@ void FrequencyChartView::Paint(DeviceContext& dc) {
   dc.SetBkColor(Palette::LightGrey);
   DrawBox(dc, 1, 1, 637, 439, 3, Palette::Red);
   const BarColumns columns = ColumnsOf(GameOf(state.History));
-  PaintAxesAndCaptions(dc, columns, FirstDateText(state.History), state.ChartEndText);
+  PaintAxesAndCaptions(
+      dc, columns, FirstDateText(state.History),
+      FittedEndText(dc, state.History, state.Selection.SelectedDraw, state.ChartEndText));
 
   dc.SetTextColor(Palette::Purple);
   const NumberCounts counts = CountArchiveSpan(state.History, state.Selection.SelectedDraw);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,68 @@
 using namespace game_views;
 
 namespace {
+
+// Games at the limits of what a definition may hold, besides the test table's:
+// the most numbers with the largest bonus pool, a bonus from the same pool,
+// the fewest numbers, and four drawings a day with long names.
+std::vector<Game> LimitGames() {
+  Game largest;
+  largest.id = "seven-of-70";
+  largest.name = "Seven of 70 and Two of 50";
+  largest.numbers = 7;
+  largest.of = 70;
+  largest.bonusNumbers = 2;
+  largest.bonusOf = 50;
+  largest.periods = {SchedulePeriod{{2017, 9, 2}, 0b1000000, {"Drawing"}}};  // Saturdays
+  largest.first = {2017, 9, 2};
+
+  Game samePool = largest;
+  samePool.id = "six-of-49-bonus";
+  samePool.name = "Six of 49 and One More";
+  samePool.numbers = 6;
+  samePool.of = 49;
+  samePool.bonusNumbers = 1;
+  samePool.bonusOf = 0;
+
+  Game fewest;
+  fewest.id = "three-of-8";
+  fewest.name = "Three of 8 Four Times a Day Every Day of the Week";
+  fewest.numbers = 3;
+  fewest.of = 8;
+  fewest.periods = {
+      SchedulePeriod{{2017, 9, 6}, EveryDay, {"Morning", "Afternoon", "Evening", "Night"}}};
+  fewest.first = {2017, 9, 6};
+  for (const Game& game : {largest, samePool, fewest})
+    EXPECT_EQ(CheckGame(game), std::nullopt) << game.name;
+  return {largest, samePool, fewest};
+}
+
+TEST(GameLayouts, AnEndDateTooLongForTheFrequencyChartWritesItsWeekdayShort) {
+  const Game fourADay = LimitGames()[2];
+  // 16158 drawings of four a day end on Wednesday September 27, 2028, Afternoon.
+  GameSession session(fourADay, {"16158 drawings", 16158, 0});
+  ASSERT_TRUE(session.Follow({FrequencyChartButton, Command::OpenSecondLevel}));
+  EXPECT_EQ(TextAt(session.env.Top(), 51, 415), "Wed September 27, 2028, Afternoon (16158 Draws)");
+  ExpectLegible(session.env.Top());
+}
+
+TEST(GameLayouts, GamesAtTheLimitsStillFitEveryDateView) {
+  // 86 drawings of four a day end on the widest date: Wednesday September 27, 2017, Afternoon.
+  const HistoryShape shapes[] = {Shapes[0], Shapes[1], {"86 drawings", 86, 0}, {"1 drawing", 1, 0}};
+  for (const Game& game : LimitGames())
+    for (const HistoryShape& shape : shapes)
+      for (const ViewPath& path : Paths()) {
+        SCOPED_TRACE(CaseName(game, shape) + ": " + path.name);
+        GameSession session(game, shape);
+        ASSERT_TRUE(session.Follow(path.clicks));
+        ExpectLegible(session.env.Top());
+        if (path.clicks.size() > 1 && path.clicks[0] == DataEntryButton) {
+          std::map<int, int> expected = EachOnce(game.of);
+          for (int n = 1; n <= game.bonusOf; ++n) ++expected[n];
+          EXPECT_EQ(NumbersWritten(session.env.Top(), DarkBlue), expected);
+        }
+      }
+}
 
 TEST(GameLayouts, EveryTextOfEveryDateViewIsInsideItAndClearOfTheOthers) {
   for (const Game& game : TestGames())
