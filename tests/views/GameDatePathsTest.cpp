@@ -130,18 +130,6 @@ Draw EntryFor(const Game& game) {
   return draw;
 }
 
-// A press in the middle of the `occurrence`-th place where the grid writes n.
-void PressWritten(GuiTestEnvironment& env, int n, int occurrence) {
-  int seen = 0;
-  for (const TextRecord& t : env.Top().Texts()) {
-    if (t.color != DarkBlue || t.text.size() != 2 || t.text != FormatNumber(n, 2)) continue;
-    if (seen++ < occurrence) continue;
-    env.MouseDown(t.x + 7, t.y + 8);
-    return;
-  }
-  ADD_FAILURE() << "number " << n << " is not written " << occurrence + 1 << " times";
-}
-
 TEST(GameDatePaths, ADrawingEnteredForTheNextDateIsSavedAsTheGamesDrawOfThatDate) {
   for (const Game& game : TestGames())
     for (const HistoryShape& shape : Shapes) {
@@ -175,6 +163,57 @@ TEST(GameDatePaths, ADrawingEnteredForTheNextDateIsSavedAsTheGamesDrawOfThatDate
       EXPECT_EQ(env.state.ViewState, 7);
       EXPECT_EQ(env.state.SelectedDateText, nextDate);
     }
+}
+
+TEST(GameDatePaths, ABonusIsChosenFromItsPoolOnceTheDrawnNumbersAreFull) {
+  struct Press {
+    int number;
+    int grid;  // 0 the main pool's, 1 an own bonus pool's
+    std::vector<int> numbers;
+    std::vector<int> bonus;
+  };
+  struct Case {
+    Game game;
+    std::vector<Press> presses;
+  };
+  const std::vector<Game> games = LimitGames();
+  // After presses on 1..5 of the main pool.
+  const Case cases[] = {
+      {games[1],  // six of 49 and one more of them
+       {{6, 0, {1, 2, 3, 4, 5, 6}, {0}},
+        {7, 0, {1, 2, 3, 4, 5, 6}, {7}},
+        {3, 0, {0, 1, 2, 4, 5, 6}, {7}},
+        {8, 0, {1, 2, 4, 5, 6, 8}, {7}},
+        {9, 0, {1, 2, 4, 5, 6, 8}, {7}},
+        {7, 0, {1, 2, 4, 5, 6, 8}, {0}}}},
+      {games[0],  // seven of 70 and two of 50
+       {{50, 1, {0, 0, 1, 2, 3, 4, 5}, {0, 50}},
+        {3, 1, {0, 0, 1, 2, 3, 4, 5}, {3, 50}},
+        {7, 0, {0, 1, 2, 3, 4, 5, 7}, {3, 50}},
+        {6, 0, {1, 2, 3, 4, 5, 6, 7}, {3, 50}},
+        {70, 0, {1, 2, 3, 4, 5, 6, 7}, {3, 50}},
+        {9, 1, {1, 2, 3, 4, 5, 6, 7}, {3, 50}},
+        {50, 1, {1, 2, 3, 4, 5, 6, 7}, {0, 3}},
+        {3, 0, {0, 1, 2, 4, 5, 6, 7}, {0, 3}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.game.name);
+    GameSession session(c.game, Shapes[1]);
+    GuiTestEnvironment& env = session.env;
+    ASSERT_TRUE(session.Follow({DataEntryButton, OneDrawAhead, Command::OpenSecondLevel}));
+    for (int n = 1; n <= 5; ++n) PressWritten(env, n, 0);
+    for (const Press& p : c.presses) {
+      SCOPED_TRACE("press " + std::to_string(p.number));
+      PressWritten(env, p.number, p.grid);
+      const Draw& entry = env.state.EntrySlots;
+      EXPECT_EQ(std::vector<int>(entry.Numbers().begin(), entry.Numbers().end()), p.numbers);
+      EXPECT_EQ(std::vector<int>(entry.Bonus().begin(), entry.Bonus().end()), p.bonus);
+      const bool full = std::count(p.numbers.begin(), p.numbers.end(), 0) == 0 &&
+                        std::count(p.bonus.begin(), p.bonus.end(), 0) == 0;
+      EXPECT_EQ(env.state.EntryValid, full);
+      EXPECT_EQ(env.state.EntryValid, IsValidGameDraw(c.game, entry));
+    }
+  }
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,41 +10,6 @@
 using namespace game_views;
 
 namespace {
-
-// Games at the limits of what a definition may hold, besides the test table's:
-// the most numbers with the largest bonus pool, a bonus from the same pool,
-// the fewest numbers, and four drawings a day with long names.
-std::vector<Game> LimitGames() {
-  Game largest;
-  largest.id = "seven-of-70";
-  largest.name = "Seven of 70 and Two of 50";
-  largest.numbers = 7;
-  largest.of = 70;
-  largest.bonusNumbers = 2;
-  largest.bonusOf = 50;
-  largest.periods = {SchedulePeriod{{2017, 9, 2}, 0b1000000, {"Drawing"}}};  // Saturdays
-  largest.first = {2017, 9, 2};
-
-  Game samePool = largest;
-  samePool.id = "six-of-49-bonus";
-  samePool.name = "Six of 49 and One More";
-  samePool.numbers = 6;
-  samePool.of = 49;
-  samePool.bonusNumbers = 1;
-  samePool.bonusOf = 0;
-
-  Game fewest;
-  fewest.id = "three-of-8";
-  fewest.name = "Three of 8 Four Times a Day Every Day of the Week";
-  fewest.numbers = 3;
-  fewest.of = 8;
-  fewest.periods = {
-      SchedulePeriod{{2017, 9, 6}, EveryDay, {"Morning", "Afternoon", "Evening", "Night"}}};
-  fewest.first = {2017, 9, 6};
-  for (const Game& game : {largest, samePool, fewest})
-    EXPECT_EQ(CheckGame(game), std::nullopt) << game.name;
-  return {largest, samePool, fewest};
-}
 
 TEST(GameLayouts, AnEndDateTooLongForTheFrequencyChartWritesItsWeekdayShort) {
   const Game fourADay = LimitGames()[2];

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "history/Game.h"
 #include "tests/support/TestGames.h"
 #include "tests/views/DateViewsFixture.h"
+#include "window/Primitives.h"
 #include "window/SystemFont.h"
 
 // What the tests of the views on every game of the test table share.
@@ -161,6 +163,53 @@ inline const std::map<std::string, std::string>& FirstDays() {
       {"seven-of-35", "May 4, 2010"},
   };
   return days;
+}
+
+// Games at the limits of what a definition may hold, besides the test table's:
+// the most numbers with the largest bonus pool, a bonus from the same pool,
+// the fewest numbers, and four drawings a day with long names.
+inline std::vector<Game> LimitGames() {
+  Game largest;
+  largest.id = "seven-of-70";
+  largest.name = "Seven of 70 and Two of 50";
+  largest.numbers = 7;
+  largest.of = 70;
+  largest.bonusNumbers = 2;
+  largest.bonusOf = 50;
+  largest.periods = {SchedulePeriod{{2017, 9, 2}, 0b1000000, {"Drawing"}}};  // Saturdays
+  largest.first = {2017, 9, 2};
+
+  Game samePool = largest;
+  samePool.id = "six-of-49-bonus";
+  samePool.name = "Six of 49 and One More";
+  samePool.numbers = 6;
+  samePool.of = 49;
+  samePool.bonusNumbers = 1;
+  samePool.bonusOf = 0;
+
+  Game fewest;
+  fewest.id = "three-of-8";
+  fewest.name = "Three of 8 Four Times a Day Every Day of the Week";
+  fewest.numbers = 3;
+  fewest.of = 8;
+  fewest.periods = {
+      SchedulePeriod{{2017, 9, 6}, EveryDay, {"Morning", "Afternoon", "Evening", "Night"}}};
+  fewest.first = {2017, 9, 6};
+  for (const Game& game : {largest, samePool, fewest})
+    EXPECT_EQ(CheckGame(game), std::nullopt) << game.name;
+  return {largest, samePool, fewest};
+}
+
+// A press in the middle of the `occurrence`-th place where the grid writes n.
+inline void PressWritten(GuiTestEnvironment& env, int n, int occurrence) {
+  int seen = 0;
+  for (const TextRecord& t : env.Top().Texts()) {
+    if (t.color != DarkBlue || t.text.size() != 2 || t.text != FormatNumber(n, 2)) continue;
+    if (seen++ < occurrence) continue;
+    env.MouseDown(t.x + 7, t.y + 8);
+    return;
+  }
+  ADD_FAILURE() << "number " << n << " is not written " << occurrence + 1 << " times";
 }
 
 }  // namespace game_views
