@@ -81,12 +81,13 @@ bool AllFilled(const Draw& entry) {
   return std::none_of(numbers.begin(), numbers.end(), [](std::uint8_t v) { return v == 0; });
 }
 
-// Another game than the default one: its grid, slots and the colour of a
-// bonus number chosen from the main pool.
 const Game& GameOfView(const AppState& state) {
   return GameOf(state.History);
 }
 
+// The grid of another game than the default one: a number's frame and text,
+// and its selection, red for a drawn number and for a bonus of an own pool,
+// blue for a bonus chosen from the main pool.
 void DrawGameSelection(DeviceContext& dc, const EntryGrid& grid, EntryGrid::Pool pool, int n,
                        Color color) {
   const Point cell = grid.CellOf(pool, n);
@@ -350,6 +351,10 @@ void DataEntryView::SaveEntry() {
   if (row < 1 || row > NextDrawRow || index != ArchiveIndexOfRow(history, row)) {
     ReportSaveFailure(
         "The selected draw does not belong to the history in use. Nothing was saved.");
+    return;
+  }
+  if (row == NextDrawRow && history.DrawCount >= MaximumDrawsOf(history)) {
+    ReportSaveFailure("The history holds the last drawing of its calendar. Nothing was saved.");
     return;
   }
   if (state.Store == nullptr) {

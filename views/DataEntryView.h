@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/AnalyzerWindow.h"
+#include "history/Game.h"
 
 // "Enter New Data": the game's numbers 1..N in a grid (and its own bonus pool
 // beside it) and a slot for each number of a drawing, filled from the selected

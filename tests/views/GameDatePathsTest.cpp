@@ -130,6 +130,27 @@ Draw EntryFor(const Game& game) {
   return draw;
 }
 
+TEST(GameDatePaths, ASaveNeverGrowsAHistoryPastItsCalendarsEnd) {
+  const Game game = TestGames()[4];
+  const int count = CalendarFor(game)->Count();
+  GuiTestEnvironment env;
+  env.state.History = TestHistoryOf(game, count);
+  FakeStore store;
+  env.state.Store = &store;
+  ASSERT_TRUE(env.Click(DataEntryButton));
+  // A selection of the row after the last, which no navigation gives.
+  env.state.Selection.SelectedRow = 201;
+  env.state.Selection.SelectedDraw = count;
+  ASSERT_TRUE(env.Click(Command::OpenSecondLevel));
+  for (const std::uint8_t n : EntryFor(game).Numbers()) PressWritten(env, n, 0);
+  ASSERT_TRUE(env.state.EntryValid);
+  ASSERT_TRUE(env.Click(Command::SaveEntry));
+  EXPECT_TRUE(store.saves.empty());
+  EXPECT_EQ(env.state.History.DrawCount, count);
+  EXPECT_NE(env.state.ActionFailure.find("last drawing of its calendar"), std::string::npos)
+      << env.state.ActionFailure;
+}
+
 TEST(GameDatePaths, ADrawingEnteredForTheNextDateIsSavedAsTheGamesDrawOfThatDate) {
   for (const Game& game : TestGames())
     for (const HistoryShape& shape : Shapes) {
