@@ -121,7 +121,7 @@ void ShowHelp(Window& window, const Message& m) {
 // A step at a limit changes nothing and still repaints the date panel.
 void Navigate(Window& window, int command) {
   AppState& state = StateOf(window);
-  if (NavigateByCommand(state.Selection, command, state.ViewState))
+  if (NavigateByCommand(state.Selection, command, state.ViewState, MaximumDrawsOf(state.History)))
     AppOf(window).SendCommand(Command::PaintDatePanel);
 }
 

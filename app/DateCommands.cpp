@@ -53,9 +53,9 @@ std::optional<SelectionStart> SelectionStartOf(int viewState) {
   return std::nullopt;
 }
 
-bool NavigateByCommand(DateSelection& selection, int command, int viewState) {
+bool NavigateByCommand(DateSelection& selection, int command, int viewState, int maximumDraws) {
   const std::optional<DateStep> step = DateStepOf(command);
   const std::optional<SelectionStart> start = SelectionStartOf(viewState);
   if (!step || !start) return false;
-  return NavigateSelection(selection, *step, PathOf(*start));
+  return NavigateSelection(selection, *step, PathOf(*start), maximumDraws);
 }

@@ -16,7 +16,9 @@ std::optional<DateStep> DateStepOf(int command);
 // its path; none for any other view.
 std::optional<SelectionStart> SelectionStartOf(int viewState);
 
-// Moves the selection for navigation command `command` in view `viewState`.
-// Returns false, changing nothing, for a command that is no step of that
-// view, and in any view that is not a select-date view.
-bool NavigateByCommand(DateSelection& selection, int command, int viewState);
+// Moves the selection for navigation command `command` in view `viewState`,
+// on a history that may hold `maximumDraws` draws. Returns false, changing
+// nothing, for a command that is no step of that view, and in any view that is
+// not a select-date view.
+bool NavigateByCommand(DateSelection& selection, int command, int viewState,
+                       int maximumDraws = MaximumDrawCount);

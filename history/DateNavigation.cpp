@@ -1,5 +1,6 @@
 #include "history/DateNavigation.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -9,6 +10,19 @@ namespace {
 constexpr int FirstRow = 1;
 constexpr int LastEnteredRow = 200;
 constexpr int NextRow = 201;
+
+// The rows the data-entry path may select: none before the history's first
+// draw (a shorter history leaves those rows empty), and the next drawing only
+// while the calendar holds one.
+struct EntryRows {
+  int first;
+  int last;
+};
+
+EntryRows EntryRowsOf(const DateSelection& s, int maximumDraws) {
+  return {std::max(FirstRow, NextRow - s.EntryDrawCount),
+          s.EntryDrawCount < maximumDraws ? NextRow : LastEnteredRow};
+}
 
 // How many draws a step of the "Go Back" or "Go Forward" menu moves.
 int MenuStepDraws(DateStep step) {
@@ -77,20 +91,21 @@ bool NavigateArchive(DateSelection& s, DateStep step) {
 
 // The data-entry path: SelectedRow moves within rows 1..201 and SelectedDraw
 // follows it, so SelectedDraw - SelectedRow stays EntryDrawCount - 201.
-bool NavigateEntryRows(DateSelection& s, DateStep step) {
+bool NavigateEntryRows(DateSelection& s, DateStep step, int maximumDraws) {
+  const EntryRows rows = EntryRowsOf(s, maximumDraws);
   int row = s.SelectedRow;
   switch (step) {
     case DateStep::OneDrawBack:
-      if (row > FirstRow) --row;
+      if (row > rows.first) --row;
       break;
     case DateStep::OneDrawAhead:
-      if (row < NextRow) ++row;
+      if (row < rows.last) ++row;
       break;
     case DateStep::EightDrawsBack:
-      row = row > 8 ? row - 8 : FirstRow;
+      row = row > rows.first + 7 ? row - 8 : rows.first;
       break;
     case DateStep::EightDrawsAhead:
-      row = row < 194 ? row + 8 : NextRow;
+      row = row < rows.last - 7 ? row + 8 : rows.last;
       break;
     case DateStep::LastEnteredDraw:
       row = LastEnteredRow;
@@ -133,10 +148,11 @@ DateSelection InitialSelection(SelectionStart start, int drawCount) {
   return s;
 }
 
-bool NavigateSelection(DateSelection& selection, DateStep step, SelectionPath path) {
+bool NavigateSelection(DateSelection& selection, DateStep step, SelectionPath path,
+                       int maximumDraws) {
   switch (path) {
     case SelectionPath::DataEntry:
-      return NavigateEntryRows(selection, step);
+      return NavigateEntryRows(selection, step, maximumDraws);
     case SelectionPath::ChartOrGraph:
       return NavigateArchive(selection, step);
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/DateSelection.h"
+#include "history/DrawHistory.h"
 
 // One move of the date selection: the navigation buttons of the select-date
 // views and the items of their "Go Back" and "Go Forward" menus.
@@ -27,7 +28,9 @@ enum class SelectionPath {
   // 0..SelectedRow - 1, SelectedRow holding the number of draws.
   ChartOrGraph,
   // The data-entry path: SelectedRow moves within rows 1..201 of RecentDraws
-  // (the 200 most recent draws and the one after them) and SelectedDraw follows it.
+  // (the 200 most recent draws and the one after them) and SelectedDraw follows it;
+  // a history of fewer draws starts at the row of its first, and one that holds
+  // its calendar's last drawing ends at row 200.
   DataEntry,
 };
 
@@ -45,7 +48,9 @@ SelectionPath PathOf(SelectionStart start);
 // draws. Only the data-entry path sets EntryDrawCount; the others leave it 0.
 DateSelection InitialSelection(SelectionStart start, int drawCount);
 
-// Moves the selection one step on `path`, clamped to the allowed range.
-// Returns false, changing nothing, for a step the path does not have: the
-// data-entry path has neither "First Entered Draw" nor the "Go" menus.
-bool NavigateSelection(DateSelection& selection, DateStep step, SelectionPath path);
+// Moves the selection one step on `path`, clamped to the allowed range; the
+// history may hold `maximumDraws` draws (MaximumDrawsOf). Returns false,
+// changing nothing, for a step the path does not have: the data-entry path has
+// neither "First Entered Draw" nor the "Go" menus.
+bool NavigateSelection(DateSelection& selection, DateStep step, SelectionPath path,
+                       int maximumDraws = MaximumDrawCount);

@@ -120,6 +120,18 @@ std::string ChartEndText(int index) {
          (index == 0 ? " Draw)" : " Draws)");
 }
 
+std::string WithDrawingName(std::string dateText, std::string_view drawingName) {
+  if (!drawingName.empty()) {
+    dateText += ", ";
+    dateText += drawingName;
+  }
+  return dateText;
+}
+
+std::string ChartEndTextOf(const std::string& dateText, int count) {
+  return PaddedText(dateText) + " (" + std::to_string(count) + (count == 1 ? " Draw)" : " Draws)");
+}
+
 MonthGrid MonthGridOf(const DrawDate& date) {
   MonthGrid grid;
   const bool leap = (date.year % 4 == 0 && date.year % 100 != 0) || date.year == 2000;

@@ -33,6 +33,12 @@ std::string CentredText(const std::string& dateText);
 std::string ChartEndText(int index);
 // Like DateTextOf with two blanks after the weekday name (the trend graph's end date).
 std::string EndDateTextOf(const DrawDate& date);
+// A date text followed by the name of the drawing of that day, for a game drawn
+// more than once a day ("Friday January 1, 2016, Evening"); unchanged without a name.
+std::string WithDrawingName(std::string dateText, std::string_view drawingName);
+// The padded date text of the last of `count` draws, then " (", count and " Draw)"
+// or " Draws)", as ChartEndText words it for the default game.
+std::string ChartEndTextOf(const std::string& dateText, int count);
 
 struct MonthGrid {
   int firstWeekday = 1;  // W: 1 = Sunday .. 7 = Saturday

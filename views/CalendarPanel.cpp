@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "app/AnalyzerWindow.h"
 #include "history/DrawCalendar.h"
+#include "history/DrawHistory.h"
+#include "history/Game.h"
 #include "window/Palette.h"
 #include "window/Primitives.h"
 
@@ -31,6 +35,35 @@ constexpr int PromptY = 276;
 // of the right half and inside the grid's top band.
 constexpr int DateLineRight = 630;
 constexpr int MonthTitleRight = 299;
+
+// The right half, between the magenta frames, where another game's texts and
+// boxes are centred.
+constexpr int RightHalfLeft = 318;
+constexpr int RightHalfCentre = 472;
+
+// The boxes of the drawn numbers of another game than the default one, whose
+// five boxes stand at 55 * k + 290: k boxes in a row centred in the right
+// half, closer together for more than five, and its bonus numbers in a row
+// of their own below them.
+struct BoxRow {
+  int count;
+  int pitch;
+  int top;
+  int Left(int k) const {
+    return RightHalfCentre - (pitch * (count - 1) + BoxWidth) / 2 + pitch * k;
+  }
+  static constexpr int BoxWidth = 35;
+  static constexpr int BoxHeight = 36;
+};
+
+BoxRow NumberRow(const Game& game) {
+  return {game.numbers, game.numbers <= 5 ? 55 : 42, 158};
+}
+BoxRow BonusRow(const Game& game) {
+  return {game.bonusNumbers, 55, 214};
+}
+constexpr std::string_view BonusLabel = "Bonus:";
+constexpr int BonusLabelGap = 52;
 
 bool ShowsEntryRows(int viewState) {
   return viewState == 7 || viewState == 13;
@@ -56,11 +89,37 @@ Draw SelectedNumbers(const AppState& state) {
   if (ShowsEntryRows(state.ViewState)) {
     if (s.SelectedRow >= 1 && s.SelectedRow <= NextDrawRow)
       return history.RecentDraws[s.SelectedRow];
-    return Draw{};
+    return EmptyDrawOf(history);
   }
   if (s.SelectedDraw >= 0 && s.SelectedDraw < static_cast<int>(history.DrawArchive.size()))
     return history.DrawArchive[s.SelectedDraw];
-  return Draw{};
+  return EmptyDrawOf(history);
+}
+
+void PaintBoxFrames(DeviceContext& dc, const BoxRow& row) {
+  for (int k = 0; k < row.count; ++k)
+    DrawFrame(dc, row.Left(k), row.top, row.Left(k) + BoxRow::BoxWidth, row.top + BoxRow::BoxHeight,
+              3, Palette::Magenta);
+}
+
+void PaintBoxNumbers(AnalyzerWindow& view, DeviceContext& dc, const BoxRow& row,
+                     std::span<const std::uint8_t> numbers) {
+  for (int k = 0; k < row.count && k < static_cast<int>(numbers.size()); ++k)
+    CoverText(view, dc, row.Left(k) + 6, row.top + 10, " " + FormatNumber(numbers[k], 2) + " ",
+              row.Left(k) + 34);
+}
+
+// Another game's name heads the right half; a name too long for it is left out.
+std::string HeadingOf(const DeviceContext& dc, const Game& game) {
+  const std::string heading = game.name + " Numbers Drawn on:";
+  if (dc.TextWidth(heading) <= 2 * (RightHalfCentre - RightHalfLeft)) return heading;
+  return "Numbers Drawn on:";
+}
+
+// The date of draw `index` of the history, with the name of its drawing of the day.
+std::string DrawingDateText(const DrawHistory& history, int index) {
+  return WithDrawingName(DateTextOf(DateOfArchiveDraw(history, index)),
+                         CalendarOf(history).DrawingName(history.Origin + index));
 }
 
 }  // namespace
@@ -71,8 +130,19 @@ void PaintCalendarFrame(AnalyzerWindow& view, DeviceContext& dc) {
   DrawFrame(dc, 5, 5, 313, 434, 3, Palette::Magenta);
   DrawFrame(dc, 313, 5, 632, 434, 3, Palette::Magenta);
 
+  const Game& game = GameOf(view.State().History);
+  const bool defaultGame = IsLittleLotto(game);
   dc.SetTextColor(Palette::DarkBlue);
-  TextOut(dc, 345, 60, "Illinois 'Little Lotto' Numbers Drawn on:");
+  if (defaultGame) {
+    TextOut(dc, 345, 60, "Illinois 'Little Lotto' Numbers Drawn on:");
+  } else {
+    const std::string heading = HeadingOf(dc, game);
+    TextOut(dc, RightHalfCentre - dc.TextWidth(heading) / 2, 60, heading);
+    if (game.bonusNumbers > 0) {
+      const BoxRow bonus = BonusRow(game);
+      TextOut(dc, bonus.Left(0) - BonusLabelGap, bonus.top + 10, BonusLabel);
+    }
+  }
   const int viewState = view.State().ViewState;
   for (const Prompt& prompt : Prompts)
     if (viewState == prompt.selectView || viewState == prompt.secondLevelView)
@@ -85,12 +155,17 @@ void PaintCalendarFrame(AnalyzerWindow& view, DeviceContext& dc) {
       DrawLine(dc, 40 * i + 20, outer ? 14 : 50, 40 * i + 20, outer ? 301 : 300, PenStyle::Solid, 2,
                Palette::Blue);
     }
-    if (i >= 1 && i <= 5) DrawFrame(dc, 55 * i + 290, 158, 55 * i + 325, 194, 3, Palette::Magenta);
+    if (defaultGame && i >= 1 && i <= 5)
+      DrawFrame(dc, 55 * i + 290, 158, 55 * i + 325, 194, 3, Palette::Magenta);
     DrawLine(dc, 21, 36 * i + 50, 300, 36 * i + 50, PenStyle::Solid, 2, Palette::Blue);
   }
 
   dc.SetTextColor(Palette::Yellow);
   for (int i = 0; i < 7; ++i) TextOut(dc, 40 * i + 27, 60, WeekdayName(i).substr(0, 3));
+  if (!defaultGame) {
+    PaintBoxFrames(dc, NumberRow(game));
+    PaintBoxFrames(dc, BonusRow(game));
+  }
 
   PaintDatePanel(view);
 }
@@ -101,13 +176,24 @@ void PaintDatePanel(AnalyzerWindow& view) {
   DeviceContext& dc = *context;
   dc.SetBkColor(Palette::LightGrey);
 
+  const DrawHistory& history = state.History;
+  const Game& game = GameOf(history);
+  const bool defaultGame = IsLittleLotto(game);
   const int selectedDraw = state.Selection.SelectedDraw;
-  const DrawDate date = DateOfDraw(selectedDraw);
+  const DrawDate date = DateOfArchiveDraw(history, selectedDraw);
 
   dc.SetTextColor(Palette::Yellow);
-  state.SelectedDateText = DateTextOf(date);
-  CoverText(view, dc, 320, 96, CentredText(state.SelectedDateText), DateLineRight);
-  state.ChartEndText = ChartEndText(selectedDraw);
+  state.SelectedDateText = DrawingDateText(history, selectedDraw);
+  if (defaultGame) {
+    CoverText(view, dc, 320, 96, CentredText(state.SelectedDateText), DateLineRight);
+  } else {
+    // Blanks are narrower than letters: the line is cleared and the date centred by its width.
+    dc.FillRect(Rect{RightHalfLeft, 96, DateLineRight, 96 + view.App().SystemFontHeight()},
+                dc.BkColor());
+    TextOut(dc, RightHalfCentre - dc.TextWidth(state.SelectedDateText) / 2, 96,
+            state.SelectedDateText);
+  }
+  state.ChartEndText = ChartEndTextOf(state.SelectedDateText, selectedDraw + 1);
 
   dc.SetTextColor(Palette::Black);
   const MonthGrid grid = MonthGridOf(date);
@@ -126,7 +212,12 @@ void PaintDatePanel(AnalyzerWindow& view) {
 
   dc.SetTextColor(Palette::Blue);
   const Draw numbers = SelectedNumbers(state);
-  for (int k = 1; k <= 5; ++k)
-    CoverText(view, dc, 55 * k + 296, 168, " " + FormatNumber(numbers.numbers[k - 1], 2) + " ",
-              55 * k + 324);
+  if (defaultGame) {
+    for (int k = 1; k <= 5; ++k)
+      CoverText(view, dc, 55 * k + 296, 168, " " + FormatNumber(numbers.numbers[k - 1], 2) + " ",
+                55 * k + 324);
+    return;
+  }
+  PaintBoxNumbers(view, dc, NumberRow(game), numbers.Numbers());
+  PaintBoxNumbers(view, dc, BonusRow(game), numbers.Bonus());
 }

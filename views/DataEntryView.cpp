@@ -11,6 +11,7 @@
 
 #include "app/Commands.h"
 #include "store/DrawStore.h"
+#include "views/EntryGrid.h"
 #include "views/ViewParts.h"
 #include "window/Keys.h"
 #include "window/Palette.h"
@@ -47,6 +48,8 @@ constexpr FixedText InvalidLine{57, 114, "Data is INVALID and CAN'T be Saved", 3
 constexpr int GridLeft = 73, GridRight = 300, GridTop = 142, GridBottom = 411;
 // A repaint never acts as a click: x 1000 lies outside every column.
 constexpr std::int16_t NoClickX = 1000;
+// Another game's "Bonus" over its bonus slots.
+constexpr int BonusLabelY = 49;
 
 // Number n sits in column (n - 1) div 7 and row (n - 1) mod 7.
 constexpr int Column(int n) {
@@ -78,11 +81,71 @@ bool AllFilled(const Draw& entry) {
   return std::none_of(numbers.begin(), numbers.end(), [](std::uint8_t v) { return v == 0; });
 }
 
+const Game& GameOfView(const AppState& state) {
+  return GameOf(state.History);
+}
+
+// The grid of another game than the default one: a number's frame and text,
+// and its selection, red for a drawn number and for a bonus of an own pool,
+// blue for a bonus chosen from the main pool.
+void DrawGameSelection(DeviceContext& dc, const EntryGrid& grid, EntryGrid::Pool pool, int n,
+                       Color color) {
+  const Point cell = grid.CellOf(pool, n);
+  const Rect& r = grid.shape.selection;
+  DrawFrame(dc, cell.x + r.left, cell.y + r.top, cell.x + r.right, cell.y + r.bottom,
+            grid.shape.selectionPen, color);
+}
+
+void PaintGameCell(DeviceContext& dc, const EntryGrid& grid, EntryGrid::Pool pool, int n) {
+  const Point cell = grid.CellOf(pool, n);
+  const Rect& f = grid.shape.frame;
+  DrawFrame(dc, cell.x + f.left, cell.y + f.top, cell.x + f.right, cell.y + f.bottom,
+            grid.shape.framePen, Palette::DarkBlue);
+  dc.TextOut(cell.x + grid.shape.text.x, cell.y + grid.shape.text.y, FormatNumber(n, 2), 2);
+}
+
+// A click on a number of the main pool takes it out of whichever slot holds it,
+// or puts it in the first free slot of the drawn numbers and, once they are
+// full, of a bonus drawn from the same pool.
+void ApplyGameClick(DeviceContext& dc, const Game& game, const EntryGrid& grid, Draw& entry,
+                    const EntryGrid::Hit& hit) {
+  const std::span<std::uint8_t> numbers(entry.numbers.data(), entry.count);
+  const std::span<std::uint8_t> bonus(entry.bonus.data(), entry.bonusCount);
+  const bool samePool = game.bonusOf == 0;
+  const auto take = [&](std::span<std::uint8_t> places, EntryGrid::Pool pool) {
+    const auto found = std::find(places.begin(), places.end(), hit.number);
+    if (found == places.end()) return false;
+    DrawGameSelection(dc, grid, pool, hit.number, Palette::LightGrey);
+    *found = 0;
+    return true;
+  };
+  const auto put = [&](std::span<std::uint8_t> places) {
+    const auto empty = std::find(places.begin(), places.end(), std::uint8_t{0});
+    if (empty == places.end()) return false;
+    *empty = static_cast<std::uint8_t>(hit.number);
+    return true;
+  };
+  if (hit.pool == EntryGrid::Pool::Main) {
+    if (!take(numbers, EntryGrid::Pool::Main) &&
+        !(samePool && take(bonus, EntryGrid::Pool::Main)) && !put(numbers) && samePool)
+      put(bonus);
+  } else if (!take(bonus, EntryGrid::Pool::Bonus)) {
+    put(bonus);
+  }
+  std::sort(numbers.begin(), numbers.end());
+  std::sort(bonus.begin(), bonus.end());
+}
+
 void OnLeftButtonDown(Window& window, const Message& message) {
   auto& view = static_cast<DataEntryView&>(window);
   AppState& state = view.State();
   state.EntryClickX = static_cast<std::int16_t>(message.point.x);
   state.EntryClickY = static_cast<std::int16_t>(message.point.y);
+  const Game& game = GameOfView(state);
+  if (!IsLittleLotto(game)) {
+    if (EntryGridOf(game).TakesPress(message.point)) view.App().SendCommand(Command::RedrawEntry);
+    return;
+  }
   if (message.point.x > GridLeft && message.point.x < GridRight && message.point.y > GridTop &&
       message.point.y < GridBottom)
     view.App().SendCommand(Command::RedrawEntry);
@@ -92,9 +155,20 @@ void OnSave(Window& window, const Message&) {
   static_cast<DataEntryView&>(window).SaveEntry();
 }
 
+void ClickOnCell(AnalyzerWindow& view, EntryGrid::Pool pool, int n) {
+  const Game& game = GameOfView(view.State());
+  if (IsLittleLotto(game)) {
+    view.Dispatch(Message{WmLButtonDown, Point{41 * Column(n) + 92, 39 * Row(n) + 158}});
+    return;
+  }
+  const EntryGrid grid = EntryGridOf(game);
+  const Point cell = grid.CellOf(pool, n);
+  view.Dispatch(Message{WmLButtonDown, Point{cell.x + grid.pitchX / 2, cell.y + grid.pitchY / 2}});
+}
+
 // A typed number is a click on it in the grid.
 void ClickOnNumber(AnalyzerWindow& view, int n) {
-  view.Dispatch(Message{WmLButtonDown, Point{41 * Column(n) + 92, 39 * Row(n) + 158}});
+  ClickOnCell(view, EntryGrid::Pool::Main, n);
 }
 
 // Backspace clears the entry, as clicks on each of its numbers would; Enter,
@@ -106,6 +180,9 @@ void OnKey(Window& window, const Message& message) {
     const Draw entry = view.State().EntrySlots;
     for (const std::uint8_t n : entry.Numbers())
       if (n != 0) ClickOnNumber(view, n);
+    const bool ownPool = GameOfView(view.State()).bonusOf > 0;
+    for (const std::uint8_t n : entry.Bonus())
+      if (n != 0) ClickOnCell(view, ownPool ? EntryGrid::Pool::Bonus : EntryGrid::Pool::Main, n);
     return;
   }
   if (IsEnterKey(message.key) && !window.FocusedButton()) {
@@ -134,7 +211,9 @@ DataEntryView::DataEntryView(AnalyzerWindow& parent, const std::string& title)
   const int row = std::clamp<int>(state.Selection.SelectedRow, 1, NextDrawRow);
   state.EntrySlots = state.History.RecentDraws[row];
   // Known before the first paint, so that no earlier entry's state is read.
-  state.EntryValid = AllFilled(state.EntrySlots);
+  const Game& game = GameOf(state.History);
+  state.EntryValid =
+      IsLittleLotto(game) ? AllFilled(state.EntrySlots) : IsValidGameDraw(game, state.EntrySlots);
   SetMenu("menu_3");
   TypeNumbersWith(&ClickOnNumber);
 }
@@ -166,6 +245,12 @@ void DataEntryView::Paint(DeviceContext& dc) {
   for (const FixedText& t : NoteTexts) dc.TextOut(t.x, t.y, t.text, t.count);
   dc.SetTextColor(Palette::Yellow);
   dc.TextOut(80, 33, state.SelectedDateText);
+  const Game& game = GameOfView(state);
+  if (!IsLittleLotto(game)) {
+    PaintGameGrid(dc, game);
+    RedrawEntry();
+    return;
+  }
   for (int k = 1; k <= SlotCount; ++k) DrawBox(dc, 52 * k, 67, 52 * k + 38, 103, 3, Palette::Red);
   dc.SetTextColor(Palette::DarkBlue);
   for (int n = 1; n <= 30; ++n) {
@@ -176,10 +261,54 @@ void DataEntryView::Paint(DeviceContext& dc) {
   RedrawEntry();
 }
 
+void DataEntryView::PaintGameGrid(DeviceContext& dc, const Game& game) {
+  const int places = game.numbers + game.bonusNumbers;
+  for (int k = 0; k < places; ++k)
+    DrawBox(dc, SlotX(game, k), 67, SlotX(game, k) + 38, 103, 3, Palette::Red);
+  dc.SetTextColor(Palette::DarkBlue);
+  if (game.bonusNumbers > 0) dc.TextOut(SlotX(game, game.numbers) + 2, BonusLabelY, "Bonus");
+  const EntryGrid grid = EntryGridOf(game);
+  for (int n = 1; n <= grid.numbers; ++n) PaintGameCell(dc, grid, EntryGrid::Pool::Main, n);
+  for (int n = 1; n <= grid.bonusNumbers; ++n) PaintGameCell(dc, grid, EntryGrid::Pool::Bonus, n);
+  if (grid.bonusNumbers > 0) dc.TextOut(grid.BonusHeading().x, grid.BonusHeading().y, "Bonus");
+}
+
+void DataEntryView::RedrawGameEntry(DeviceContext& dc, const Game& game) {
+  AppState& state = State();
+  Draw& entry = state.EntrySlots;
+  const EntryGrid grid = EntryGridOf(game);
+  if (const EntryGrid::Hit hit = grid.HitAt(Point{state.EntryClickX, state.EntryClickY});
+      hit.number != 0)
+    ApplyGameClick(dc, game, grid, entry, hit);
+
+  dc.SetTextColor(Palette::Blue);
+  const int places = entry.count + entry.bonusCount;
+  for (int k = 0; k < places; ++k) {
+    const int value = k < entry.count ? entry.numbers[k] : entry.bonus[k - entry.count];
+    dc.TextOut(SlotX(game, k) + 6, 77, SlotText(value), 4);
+  }
+  for (const std::uint8_t value : entry.Numbers())
+    if (value != 0) DrawGameSelection(dc, grid, EntryGrid::Pool::Main, value, Palette::Red);
+  const bool ownPool = game.bonusOf > 0;
+  for (const std::uint8_t value : entry.Bonus())
+    if (value != 0)
+      DrawGameSelection(dc, grid, ownPool ? EntryGrid::Pool::Bonus : EntryGrid::Pool::Main, value,
+                        ownPool ? Palette::Red : Palette::Blue);
+
+  state.EntryValid = IsValidGameDraw(game, entry);
+  const FixedText& line = state.EntryValid ? ValidLine : InvalidLine;
+  dc.SetTextColor(state.EntryValid ? Palette::Blue : Palette::Red);
+  dc.TextOut(line.x, line.y, line.text, line.count);
+}
+
 void DataEntryView::RedrawEntry() {
   const auto dc = GetDC();
   dc->SetBkColor(Palette::LightGrey);
   AppState& state = State();
+  if (const Game& game = GameOfView(state); !IsLittleLotto(game)) {
+    RedrawGameEntry(*dc, game);
+    return;
+  }
   auto& entry = state.EntrySlots.numbers;
 
   if (const int n = HitNumber(state.EntryClickX, state.EntryClickY); n != 0) {
@@ -222,6 +351,10 @@ void DataEntryView::SaveEntry() {
   if (row < 1 || row > NextDrawRow || index != ArchiveIndexOfRow(history, row)) {
     ReportSaveFailure(
         "The selected draw does not belong to the history in use. Nothing was saved.");
+    return;
+  }
+  if (row == NextDrawRow && history.DrawCount >= MaximumDrawsOf(history)) {
+    ReportSaveFailure("The history holds the last drawing of its calendar. Nothing was saved.");
     return;
   }
   if (state.Store == nullptr) {

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "app/AnalyzerWindow.h"
+#include "history/Game.h"
 
-// "Enter New Data": the numbers 1..30 in a grid and five slots filled from the
-// selected draw; clicks select and deselect numbers, and a valid entry can be
-// saved as the draw of the selected date.
+// "Enter New Data": the game's numbers 1..N in a grid (and its own bonus pool
+// beside it) and a slot for each number of a drawing, filled from the selected
+// draw; clicks select and deselect numbers, and a valid entry can be saved as
+// the draw of the selected date.
 class DataEntryView : public AnalyzerWindow {
  public:
   DataEntryView(AnalyzerWindow& parent, const std::string& title);
@@ -25,4 +27,7 @@ class DataEntryView : public AnalyzerWindow {
 
  private:
   void ReportSaveFailure(const std::string& message);
+  // Another game than the default one: its grid and slots, and the redraw of its entry.
+  void PaintGameGrid(DeviceContext& dc, const Game& game);
+  void RedrawGameEntry(DeviceContext& dc, const Game& game);
 };

@@ -4,7 +4,7 @@
 
 #include "app/AnalyzerWindow.h"
 
-// "Frequency Chart": how often each number was drawn from the first draw
+// "Frequency Chart": how often each number 1..N was drawn from the first draw
 // through the draw picked in the select-date view below it.
 class FrequencyChartView : public AnalyzerWindow {
  public:

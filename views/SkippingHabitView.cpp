@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "analysis/SkipCounts.h"
 #include "app/Commands.h"
+#include "history/DrawCalendar.h"
+#include "history/DrawHistory.h"
 #include "window/Palette.h"
 #include "window/Primitives.h"
 
@@ -39,6 +42,21 @@ constexpr std::array<std::string_view, 7> Headings{
     "  Draws since October 28, 1994",
 };
 constexpr int EveryDrawChoice = 6;
+
+// The heading of a window the history is shorter than says how many draws it
+// counts; every draw is counted since the history's own first.
+std::string HeadingOf(const DrawHistory& history, int choice) {
+  if (choice == EveryDrawChoice) {
+    if (IsLittleLotto(GameOf(history)) && history.Origin == 0) return std::string(Headings[choice]);
+    const DrawDate first = DateOfArchiveDraw(history, 0);
+    return "  Draws since " + std::string(MonthName(first.month)) + " " +
+           std::to_string(first.day) + ", " + std::to_string(first.year);
+  }
+  const int draws = DrawsInWindow(history, WindowSize[choice]);
+  if (draws == WindowSize[choice]) return std::string(Headings[choice]);
+  return "         Past " + std::to_string(draws) + (draws == 1 ? " Draw" : " Draws") +
+         " (all there are)";
+}
 
 constexpr int CellX(int column) {
   return 40 * column + 147;
@@ -100,10 +118,11 @@ void SkippingHabitView::RedrawSkipping() {
       state.WindowChoice >= 1 && state.WindowChoice <= EveryDrawChoice ? state.WindowChoice : 1;
   // A blank of this font is narrower than a letter, so the padded headings alone
   // do not cover the longest one; the field is cleared to its width first.
+  const std::string heading = HeadingOf(state.History, choice);
   int headingWidth = 0;
-  for (const std::string_view h : Headings) headingWidth = std::max(headingWidth, dc->TextWidth(h));
+  for (int c = 1; c <= EveryDrawChoice; ++c)
+    headingWidth = std::max(headingWidth, dc->TextWidth(HeadingOf(state.History, c)));
   dc->FillRect(Rect{240, 7, 240 + headingWidth, 7 + App().SystemFontHeight()}, Palette::LightGrey);
-  const std::string_view heading = Headings[choice];
   dc->TextOut(240, 7, heading, static_cast<int>(heading.size()));
   if (choice == EveryDrawChoice) {
     const std::string drawCount = FormatNumber(state.History.DrawCount, 0);

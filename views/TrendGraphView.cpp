@@ -86,7 +86,10 @@ void TrendGraphView::Paint(DeviceContext& dc) {
   dc.SetTextColor(Palette::Purple);
   TextOut(dc, 10, 5, DrawCountText(trend.TrendDrawCount));
   TextOut(dc, 140, 5, state.SelectedDateText);
-  TextOut(dc, 140, 20, EndDateTextOf(DateOfDraw(trend.TrendLast)));
+  const DrawHistory& history = state.History;
+  TextOut(dc, 140, 20,
+          WithDrawingName(EndDateTextOf(DateOfArchiveDraw(history, trend.TrendLast)),
+                          CalendarOf(history).DrawingName(history.Origin + trend.TrendLast)));
 
   dc.SetTextColor(Palette::Blue);
   dc.TextOut(610, 5, FormatNumber(state.TestedNumber, 2), 2);

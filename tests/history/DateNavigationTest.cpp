@@ -163,6 +163,78 @@ const NavigationCase NavigationCases[] = {
 INSTANTIATE_TEST_SUITE_P(Limits, NavigationTable, ::testing::ValuesIn(NavigationCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
+// A history of fewer than 200 draws starts the data-entry path at the row of
+// its first draw; one that holds its calendar's last drawing ends it at row 200.
+struct BoundedCase {
+  const char* name;
+  DateSelection start;
+  DateStep step;
+  int maximumDraws;
+  int expectedDraw;
+  int expectedRow;
+};
+
+void PrintTo(const BoundedCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class BoundedEntryTable : public ::testing::TestWithParam<BoundedCase> {};
+
+TEST_P(BoundedEntryTable, NeverSelectsAnEmptyRowOrADrawingPastTheCalendar) {
+  const BoundedCase& c = GetParam();
+  DateSelection s = c.start;
+  EXPECT_TRUE(NavigateSelection(s, c.step, Entry, c.maximumDraws));
+  EXPECT_EQ(s.SelectedDraw, c.expectedDraw);
+  EXPECT_EQ(s.SelectedRow, c.expectedRow);
+}
+
+// For 30 draws the first is on row 171; for one draw on row 200.
+// clang-format off
+const BoundedCase BoundedCases[] = {
+  {"OneBackAtTheFirstDrawStays",        EntryPath(171, 30), OneDrawBack,     5000,  0, 171},
+  {"OneBackToTheFirstDraw",             EntryPath(172, 30), OneDrawBack,     5000,  0, 171},
+  {"EightBackClampsToTheFirstDraw",     EntryPath(175, 30), EightDrawsBack,  5000,  0, 171},
+  {"EightBackFromEightAfterTheFirst",   EntryPath(179, 30), EightDrawsBack,  5000,  0, 171},
+  {"EightBackFromNineAfterTheFirst",    EntryPath(180, 30), EightDrawsBack,  5000,  1, 172},
+  {"OneAheadToTheNextDrawing",          EntryPath(200, 30), OneDrawAhead,    5000, 30, 201},
+  {"OneDrawHistoryCannotGoBack",        EntryPath(200, 1),  OneDrawBack,     5000,  0, 200},
+  {"OneDrawHistoryEightBackStays",      EntryPath(200, 1),  EightDrawsBack,  5000,  0, 200},
+  {"OneDrawHistoryOffersTheNext",       EntryPath(200, 1),  OneDrawAhead,    5000,  1, 201},
+  {"FullHistoryOneAheadStays",          EntryPath(200, 300), OneDrawAhead,    300, 299, 200},
+  {"FullHistoryEightAheadStopsAtLast",  EntryPath(195, 300), EightDrawsAhead, 300, 299, 200},
+  {"FullHistoryEightAheadFrom192",      EntryPath(192, 300), EightDrawsAhead, 300, 299, 200},
+  {"FullHistoryEightAheadFrom191",      EntryPath(191, 300), EightDrawsAhead, 300, 298, 199},
+  {"OneDrawingLeftIsOffered",           EntryPath(200, 299), OneDrawAhead,    300, 299, 201},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(ShortAndFullHistories, BoundedEntryTable,
+                         ::testing::ValuesIn(BoundedCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST(NavigateSelection, DataEntryStaysOnTheDrawsThereAreAndTheNextOneOverAnyWalk) {
+  const std::array<DateStep, 5> steps{OneDrawBack, OneDrawAhead, EightDrawsBack, EightDrawsAhead,
+                                      LastEnteredDraw};
+  struct History {
+    int drawCount;
+    int maximumDraws;
+  };
+  for (const History h : {History{1, 100}, History{30, 100}, History{199, 5000}, History{250, 250},
+                          History{30, 30}}) {
+    std::mt19937 random(static_cast<unsigned>(h.drawCount));
+    DateSelection s = InitialSelection(SelectionStart::LastEnteredDraw, h.drawCount);
+    const int lastDraw = h.drawCount < h.maximumDraws ? h.drawCount : h.drawCount - 1;
+    for (int n = 0; n < 2000; ++n) {
+      const DateStep step = steps[random() % steps.size()];
+      ASSERT_TRUE(NavigateSelection(s, step, Entry, h.maximumDraws));
+      ASSERT_EQ(s.SelectedDraw - s.SelectedRow, h.drawCount - 201);
+      ASSERT_GE(s.SelectedDraw, 0)
+          << h.drawCount << " draws, after step " << static_cast<int>(step);
+      ASSERT_LE(s.SelectedDraw, lastDraw) << h.drawCount << " draws";
+    }
+  }
+}
+
 // The view states and commands that are no step of a view are the command
 // table's to tell apart (tests/app/DateCommandsTest.cpp).
 TEST(NavigateSelection, TheDataEntryPathHasNoFirstEnteredDrawAndNoGoMenus) {

@@ -133,6 +133,18 @@ TEST(DrawCalendar, DateTextsHaveTheirExactForms) {
   EXPECT_EQ(ChartEndText(363), "Wednesday February 26, 1997   (364 Draws)");
 }
 
+TEST(DrawCalendar, AGameDrawnSeveralTimesADayNamesTheDrawingAfterTheDate) {
+  EXPECT_EQ(WithDrawingName("Friday January  1, 2016", "Evening"),
+            "Friday January  1, 2016, Evening");
+  EXPECT_EQ(WithDrawingName("Friday January  1, 2016", ""), "Friday January  1, 2016");
+  // Padded to 29 characters like the default game's, and no further when longer.
+  EXPECT_EQ(ChartEndTextOf("Friday January  1, 2016", 1), "Friday January  1, 2016       (1 Draw)");
+  EXPECT_EQ(ChartEndTextOf("Friday January  1, 2016, Evening", 2),
+            "Friday January  1, 2016, Evening (2 Draws)");
+  for (int index : {0, 1, 363, 5000})
+    EXPECT_EQ(ChartEndTextOf(DateTextOf(DateOfDraw(index)), index + 1), ChartEndText(index));
+}
+
 TEST(DrawCalendar, NameTables) {
   EXPECT_EQ(WeekdayName(0), "Sunday");
   EXPECT_EQ(WeekdayName(6), "Saturday");
