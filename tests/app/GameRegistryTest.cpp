@@ -10,9 +10,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
+#include <string>
 
 #include "app/GameCatalogue.h"
 #include "app/GameJson.h"
+#include "history/GameCalendar.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/NamedCase.h"
 #include "tests/support/ScratchDir.h"
@@ -133,9 +136,22 @@ TEST_F(GameRegistryTest, ChooseTakesTheIdGivenOrTheLastUsedAndNamesTheKnownOnesF
   EXPECT_EQ(registry.Choose("six-of-49").game->name, "Six of 49");
   const GameRegistry::Choice unknown = registry.Choose("six-of-50");
   EXPECT_EQ(unknown.game, nullptr);
-  EXPECT_NE(unknown.error.find("unknown game 'six-of-50' (known: little-lotto, six-of-49)"),
+  EXPECT_NE(unknown.error.find("unknown game 'six-of-50' (known: little-lotto, powerball, "
+                               "mega-millions, euromillions, uk-lotto, illinois-lotto, six-of-49)"),
             std::string::npos)
       << unknown.error;
+}
+
+TEST_F(GameRegistryTest, EveryCatalogueGameIsSoundHasAnIdOfItsOwnAndStartsOnItsOwnDrawing) {
+  std::set<std::string> ids;
+  for (const Game& game : GameCatalogue()) {
+    EXPECT_EQ(CheckGame(game), std::nullopt) << game.id;
+    EXPECT_TRUE(ids.insert(game.id).second) << game.id << " is in the catalogue twice";
+    const GameCalendar calendar(game);
+    ASSERT_GT(calendar.Count(), 0) << game.id;
+    EXPECT_EQ(calendar.DateOf(0), game.first) << game.id << ": " << IsoDate(calendar.DateOf(0));
+    EXPECT_EQ(calendar.DrawingOfDay(0), game.firstDrawing) << game.id;
+  }
 }
 
 struct RefusalCase : NamedCase {
@@ -193,7 +209,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "own"},
         RefusalCase{{"EditingAnUnknownGame"},
                     [](GameRegistry& r) { return r.Edit("nope", SixOf49); },
-                    "there is no game nope (known: little-lotto, six-of-49)."},
+                    "there is no game nope (known: little-lotto, powerball, mega-millions, "
+                    "euromillions, uk-lotto, illinois-lotto, six-of-49)."},
         RefusalCase{{"EditingTheId"},
                     [](GameRegistry& r) {
                       return r.Edit("six-of-49", With(SixOf49, [](Game& g) { g.id = "six"; }));

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/GameCatalogue.h"
 #include "store/EmbeddedHistory.h"
 #include "store/HistoryFile.h"
 #include "tests/cli/GamesFixture.h"
@@ -42,7 +43,10 @@ TEST_F(GameOptionTest, AnImportIntoAGamesStoreMakesItCurrentAndTheCommandsFollow
   EXPECT_FALSE(fs::exists(home_.UserStore()));
   EXPECT_EQ(CurrentLine().substr(0, 8), "my-lotto");
   EXPECT_EQ(Json({"report", "history"})["DrawCount"].toInt(), 380);
-  EXPECT_EQ(Json({"report", "games"})["Games"].toArray()[1].toObject()["Current"].toBool(), true);
+  // my-lotto is listed right after the catalogue's games.
+  const auto myLotto = static_cast<qsizetype>(GameCatalogue().size());
+  EXPECT_EQ(Json({"report", "games"})["Games"].toArray()[myLotto].toObject()["Current"].toBool(),
+            true);
 
   // An import into a file of its own leaves the current game as it is.
   const fs::path other = home_ / "other.sqlite";
@@ -62,9 +66,11 @@ TEST_P(UnknownGame, IsACommandLineErrorNamingTheKnownIds) {
   const ProgramRun run = Drawlens(GetParam().args);
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(
-      run.err.rfind(GetParam().prefix + "unknown game 'nope' (known: little-lotto, my-lotto)", 0),
-      0u)
+  EXPECT_EQ(run.err.rfind(GetParam().prefix +
+                              "unknown game 'nope' (known: little-lotto, powerball, mega-millions, "
+                              "euromillions, uk-lotto, illinois-lotto, my-lotto)",
+                          0),
+            0u)
       << run.err;
 }
 

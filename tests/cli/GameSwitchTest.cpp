@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QJsonArray>
 
+#include <string>
+
+#include "app/GameCatalogue.h"
 #include "tests/cli/GamesFixture.h"
 #include "tests/support/TestGames.h"
 
@@ -39,20 +42,30 @@ class GameSwitchTest : public GamesHome {
   Game sixOf49_;
 };
 
+// The Game submenu's item of the game listed at `index`: the catalogue's games
+// come first, Little Lotto at 0, then the games in the order added.
+std::string GameItem(std::size_t index) {
+  return "menu " + std::to_string(1950 + index);
+}
+
+// The index of the test games added after the catalogue's, in TestGames' order.
+std::size_t AddedGame(std::size_t testGame) {
+  return GameCatalogue().size() + testGame - 1;
+}
+
 TEST_F(GameSwitchTest, ChoosingAGameWithAStoreOpensItsHistoryAndNamesItInTheTitle) {
   int exitCode = -1;
-  // The catalogue's Little Lotto comes first, then the games in the order added.
-  const QJsonObject state = Render({"menu 1951"}, exitCode);
+  const QJsonObject state = Render({GameItem(AddedGame(1))}, exitCode);
   EXPECT_EQ(exitCode, 0);
   EXPECT_EQ(Title(state), "Drawlens \u2014 Six of 49");
-  const QJsonObject back = Render({"menu 1951", "menu 1950"}, exitCode);
+  const QJsonObject back = Render({GameItem(AddedGame(1)), GameItem(0)}, exitCode);
   EXPECT_EQ(exitCode, 0);
   EXPECT_EQ(Title(back), "Drawlens (sample history)");
 }
 
 TEST_F(GameSwitchTest, AGameWithoutDrawingsIsNotOpenedAndTheStepSaysWhy) {
   int exitCode = -1;
-  const QJsonObject state = Render({"menu 1952"}, exitCode);
+  const QJsonObject state = Render({GameItem(AddedGame(2))}, exitCode);
   EXPECT_EQ(exitCode, 1);
   EXPECT_EQ(Title(state), "Drawlens (sample history)");
   const std::string reason = state["failedStep"].toObject()["reason"].toString().toStdString();

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/GameCatalogue.h"
 #include "app/GameJson.h"
 #include "store/HistoryFile.h"
 #include "tests/cli/GamesFixture.h"
@@ -21,11 +22,24 @@ namespace {
 
 class GamesCommandTest : public GamesHome {};
 
+// Where `report games` lists the game added `n`th (1 for the first), after the catalogue's:
+// the n-th of TestGames for the tests that add them all, my-lotto for those that add it alone.
+qsizetype AddedAt(std::size_t n) {
+  return static_cast<qsizetype>(GameCatalogue().size() + n - 1);
+}
+
 TEST_F(GamesCommandTest, AFirstStartListsLittleLottoAsCurrentAndWritesNothing) {
   const ProgramRun run = Drawlens({"games"});
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(run.out,
-            "little-lotto  Little Lotto  5 of 30  Mon Wed Fri from 1994-10-28  (current)\n");
+  EXPECT_EQ(
+      run.out,
+      "little-lotto    Little Lotto    5 of 30            Mon Wed Fri from 1994-10-28  (current)\n"
+      "powerball       Powerball       5 of 69 + 1 of 26  Wed Sat from 2015-10-07; Mon Wed Sat "
+      "from 2021-08-23\n"
+      "mega-millions   Mega Millions   5 of 70 + 1 of 24  Tue Fri from 2025-04-08\n"
+      "euromillions    EuroMillions    5 of 50 + 2 of 12  Tue Fri from 2016-09-27\n"
+      "uk-lotto        Lotto (UK)      6 of 59 + 1 more   Wed Sat from 2015-10-10\n"
+      "illinois-lotto  Illinois Lotto  6 of 50            Mon Thu Sat from 2021-04-01\n");
   EXPECT_FALSE(fs::exists(home_.DataHome())) << "listing makes no folder and no file";
 }
 
@@ -35,18 +49,26 @@ TEST_F(GamesCommandTest, AddedGamesAreListedOneALine) {
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(
       run.out,
-      "little-lotto  Little Lotto  5 of 30            Mon Wed Fri from 1994-10-28  (current)\n"
-      "six-of-49     Six of 49     6 of 49            Wed Sat from 2015-01-03\n"
-      "five-of-45    Five of 45    5 of 45            daily (Midday, Evening) from 2016-01-01\n"
-      "five-of-69    Five of 69    5 of 69 + 1 of 26  Wed Sat from 2015-10-07; Mon Wed Sat "
+      "little-lotto    Little Lotto    5 of 30            Mon Wed Fri from 1994-10-28  (current)\n"
+      "powerball       Powerball       5 of 69 + 1 of 26  Wed Sat from 2015-10-07; Mon Wed Sat "
       "from 2021-08-23\n"
-      "seven-of-35   Seven of 35   7 of 35            Tue from 2010-01-05\n");
+      "mega-millions   Mega Millions   5 of 70 + 1 of 24  Tue Fri from 2025-04-08\n"
+      "euromillions    EuroMillions    5 of 50 + 2 of 12  Tue Fri from 2016-09-27\n"
+      "uk-lotto        Lotto (UK)      6 of 59 + 1 more   Wed Sat from 2015-10-10\n"
+      "illinois-lotto  Illinois Lotto  6 of 50            Mon Thu Sat from 2021-04-01\n"
+      "six-of-49       Six of 49       6 of 49            Wed Sat from 2015-01-03\n"
+      "five-of-45      Five of 45      5 of 45            daily (Midday, Evening) from 2016-01-01\n"
+      "five-of-69      Five of 69      5 of 69 + 1 of 26  Wed Sat from 2015-10-07; Mon Wed Sat "
+      "from 2021-08-23\n"
+      "seven-of-35     Seven of 35     7 of 35            Tue from 2010-01-05\n");
 }
 
 TEST_F(GamesCommandTest, ReportGamesGivesEveryGameWithItsStoreAndWhichIsCurrent) {
   for (const auto& add : AddTestGames) Run(add);
   const QJsonArray games = Json({"report", "games"})["Games"].toArray();
-  const std::vector<Game> expected = TestGames();
+  std::vector<Game> expected(GameCatalogue().begin(), GameCatalogue().end());
+  const std::vector<Game> added = TestGames();
+  expected.insert(expected.end(), added.begin() + 1, added.end());
   ASSERT_EQ(games.size(), static_cast<qsizetype>(expected.size()));
   for (std::size_t g = 0; g < expected.size(); ++g) {
     QJsonObject game = games[static_cast<qsizetype>(g)].toObject();
@@ -69,11 +91,11 @@ TEST_F(GamesCommandTest, ReportGamesGivesEveryGameWithItsStoreAndWhichIsCurrent)
   EXPECT_EQ(little["First"].toString(), "1994-10-28");
   EXPECT_EQ(little["FirstDrawing"].toString(), "Drawing");
   EXPECT_EQ(little["Skipped"].toArray(), QJsonArray{"christmas-until-2052"});
-  EXPECT_EQ(games[3].toObject()["BonusOf"].toInt(), 26);
+  EXPECT_EQ(games[AddedAt(3)].toObject()["BonusOf"].toInt(), 26);
 
   const QJsonArray chosen = Json({"report", "games", "--game", "seven-of-35"})["Games"].toArray();
   EXPECT_FALSE(chosen[0].toObject()["Current"].toBool());
-  EXPECT_TRUE(chosen[4].toObject()["Current"].toBool()) << "the game the command works on";
+  EXPECT_TRUE(chosen[AddedAt(4)].toObject()["Current"].toBool()) << "the game the command works on";
 }
 
 TEST_F(GamesCommandTest, EditChangesOnlyTheRulesItIsGiven) {
@@ -88,7 +110,7 @@ TEST_F(GamesCommandTest, EditChangesOnlyTheRulesItIsGiven) {
   lucky.name = "Lucky Day";
   lucky.firstDrawing = 1;
   lucky.skipped.dates = {{2016, 7, 4}};
-  QJsonObject edited = games[2].toObject();
+  QJsonObject edited = games[AddedAt(2)].toObject();
   edited.remove("Store");
   edited.remove("Current");
   EXPECT_EQ(edited, GameToJson(lucky));
@@ -96,14 +118,14 @@ TEST_F(GamesCommandTest, EditChangesOnlyTheRulesItIsGiven) {
   Game bonus = TestGames()[3];
   bonus.bonusOf = 0;
   bonus.periods = {bonus.periods[0], SchedulePeriod{{2022, 1, 3}, 0b1001000, {"Early", "Late"}}};
-  edited = games[3].toObject();
+  edited = games[AddedAt(3)].toObject();
   edited.remove("Store");
   edited.remove("Current");
   EXPECT_EQ(edited, GameToJson(bonus));
 
   Run({"games", "edit", "five-of-69", "--period-from", "none"});
   bonus.periods.resize(1);
-  const QJsonObject single = Json({"report", "games"})["Games"].toArray()[3].toObject();
+  const QJsonObject single = Json({"report", "games"})["Games"].toArray()[AddedAt(3)].toObject();
   EXPECT_EQ(single["Periods"], GameToJson(bonus)["Periods"]);
 }
 
@@ -184,7 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Little Lotto comes with Drawlens and cannot be changed"},
         UsageCase{{"EditOfNoGame"},
                   {"edit", "nope", "--name", "Mine"},
-                  "there is no game nope (known: little-lotto, six-of-49)."},
+                  "there is no game nope (known: little-lotto, powerball, mega-millions, "
+                  "euromillions, uk-lotto, illinois-lotto, six-of-49)."},
         UsageCase{{"RemoveOfTheCatalogue"},
                   {"remove", "little-lotto"},
                   "Little Lotto comes with Drawlens and cannot be removed."},
@@ -251,7 +274,8 @@ TEST_F(GamesCommandTest, EditOfTheRulesIsRefusedWhileTheStoreHoldsDrawingsTheNam
   EXPECT_NE(refused.err.find("(the numbers drawn would change)"), std::string::npos);
   EXPECT_EQ(FileBytes(GamesFile()), before);
   Run({"games", "edit", "my-lotto", "--name", "Mine"});
-  EXPECT_EQ(Json({"report", "games"})["Games"].toArray()[1].toObject()["Name"].toString(), "Mine");
+  EXPECT_EQ(Json({"report", "games"})["Games"].toArray()[AddedAt(1)].toObject()["Name"].toString(),
+            "Mine");
 }
 
 }  // namespace
