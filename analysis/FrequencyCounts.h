@@ -5,7 +5,7 @@
 
 #include "history/DrawHistory.h"
 
-// Entry n (1..30) counts the draws holding n; entry 0 gathers empty positions.
+// Entry n (1..N) counts the draws holding n; entry 0 gathers empty positions.
 using NumberCounts = NumberTally;
 
 struct CountRange {

@@ -109,11 +109,11 @@ void StrategyDialog::Update() {
       RunBacktest(history_, strategy, window, static_cast<std::uint32_t>(seed_->value()));
   summary_->setText(ToolTexts::StrategySentence(result, strategy, window));
   model_->removeRows(0, model_->rowCount());
-  for (int k = 0; k <= 5; ++k)
+  for (int k = 0; k <= result.numbers; ++k)
     model_->appendRow(
         {TableItems::Number(QString::number(k), k),
          TableItems::Number(QString::number(result.matchCounts[k]), result.matchCounts[k]),
          TableItems::Number(QString::number(result.expectedCounts[k], 'f', 2),
                             result.expectedCounts[k])});
-  chart_->SetCounts(result.matchCounts, result.expectedCounts);
+  chart_->SetCounts(result.matchCounts, result.expectedCounts, result.numbers);
 }

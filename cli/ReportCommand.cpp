@@ -28,11 +28,11 @@ struct OptionRow {
   const char* description;
 };
 
-constexpr std::array<OptionRow, 10> OptionRows{{
+constexpr std::array<OptionRow, 11> OptionRows{{
     {"history", "FILE",
      "Read the draws from FILE (a CSV history file or a Drawlens store) instead of the program's "
      "own history."},
-    {"number", "N", "The tested number, 1..30."},
+    {"number", "N", "The tested number, 1..N of the game (1..30 for Little Lotto)."},
     {"window", "W",
      "The window of past draws: 1..5 = the past 200, 100, 50, 25, 10 draws; skips and randomness "
      "also take 6 = every draw."},
@@ -41,13 +41,17 @@ constexpr std::array<OptionRow, 10> OptionRows{{
     {"from", "S", "Archive index of the trend's start draw, 0 up to the most recent draw."},
     {"clock", "HH:MM:SS.CC", "The time of day, to the hundredth, that seeds the random pick."},
     {"numbers", "A,B,C,D,E",
-     "A ticket: five different numbers 1..30. check takes one to ten, --numbers for each."},
+     "A ticket: the game's k different numbers of 1..N (five of 1..30 for Little Lotto). check "
+     "takes one to ten, --numbers for each."},
+    {"bonus", "X",
+     "The bonus numbers of a ticket, for a game whose bonus drawing has a pool of its own: one "
+     "--bonus for each --numbers, in the same order."},
     {"strategy", "S", "The strategy backtest tests: hot, cold, overdue or random."},
     {"seed", "N", "The seed of backtest's random strategy, 0..2147483647."},
 }};
 
 // The largest value an option allows, for options that depend on the history.
-enum class Limit { Fixed, LastDraw, NextDraw };
+enum class Limit { Fixed, LastDraw, NextDraw, HighestNumber };
 
 struct NumberOption {
   const char* name;
@@ -65,6 +69,8 @@ using ReportBuilder = QJsonObject (*)(const ReportInput&);
 struct WordOptions {
   std::array<const char*, 2> names;
   std::optional<QString> (*read)(const QCommandLineParser&, ReportInput&);
+  // What is wrong with them for the history's game, once it is known.
+  std::optional<QString> (*check)(ReportInput&) = nullptr;
 };
 
 struct AnalysisRow {
@@ -77,13 +83,13 @@ struct AnalysisRow {
 };
 
 // clang-format off
-constexpr NumberOption Number{"number", "N", &ReportInput::number, 1, 30, Limit::Fixed, "1..30"};
+constexpr NumberOption Number{"number", "N", &ReportInput::number, 1, 0, Limit::HighestNumber, "1..N"};
 constexpr NumberOption Window{"window", "W", &ReportInput::window, 1, 5, Limit::Fixed, "1..5"};
 constexpr NumberOption SkipWindow{"window", "W", &ReportInput::window, 1, 6, Limit::Fixed, "1..6"};
 constexpr NumberOption Index{"index", "I", &ReportInput::index, 0, 0, Limit::NextDraw, "0..DrawCount"};
 constexpr NumberOption To{"to", "D", &ReportInput::to, 0, 0, Limit::LastDraw, "0..DrawCount - 1"};
 constexpr NumberOption From{"from", "S", &ReportInput::from, 0, 0, Limit::LastDraw, "0..DrawCount - 1"};
-constexpr WordOptions Tickets{{"numbers", nullptr}, &ReadTickets};
+constexpr WordOptions Tickets{{"numbers", "bonus"}, &ReadTickets, &CheckTickets};
 constexpr WordOptions StrategyAndSeed{{"strategy", "seed"}, &ReadStrategy};
 
 constexpr std::array<AnalysisRow, 13> AnalysisRows{{
@@ -99,7 +105,7 @@ constexpr std::array<AnalysisRow, 13> AnalysisRows{{
      {&Number}, false, &RegressionReport},
     {"conjunction", "--number N --window W: ConjunctionCounts, DrawnCount and extremes",
      {&Number, &Window}, false, &ConjunctionReport},
-    {"overdue", "OverdueScores of the numbers 1..30, OverdueRange, PValue",
+    {"overdue", "OverdueScores of the numbers 1..N, OverdueRange, PValue",
      {}, false, &OverdueReport},
     {"skips", "--number N --window W (1..6, 6 = every draw): SkipCounts",
      {&Number, &SkipWindow}, false, &SkipsReport},
@@ -107,7 +113,7 @@ constexpr std::array<AnalysisRow, 13> AnalysisRows{{
      {&Number, &From}, false, &TrendReport},
     {"random", "--clock HH:MM:SS.CC: RandomSet in drawn order",
      {}, true, &RandomReport},
-    {"check", "--numbers A,B,C,D,E (1 to 10 times): Tickets, each checked against every draw",
+    {"check", "--numbers A,B,C,D,E (1 to 10 times) [--bonus X]: Tickets, each checked against every draw",
      {}, false, &CheckReport, &Tickets},
     {"randomness", "--window W (1..6): the chi-square test of the counts against a fair draw",
      {&SkipWindow}, false, &RandomnessReport},
@@ -168,18 +174,30 @@ QString HelpText(const QCommandLineParser& parser) {
   return text;
 }
 
+// What an option allows in words; the game's numbers once the history is known.
+QString AllowedText(const NumberOption& option, const DrawHistory* history) {
+  if (option.limit == Limit::HighestNumber && history)
+    return QString("1..%1").arg(GameOf(*history).of);
+  return option.allowed;
+}
+
+// An option bounded by the game's numbers is read once the history is known
+// (history not null), so that its messages give the game's range; the others before.
 std::optional<Failure> ReadNumber(const QCommandLineParser& parser, const AnalysisRow& analysis,
-                                  const NumberOption& option, ReportInput& input) {
+                                  const NumberOption& option, ReportInput& input,
+                                  const DrawHistory* history = nullptr) {
+  if ((option.limit == Limit::HighestNumber) != (history != nullptr)) return std::nullopt;
   const QString name = option.name;
+  const QString allowed = AllowedText(option, history);
   if (!parser.isSet(name))
     return Failure{UsageError, QString("report %1 needs --%2 %3 (allowed: %4)")
-                                   .arg(analysis.name, name, option.valueName, option.allowed)};
+                                   .arg(analysis.name, name, option.valueName, allowed)};
   const QString text = parser.value(name);
   bool ok = false;
   const int value = text.toInt(&ok);
   if (!ok || !QRegularExpression("^[+-]?[0-9]+$").match(text).hasMatch())
     return Failure{UsageError, QString("report %1: --%2 must be a whole number %3, not '%4'")
-                                   .arg(analysis.name, name, option.allowed, text)};
+                                   .arg(analysis.name, name, allowed, text)};
   input.*option.field = value;
   return std::nullopt;
 }
@@ -196,8 +214,10 @@ std::optional<Failure> CheckRange(const AnalysisRow& analysis, const NumberOptio
     note = ", the most recent draw";
   } else if (option.limit == Limit::NextDraw) {
     // The next drawing has a date too, unless it would fall after the calendar's last day.
-    high = std::min<int>(history->DrawCount, MaximumDrawCount - 1);
+    high = std::min<int>(history->DrawCount, MaximumDrawsOf(*history) - 1);
     note = high == history->DrawCount ? ", the next drawing" : ", the calendar's last drawing";
+  } else if (option.limit == Limit::HighestNumber) {
+    high = GameOf(*history).of;
   }
   const int value = input.*option.field;
   if (value >= option.low && value <= high) return std::nullopt;
@@ -302,9 +322,14 @@ int RunReport(int argc, char** argv) {
   input.history = &*opened.history;
   input.source = opened.source;
   for (const NumberOption* option : analysis->options)
-    if (option)
+    if (option) {
+      if (auto failure = ReadNumber(parser, *analysis, *option, input, input.history))
+        return Fail(*failure);
       if (auto failure = CheckRange(*analysis, *option, input.history, input))
         return Fail(*failure);
+    }
+  if (analysis->words && analysis->words->check)
+    if (auto message = analysis->words->check(input)) return Fail({UsageError, *message});
 
   const QByteArray json = QJsonDocument(analysis->build(input)).toJson(QJsonDocument::Indented);
   std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);

@@ -3,6 +3,8 @@
 #include <QJsonArray>
 #include <QString>
 
+#include <cmath>
+
 #include "analysis/Backtest.h"
 #include "analysis/MatchOdds.h"
 #include "analysis/RandomnessTest.h"
@@ -13,7 +15,8 @@
 
 namespace {
 
-constexpr int ListedTiers[] = {5, 4, 3, 2};
+// The tiers listed: k numbers matched down to 2.
+constexpr int LowestListedTier = 2;
 
 constexpr const char* KeysHelp =
     "\n"
@@ -61,17 +64,38 @@ constexpr const char* KeysHelp =
     "  the past 200 draws).\n";
 
 template <typename Values>
-QJsonArray ArrayOf(const Values& values) {
+QJsonArray ArrayOf(const Values& values, std::size_t count = 0) {
   QJsonArray array;
-  for (auto value : values) array.append(QJsonValue(static_cast<double>(value)));
+  std::size_t taken = 0;
+  for (auto value : values) {
+    if (count > 0 && taken++ == count) break;
+    array.append(QJsonValue(static_cast<double>(value)));
+  }
   return array;
 }
 
-// An object keyed "5", "4", "3", "2" by the numbers matched.
+// An object keyed "5", "4", "3", "2" by the numbers matched: k down to 2.
 template <typename ValueOf>
-QJsonObject ByTier(ValueOf valueOf) {
+QJsonObject ByTier(int numbers, ValueOf valueOf) {
   QJsonObject tiers;
-  for (int k : ListedTiers) tiers[QString::number(k)] = valueOf(k);
+  for (int k = numbers; k >= LowestListedTier; --k) tiers[QString::number(k)] = valueOf(k);
+  return tiers;
+}
+
+// Every tier of numbers and bonus numbers matched, from k and all the bonus down.
+QJsonArray BonusTiers(const TicketCheck& check, const Game& game) {
+  QJsonArray tiers;
+  for (int k = check.numbers; k >= 0; --k)
+    for (int b = check.bonusNumbers; b >= 0; --b) {
+      const double against = 1.0 / TierProbability(game, k, b);
+      if (!std::isfinite(against)) continue;
+      tiers.append(QJsonObject{{"Numbers", k},
+                               {"Bonus", b},
+                               {"Matches", check.tierMatches[k][b]},
+                               {"Expected", check.tierExpected[k][b]},
+                               {"Odds", ToolTexts::OddsText(against)},
+                               {"OddsAgainst", against}});
+    }
   return tiers;
 }
 
@@ -79,23 +103,37 @@ QJsonValue Optional(const std::optional<double>& value) {
   return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
 }
 
-QJsonObject TicketJson(const TicketCheck& check) {
+QJsonObject TicketJson(const DrawHistory& history, const TicketCheck& check) {
+  const Game& game = GameOf(history);
+  const int k = game.numbers;
+  const int n = game.of;
   QJsonArray drawings;
-  for (const MatchedDrawing& found : check.found)
-    drawings.append(
-        QJsonObject{{"Index", found.index},
-                    {"Date", QString::fromStdString(IsoDateOfDraw(found.index))},
-                    {"DateText", QString::fromStdString(DateTextOf(DateOfDraw(found.index)))},
-                    {"Numbers", ArrayOf(found.draw.Numbers())},
-                    {"Matched", ArrayOf(found.matched)},
-                    {"Matches", static_cast<int>(found.matched.size())}});
-  return {
+  for (const MatchedDrawing& found : check.found) {
+    QJsonObject drawing{
+        {"Index", found.index},
+        {"Date", QString::fromStdString(IsoDateOfArchiveDraw(history, found.index))},
+        {"DateText", QString::fromStdString(DateTextOf(DateOfArchiveDraw(history, found.index)))},
+        {"Numbers", ArrayOf(found.draw.Numbers())},
+        {"Matched", ArrayOf(found.matched)},
+        {"Matches", static_cast<int>(found.matched.size())}};
+    if (check.hasBonusTiers) {
+      drawing["Bonus"] = ArrayOf(found.draw.Bonus());
+      drawing["BonusMatched"] = found.bonusMatched;
+    }
+    drawings.append(drawing);
+  }
+  QJsonObject ticket{
       {"Numbers", ArrayOf(check.ticket.Numbers())},
-      {"Matches", ByTier([&](int k) { return QJsonValue(check.matches[k]); })},
-      {"Expected", ByTier([&](int k) { return QJsonValue(check.expected[k]); })},
-      {"Odds", ByTier([](int k) { return QJsonValue(ToolTexts::OddsText(MatchOddsAgainst(k))); })},
-      {"OddsAgainst", ByTier([](int k) { return QJsonValue(MatchOddsAgainst(k)); })},
+      {"Matches", ByTier(k, [&](int j) { return QJsonValue(check.matches[j]); })},
+      {"Expected", ByTier(k, [&](int j) { return QJsonValue(check.expected[j]); })},
+      {"Odds",
+       ByTier(k,
+              [&](int j) { return QJsonValue(ToolTexts::OddsText(MatchOddsAgainst(j, k, n))); })},
+      {"OddsAgainst", ByTier(k, [&](int j) { return QJsonValue(MatchOddsAgainst(j, k, n)); })},
       {"Drawings", drawings}};
+  if (check.ticket.bonusCount > 0) ticket["Bonus"] = ArrayOf(check.ticket.Bonus());
+  if (check.hasBonusTiers) ticket["BonusTiers"] = BonusTiers(check, game);
+  return ticket;
 }
 
 }  // namespace
@@ -103,7 +141,7 @@ QJsonObject TicketJson(const TicketCheck& check) {
 QJsonObject CheckReport(const ReportInput& input) {
   QJsonArray tickets;
   for (const Draw& ticket : input.tickets)
-    tickets.append(TicketJson(CheckTicket(*input.history, ticket)));
+    tickets.append(TicketJson(*input.history, CheckTicket(*input.history, ticket)));
   return {{"Tickets", tickets}};
 }
 
@@ -127,21 +165,22 @@ QJsonObject RandomnessReport(const ReportInput& input) {
 QJsonObject BacktestReport(const ReportInput& input) {
   const Backtest result = RunBacktest(*input.history, input.strategy, input.window,
                                       static_cast<std::uint32_t>(input.seed));
-  QJsonArray tiers;
+  const auto tiers = static_cast<std::size_t>(result.numbers) + 1;
+  QJsonArray pooled;
   for (const TierGroup& group : result.test.groups)
-    tiers.append(QJsonObject{{"First", group.first},
-                             {"Last", group.last},
-                             {"Observed", group.observed},
-                             {"Expected", group.expected}});
+    pooled.append(QJsonObject{{"First", group.first},
+                              {"Last", group.last},
+                              {"Observed", group.observed},
+                              {"Expected", group.expected}});
   return {{"Strategy", QString::fromUtf8(NameOf(input.strategy).data(),
                                          static_cast<qsizetype>(NameOf(input.strategy).size()))},
           {"FirstDrawing", result.firstDrawing},
           {"Drawings", result.drawings},
-          {"MatchCounts", ArrayOf(result.matchCounts)},
-          {"ExpectedMatchCounts", ArrayOf(result.expectedCounts)},
+          {"MatchCounts", ArrayOf(result.matchCounts, tiers)},
+          {"ExpectedMatchCounts", ArrayOf(result.expectedCounts, tiers)},
           {"MeanMatches", Optional(result.meanMatches)},
           {"ExpectedMeanMatches", result.expectedMeanMatches},
-          {"PooledTiers", tiers},
+          {"PooledTiers", pooled},
           {"Statistic", result.test.degreesOfFreedom > 0 ? QJsonValue(result.test.statistic)
                                                          : QJsonValue(QJsonValue::Null)},
           {"DegreesOfFreedom", result.test.degreesOfFreedom},
