@@ -119,12 +119,15 @@ void RandomnessDialog::Update() {
   const int window = ChosenWindow();
   const RandomnessTest test = TestRandomness(history_, window);
   summary_->setText(ToolTexts::RandomnessSentence(test, window));
-  figures_->setText(QString("Chi-square %1 with %2 degrees of freedom, %3, from %4 draws of five "
+  static constexpr const char* CountWords[] = {"no",   "one",  "two", "three",
+                                               "four", "five", "six", "seven"};
+  figures_->setText(QString("Chi-square %1 with %2 degrees of freedom, %3, from %4 draws of %5 "
                             "different numbers each.")
                         .arg(QString::number(test.statistic, 'f', 2))
                         .arg(test.degreesOfFreedom)
                         .arg(ToolTexts::PValueText(test.pValue))
-                        .arg(test.draws));
+                        .arg(test.draws)
+                        .arg(CountWords[GameOf(history_).numbers]));
   model_->removeRows(0, model_->rowCount());
   for (const NumberFit& fit : test.numbers) {
     QList<QStandardItem*> row;

@@ -70,28 +70,31 @@ std::optional<QString> CheckTickets(ReportInput& input) {
              game.bonusNumbers == 0 ? "draws no bonus number"
                                     : "draws its bonus from the main numbers, which a ticket's "
                                       "own numbers match");
-  if (ownBonus && input.bonusTexts.size() != input.ticketTexts.size())
-    return QString("report check: %1 tickets and %2 --bonus; %3")
-        .arg(input.ticketTexts.size())
-        .arg(input.bonusTexts.size())
-        .arg(BonusRule(game));
   input.tickets.clear();
-  for (std::size_t t = 0; t < input.ticketTexts.size(); ++t) {
-    const std::string& text = input.ticketTexts[t];
-    TicketReading reading = ReadTicket(text, game);
+  for (const std::string& text : input.ticketTexts) {
+    const TicketReading reading = ReadTicket(text, game);
     if (reading.status != TicketReading::Status::Complete)
       return QString("report check: --numbers '%1': %2; %3")
           .arg(QString::fromStdString(text), QString::fromStdString(reading.problem),
                TicketRule(game));
-    if (ownBonus) {
-      const std::string& bonus = input.bonusTexts[t];
-      reading = ReadTicketBonus(bonus, game, reading.ticket);
-      if (reading.status != TicketReading::Status::Complete)
-        return QString("report check: --bonus '%1': %2; %3")
-            .arg(QString::fromStdString(bonus), QString::fromStdString(reading.problem),
-                 BonusRule(game));
-    }
     input.tickets.push_back(reading.ticket);
+  }
+  if (!ownBonus) return std::nullopt;
+  const std::size_t tickets = input.ticketTexts.size();
+  if (input.bonusTexts.size() != tickets)
+    return QString("report check: %1 ticket%2 and %3 --bonus; %4")
+        .arg(tickets)
+        .arg(tickets == 1 ? "" : "s")
+        .arg(input.bonusTexts.size())
+        .arg(BonusRule(game));
+  for (std::size_t t = 0; t < tickets; ++t) {
+    const std::string& bonus = input.bonusTexts[t];
+    const TicketReading reading = ReadTicketBonus(bonus, game, input.tickets[t]);
+    if (reading.status != TicketReading::Status::Complete)
+      return QString("report check: --bonus '%1': %2; %3")
+          .arg(QString::fromStdString(bonus), QString::fromStdString(reading.problem),
+               BonusRule(game));
+    input.tickets[t] = reading.ticket;
   }
   return std::nullopt;
 }
