@@ -93,7 +93,7 @@ constexpr WordOptions Tickets{{"numbers", "bonus"}, &ReadTickets, &CheckTickets}
 constexpr WordOptions StrategyAndSeed{{"strategy", "seed"}, &ReadStrategy};
 
 constexpr std::array<AnalysisRow, 13> AnalysisRows{{
-    {"history", "DrawCount, LastSlot, WrapCount, DrawArchive, RecentDraws and Source",
+    {"history", "DrawCount, LastSlot, WrapCount, DrawArchive, RecentDraws, Source, Game, FirstDate, LastDate and Bonus (a game with a bonus)",
      {}, false, &HistoryReport},
     {"date", "--index I: the date of draw I, its texts, MonthGrid and HighlightedCell",
      {&Index}, false, &DateReport},
@@ -111,7 +111,7 @@ constexpr std::array<AnalysisRow, 13> AnalysisRows{{
      {&Number, &SkipWindow}, false, &SkipsReport},
     {"trend", "--number N --from S: TrendDrawCount, TrendLast, TrendSeries to the last draw",
      {&Number, &From}, false, &TrendReport},
-    {"random", "--clock HH:MM:SS.CC: RandomSet in drawn order",
+    {"random", "--clock HH:MM:SS.CC: RandomSet in drawn order (and RandomBonus for a game with a bonus)",
      {}, true, &RandomReport},
     {"check", "--numbers A,B,C,D,E (1 to 10 times) [--bonus X]: Tickets, each checked against every draw",
      {}, false, &CheckReport, &Tickets},
