@@ -113,6 +113,8 @@ FigureTable PatternsTable(const AppState& state) {
   table.header.push_back("Holds " + Number(tested));
   for (int row = 1; row <= RecentRows; ++row) {
     const int index = ArchiveIndexOfRow(state.History, row);
+    // Rows before a short history's first draw hold no drawing.
+    if (index < 0) continue;
     const Draw& draw = state.History.RecentDraws[row];
     std::vector<std::string> cells{Number(index), DateText(state, index)};
     for (std::string& cell : NumberCells(draw.Numbers(), draw.Bonus()))
