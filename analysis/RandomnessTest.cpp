@@ -27,6 +27,8 @@ int DrawsIn(const DrawHistory& history, int window) {
 RandomnessTest TestCounts(const NumberCounts& counts, int draws, int k, int n) {
   RandomnessTest test;
   test.draws = draws;
+  test.drawn = k;
+  test.highest = n;
   test.numbers.resize(static_cast<std::size_t>(n));
   const double expected = draws * HitChance(k, n);
   const double miss = MissChance(k, n);

@@ -28,6 +28,8 @@ struct RandomnessTest {
   double statistic = 0;
   int degreesOfFreedom = 29;
   double pValue = 1;
+  int drawn = DefaultDrawn;        // k of the game
+  int highest = DefaultHighest;    // N of the game
   std::vector<NumberFit> numbers;  // numbers 1..N in order
 };
 

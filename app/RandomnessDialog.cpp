@@ -69,7 +69,8 @@ RandomnessDialog::RandomnessDialog(const DrawHistory& history, int window, QWidg
   figures_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
   window_->setObjectName("window");
-  for (int w = 1; w <= WholeArchiveWindow; ++w) window_->addItem(ToolTexts::WindowName(w), w);
+  for (int w = 1; w <= WholeArchiveWindow; ++w)
+    window_->addItem(ToolTexts::WindowName(w, &history_), w);
   auto* form = new QFormLayout;
   form->addRow("&Draws:", window_);
 
@@ -118,7 +119,7 @@ void RandomnessDialog::ChooseWindow(int window) {
 void RandomnessDialog::Update() {
   const int window = ChosenWindow();
   const RandomnessTest test = TestRandomness(history_, window);
-  summary_->setText(ToolTexts::RandomnessSentence(test, window));
+  summary_->setText(ToolTexts::RandomnessSentence(test, window, &history_));
   static constexpr const char* CountWords[] = {"no",   "one",  "two", "three",
                                                "four", "five", "six", "seven"};
   figures_->setText(QString("Chi-square %1 with %2 degrees of freedom, %3, from %4 draws of %5 "

@@ -15,6 +15,7 @@
 #include "analysis/TicketCheck.h"
 #include "analysis/TicketReading.h"
 #include "analysis/Trend.h"
+#include "tests/support/TestDraws.h"
 #include "tests/support/TestGames.h"
 
 namespace {
@@ -240,6 +241,21 @@ TEST(CheckTicket, CountsTheBonusTiersOfAGameWithABonus) {
   EXPECT_DOUBLE_EQ(check.tierExpected[5][1], 50.0 / 292201338);
   ticket.bonusCount = 0;
   EXPECT_FALSE(CheckTicket(history, ticket).hasBonusTiers);
+}
+
+// 30 drawings fill rows 171..200: band 3 (rows 151..175) holds 5 of its 25 rows, so a
+// hit there weighs 3 over 5 instead of 3 over 25; bands 4 and 5 are whole.
+TEST(RateOverdue, WeighsAPartlyHeldBandByTheDrawingsItHolds) {
+  std::vector<Draw> archive(30, MakeDraw(11, 12, 13, 14, 15));
+  archive[0] = MakeDraw(1, 2, 3, 4, 5);    // row 171
+  archive[20] = MakeDraw(6, 7, 8, 9, 10);  // row 191
+  const OverdueRating rating = RateOverdue(HistoryFromArchive(std::move(archive)));
+  const double largest = 4 * 3.0 / 5 + 15 * 4.0 / 12 + 9 * 5.0 / 10;  // number 11
+  EXPECT_NEAR(rating.OverdueScores[11], 0, 1e-12);
+  EXPECT_NEAR(rating.OverdueScores[1], largest - 0.6, 1e-12);
+  EXPECT_NEAR(rating.OverdueScores[6], largest - 0.5, 1e-12);
+  EXPECT_NEAR(rating.OverdueScores[30], largest, 1e-12);
+  EXPECT_NEAR(rating.OverdueRange, largest, 1e-12);
 }
 
 TEST(PastDrawsTitle, SaysWhenTheHistoryHoldsFewerDrawsThanTheWindow) {
