@@ -192,11 +192,11 @@ class ResultsParser {
         rows_.push_back(datedRows_[i]);
         continue;
       }
-      const std::vector<std::string>& names = calendar_.DrawingsOfPeriodAt(date);
-      const std::string iso =
-          IsoText(date) + (names.size() > 1 && drawing < static_cast<int>(names.size())
-                               ? " " + names[static_cast<std::size_t>(drawing)]
-                               : "");
+      std::string iso = IsoText(date);
+      if (rules_.severalDrawings) {
+        const std::vector<std::string>& names = calendar_.DrawingsOfPeriodAt(date);
+        if (names.size() > 1) iso += " " + names[static_cast<std::size_t>(drawing)];
+      }
       Problem(line, "the date " + iso + DayProblem(date, day));
     }
   }
