@@ -138,7 +138,7 @@ std::vector<DrawingOfRow> DrawingsOfRows(const std::vector<DatedRow>& rows,
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const std::vector<std::string>& names = calendar.DrawingsOfPeriodAt(rows[i].date);
     if (names.size() < 2) continue;
-    if (!rows[i].drawing) {
+    if (!rows[i].drawing || ReadNumber(*rows[i].drawing)) {
       if (rows[i].minutes > 0)
         minutes[i] = rows[i].minutes;
       else

@@ -23,12 +23,12 @@ struct DrawingOfRow {
 // The drawing of the day of each row, for a day with more than one drawing (0 for a day
 // with one). A row names it by the schedule's name ("Evening", any case), its first letter
 // ("E") or a time of day ("21:22", "9:22 PM", or a time other than midnight written with
-// the date). Times are the drawings in the order of the day: those of the row's date when
-// the file gives that date as many different times as it has drawings, else the file's
-// times when it gives as many in all; else the time is a problem. A row that names no
-// drawing is taken in the file's order of the rows of its date (first the first drawing in
-// a file oldest first, first the last drawing in one newest first) only when those rows are
-// as many as the drawings of the date and the file is in the order of its dates; else it is
-// a problem that asks for a column naming the drawing.
+// the date); a field of digits only numbers the draw and names no drawing. Times are the drawings
+// in the order of the day: those of the row's date when the file gives that date as many different
+// times as it has drawings, else the file's times when it gives as many in all; else the time is a
+// problem. A row that names no drawing is taken in the file's order of the rows of its date (first
+// the first drawing in a file oldest first, first the last drawing in one newest first) only when
+// those rows are as many as the drawings of the date and the file is in the order of its dates;
+// else it is a problem that asks for a column naming the drawing.
 std::vector<DrawingOfRow> DrawingsOfRows(const std::vector<DatedRow>& rows,
                                          const GameCalendar& calendar);

@@ -232,8 +232,8 @@ std::string ExpectedNumbers(const RowRules& rules, bool bonusColumn) {
          (rules.bonusNumbers == 1 ? "the bonus number" : "2 bonus numbers") + ")";
 }
 
-NumbersRead ReadDrawNumbers(const RowRules& rules, const std::vector<std::string_view>& texts,
-                            const std::vector<std::string_view>& bonusTexts, bool bonusColumn) {
+NumbersRead ReadDrawNumbers(const RowRules& rules, std::span<const std::string_view> texts,
+                            std::span<const std::string_view> bonusTexts, bool bonusColumn) {
   NumbersRead read;
   const auto k = static_cast<std::size_t>(rules.numbers);
   const auto b = static_cast<std::size_t>(rules.bonusNumbers);
@@ -247,10 +247,8 @@ NumbersRead ReadDrawNumbers(const RowRules& rules, const std::vector<std::string
                    (bonusTexts.size() > b ? std::string(OtherGame) : "");
     return read;
   }
-  std::vector<std::string_view> bonus =
-      bonusColumn ? bonusTexts : std::vector<std::string_view>(texts.begin() + k, texts.end());
+  const std::span<const std::string_view> bonus = bonusColumn ? bonusTexts : texts.subspan(k);
   read.draw = EmptyDraw(rules.numbers, rules.bonusNumbers);
-  const std::string range = "from 1 to " + std::to_string(rules.of);
   for (std::size_t i = 0; i < k; ++i) {
     const std::optional<int> value = ReadNumber(texts[i]);
     if (value && *value > rules.of && !rules.defaultWords) {
@@ -260,7 +258,7 @@ NumbersRead ReadDrawNumbers(const RowRules& rules, const std::vector<std::string
     }
     if (!value || *value < 1 || *value > rules.of) {
       read.problem = "number " + std::to_string(i + 1) + " is " + QuotedText(Trimmed(texts[i])) +
-                     ", expected a whole number " + range;
+                     ", expected a whole number from 1 to " + std::to_string(rules.of);
       return read;
     }
     read.draw.numbers[i] = static_cast<std::uint8_t>(*value);
@@ -303,7 +301,7 @@ NumbersRead ReadDrawNumbers(const RowRules& rules, const std::vector<std::string
 }
 
 NumbersRead ReadAllNumbers(const RowRules& rules, std::string_view text,
-                           const std::vector<std::string_view>& bonus, bool bonusColumn) {
+                           std::span<const std::string_view> bonus, bool bonusColumn) {
   const std::vector<std::string_view> parts = SplitNumbers(text);
   const std::size_t expected =
       static_cast<std::size_t>(rules.numbers + (bonusColumn ? 0 : rules.bonusNumbers));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,13 +74,11 @@ struct NumbersRead {
 };
 // The game's numbers, and its bonus numbers from `bonus` when the file has a bonus column
 // (`bonusColumn`), else as the last of `numbers`.
-NumbersRead ReadDrawNumbers(const RowRules& rules, const std::vector<std::string_view>& numbers,
-                            const std::vector<std::string_view>& bonus = {},
-                            bool bonusColumn = false);
+NumbersRead ReadDrawNumbers(const RowRules& rules, std::span<const std::string_view> numbers,
+                            std::span<const std::string_view> bonus = {}, bool bonusColumn = false);
 // All of them in one field.
 NumbersRead ReadAllNumbers(const RowRules& rules, std::string_view text,
-                           const std::vector<std::string_view>& bonus = {},
-                           bool bonusColumn = false);
+                           std::span<const std::string_view> bonus = {}, bool bonusColumn = false);
 // How many numbers a row of the game gives, as "5" or "6 (5 and the bonus number)".
 std::string ExpectedNumbers(const RowRules& rules, bool bonusColumn);
 

@@ -118,6 +118,7 @@ RowRead ReadFieldsByHeader(const Layout& layout, std::vector<std::string>& field
       return row;
     }
   std::vector<Cell> cells;
+  cells.reserve(columns);
   for (std::size_t c = 0; c < columns; ++c)
     if (layout.columns[c].kind != Kind::Other) cells.push_back({layout.columns[c], fields[c]});
   return RowOfCells(cells, rules);
@@ -148,6 +149,13 @@ RowRead ReadTokensByHeader(const Layout& layout, const std::vector<std::string>&
                            const RowRules& rules) {
   RowRead row;
   std::vector<Cell> cells;
+  cells.reserve(layout.columns.size() + MaxDrawn);
+  // The texts of columns of several words, which the cells point into.
+  std::vector<std::string> joined;
+  joined.reserve(layout.columns.size());
+  auto words = [&](std::size_t from, std::size_t count) -> std::string_view {
+    return joined.emplace_back(Joined(tokens, from, count));
+  };
   const bool bonusColumn = std::any_of(layout.columns.begin(), layout.columns.end(),
                                        [](const ColumnRole& r) { return r.kind == Kind::Bonus; });
   std::size_t t = 0;
@@ -166,7 +174,7 @@ RowRead ReadTokensByHeader(const Layout& layout, const std::vector<std::string>&
         break;
       case Kind::Date: {
         const std::size_t count = DateTokens(tokens, t);
-        cells.push_back({role, count ? Joined(tokens, t, count) : tokens[t]});
+        cells.push_back({role, count ? words(t, count) : tokens[t]});
         t += std::max<std::size_t>(count, 1);
         break;
       }
@@ -184,21 +192,21 @@ RowRead ReadTokensByHeader(const Layout& layout, const std::vector<std::string>&
         break;
       }
       case Kind::GameName: {
-        std::size_t words = std::min<std::size_t>(left, 4);
-        while (words > 0 && !NamesTheGame(rules, Joined(tokens, t, words))) --words;
+        std::size_t count = std::min<std::size_t>(left, 4);
+        while (count > 0 && !NamesTheGame(rules, Joined(tokens, t, count))) --count;
         // Another game's row is skipped whole, however its name divides into words.
-        if (words == 0) {
+        if (count == 0) {
           row.game = tokens[t];
           return row;
         }
-        cells.push_back({role, Joined(tokens, t, words)});
-        t += words;
+        cells.push_back({role, words(t, count)});
+        t += count;
         break;
       }
       case Kind::DrawingOfDay: {
-        const std::size_t words = left > 1 && IsNoon(tokens[t + 1]) ? 2 : 1;
-        cells.push_back({role, Joined(tokens, t, words)});
-        t += words;
+        const std::size_t count = left > 1 && IsNoon(tokens[t + 1]) ? 2 : 1;
+        cells.push_back({role, words(t, count)});
+        t += count;
         break;
       }
       case Kind::Number:
@@ -292,7 +300,8 @@ RowRead ReadMonthDayYear(std::vector<std::string> fields, const RowRules& rules)
 RowRead RowOfCells(const std::vector<Cell>& cells, const RowRules& rules) {
   RowRead row;
   bool dated = false, all = false, bonusColumn = false;
-  std::vector<std::string_view> numbers;
+  std::array<std::string_view, MaxDrawn> numbers{};
+  std::size_t numbered = 0;  // how many number columns, to the highest
   std::string_view allText;
   std::vector<const Cell*> bonusCells;
   for (const Cell& cell : cells) {
@@ -304,7 +313,7 @@ RowRead RowOfCells(const std::vector<Cell>& cells, const RowRules& rules) {
         break;
       case Kind::Number: {
         const auto at = static_cast<std::size_t>(role.number - 1);
-        if (numbers.size() <= at) numbers.resize(at + 1);
+        numbered = std::max(numbered, at + 1);
         numbers[at] = cell.text;
         break;
       }
@@ -334,8 +343,9 @@ RowRead RowOfCells(const std::vector<Cell>& cells, const RowRules& rules) {
   std::vector<std::string_view> bonus;
   for (const Cell* cell : bonusCells)
     for (std::string_view part : SplitNumbers(cell->text)) bonus.push_back(part);
-  SetNumbers(row, numbers.empty() ? ReadAllNumbers(rules, allText, bonus, bonusColumn)
-                                  : ReadDrawNumbers(rules, numbers, bonus, bonusColumn));
+  SetNumbers(row, numbered == 0 ? ReadAllNumbers(rules, allText, bonus, bonusColumn)
+                                : ReadDrawNumbers(rules, std::span(numbers.data(), numbered), bonus,
+                                                  bonusColumn));
   return row;
 }
 

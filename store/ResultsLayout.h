@@ -31,7 +31,7 @@ struct RowRead {
 // One field of a row and the role of its column, as a header row or a JSON member names it.
 struct Cell {
   ColumnRole role;
-  std::string text;
+  std::string_view text;  // in the row's fields
 };
 
 // The row the cells give: the first cell of each role counts.

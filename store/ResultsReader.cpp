@@ -139,6 +139,8 @@ class ResultsParser {
 
   void ParseRows() {
     bool anyRow = false;
+    dated_.reserve(lines_.size() - layout_.firstRow);
+    rows_.reserve(lines_.size() - layout_.firstRow);
     for (std::size_t i = layout_.firstRow; i < lines_.size(); ++i) {
       const Line& line = lines_[i];
       if (IsIgnoredLine(line.text)) continue;
@@ -171,25 +173,26 @@ class ResultsParser {
     }
     if (!row.problem.empty()) return Problem(line, row.problem);
     dated_.push_back({*date, row.drawing, minutes});
-    datedRows_.push_back({0, row.draw, line});
+    rows_.push_back({0, row.draw, line});
   }
 
   // Each dated row's drawing in the calendar, once the whole file tells the drawings of the day.
   void LookUpDates() {
-    std::vector<DrawingOfRow> drawings(dated_.size());
+    std::vector<DrawingOfRow> drawings;
     if (rules_.severalDrawings) drawings = DrawingsOfRows(dated_, calendar_);
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < dated_.size(); ++i) {
-      const int line = datedRows_[i].line;
-      if (!drawings[i].problem.empty()) {
+      const int line = rows_[i].line;
+      if (!drawings.empty() && !drawings[i].problem.empty()) {
         Problem(line, drawings[i].problem);
         continue;
       }
       const CivilDate& date = dated_[i].date;
-      const int drawing = drawings[i].drawing;
-      const DrawDay day = calendar_.LookUp(date, drawing, LastIndex());
+      const int drawing = drawings.empty() ? 0 : drawings[i].drawing;
+      const DrawDay day = LookUp(date, drawing);
       if (day.kind == DrawDay::Kind::Drawing) {
-        datedRows_[i].index = day.index;
-        rows_.push_back(datedRows_[i]);
+        rows_[kept] = rows_[i];
+        rows_[kept++].index = day.index;
         continue;
       }
       std::string iso = IsoText(date);
@@ -199,6 +202,19 @@ class ResultsParser {
       }
       Problem(line, "the date " + iso + DayProblem(date, day));
     }
+    rows_.resize(kept);
+  }
+
+  // Rows mostly come in the order of the calendar, oldest or newest first, so the drawings
+  // next to the last one found are tried before the calendar is searched.
+  DrawDay LookUp(const CivilDate& date, int drawing) {
+    for (const int near : {lastFound_ + 1, lastFound_ - 1})
+      if (near >= 0 && near < calendar_.Count() && calendar_.DrawingOfDay(near) == drawing &&
+          calendar_.DateOf(near) == date)
+        return {DrawDay::Kind::Drawing, lastFound_ = near};
+    const DrawDay day = calendar_.LookUp(date, drawing, LastIndex());
+    if (day.kind == DrawDay::Kind::Drawing) lastFound_ = day.index;
+    return day;
   }
 
   std::string DayProblem(const CivilDate& date, const DrawDay& day) const {
@@ -230,6 +246,8 @@ class ResultsParser {
     }
     if (json.records.empty())
       Problem(1, "the JSON array holds no drawing, expected one object for each drawing");
+    dated_.reserve(json.records.size());
+    rows_.reserve(json.records.size());
     for (const JsonRecord& record : json.records) {
       std::vector<Cell> cells;
       bool dated = false, all = false;
@@ -328,11 +346,12 @@ class ResultsParser {
   RowRules rules_;
   std::vector<Line> lines_;
   ResultsLayout layout_;
-  // The rows read with a date, before the date is looked up; their drawings' indexes after.
+  // The rows read with a date, and their dates; once the dates are looked up, the rows
+  // whose dates are drawings, with their indexes.
   std::vector<DatedRow> dated_;
-  std::vector<ResultsRow> datedRows_;
   std::vector<ResultsRow> rows_;
   int otherGameRows_ = 0;
+  int lastFound_ = -2;
   std::vector<std::pair<int, std::string>> problems_;
 };
 

@@ -194,6 +194,9 @@ TEST(ResultsOfGames, ATwiceDailyGameTellsTheDrawingsOfADayByNameLetterTimeOrOrde
        "2016-01-01" + numbers + "2016-01-01" + numbers + "2016-01-02" + numbers + "2016-01-02" +
            numbers,
        {1, 2, 3, 4}},
+      {"a draw number",
+       "Draw,Draw Date,Numbers\n1001,2016-01-01,1 2 3 4 5\n1002,2016-01-01,1 2 3 4 5\n",
+       {2, 3}},
       {"no drawing column, newest first",
        "2016-01-02" + numbers + "2016-01-02" + numbers + "2016-01-01" + numbers + "2016-01-01" +
            numbers,
