@@ -80,10 +80,12 @@ void TellTimes(const std::vector<DatedRow>& rows, const GameCalendar& calendar,
                                     : ofFile.size() == names.size() ? &ofFile
                                                                     : nullptr;
     if (order == nullptr) {
-      result[i].problem = "the time " + TimeText(minutes[i]) +
-                          " cannot be told for one of the drawings " + Listed(names, "and") +
-                          ": the file gives " + std::to_string(ofFile.size()) +
-                          " different times of day; expected the drawing's name";
+      result[i].problem =
+          "the time " + TimeText(minutes[i]) + " cannot be told for one of the drawings " +
+          Listed(names, "and") + ": the file gives " +
+          (ofFile.size() == 1 ? std::string("no other time")
+                              : std::to_string(ofFile.size()) + " different times") +
+          " of day; expected the drawing's name";
       continue;
     }
     result[i].drawing =

@@ -54,9 +54,9 @@ constexpr std::array<std::string_view, 3> DateNames{"date", "drawdate", "drawing
 constexpr std::array<std::string_view, 3> AllNumbersNames{"winningnumbers", "numbers", "results"};
 constexpr std::array<std::string_view, 6> NumberPrefixes{"n",   "number", "ball",
                                                          "num", "no",     "winningnumber"};
-constexpr std::array<std::string_view, 8> BonusNames{"bonus",      "bonusball", "bonusnumber",
-                                                     "powerball",  "megaball",  "luckystar",
-                                                     "luckystars", "stars"};
+constexpr std::array<std::string_view, 9> BonusNames{"bonus",     "bonusball",  "bonusnumber",
+                                                     "powerball", "pb",         "megaball",
+                                                     "luckystar", "luckystars", "stars"};
 constexpr std::array<std::string_view, 3> BonusPrefixes{"star", "luckystar", "bonus"};
 constexpr std::array<std::string_view, 4> DrawingNames{"drawtime", "drawing", "session", "draw"};
 constexpr std::array<std::string_view, 3> GameNames{"game", "gamename", "lottery"};

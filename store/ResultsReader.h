@@ -39,7 +39,7 @@ inline constexpr std::size_t MaximumResultsBytes = 32u << 20;
 // and the last.
 //
 // Each drawing is the game's k different numbers of 1..N, and its bonus numbers:
-// from columns named as a bonus (bonus, bonus ball, powerball, mega ball, star 1,
+// from columns named as a bonus (bonus, bonus ball, powerball, pb, mega ball, star 1,
 // star 2, lucky star, lucky star 1, lucky star 2), else as the last numbers of the
 // row. A bonus column of a game without a bonus is not read.
 //
