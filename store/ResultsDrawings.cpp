@@ -12,10 +12,11 @@ namespace {
 constexpr std::string_view AskForColumn =
     "; expected a column naming the drawing (draw time, drawing or session)";
 
+// Small letters, without blanks, '-', '_' or '.': "Mid-Day" is "midday".
 std::string Lower(std::string_view text) {
   std::string lower;
   for (char c : text)
-    if (c != ' ' && c != '\t')
+    if (c != ' ' && c != '\t' && c != '-' && c != '_' && c != '.')
       lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return lower;
 }

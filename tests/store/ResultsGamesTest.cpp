@@ -178,7 +178,7 @@ TEST(ResultsOfGames, ATwiceDailyGameTellsTheDrawingsOfADayByNameLetterTimeOrOrde
            "2016-01-01,e" + numbers + "2016-01-01,M" + numbers,
        {5, 4, 3, 2}},
       {"names",
-       "date,session,numbers\n2016-01-01,Evening,1 2 3 4 5\n2016-01-01,MIDDAY,1 2 3 4 5\n",
+       "date,session,numbers\n2016-01-01,Evening,1 2 3 4 5\n2016-01-01,Mid-Day,1 2 3 4 5\n",
        {3, 2}},
       {"12:40 and 21:22",
        "Draw Date,Draw Time,N1,N2,N3,N4,N5\n2016-01-01,21:22" + numbers + "2016-01-01,12:40" +
@@ -252,6 +252,11 @@ TEST(ResultsOfGames, BonusNumbersAreReadFromTheirColumnsOrAfterTheNumbers) {
        powerball,
        "Draw Date,Winning Numbers,Powerball\n2015-10-07,1 2 3 4 69,26\n",
        {26}},
+      {"aligned, PB",
+       powerball,
+       "DATE        NUMBERS          PB   POWER PLAY\n"
+       "2015-10-07  11 21 27 36 62  24   3\n",
+       {24}},
       {"Mega Ball", powerball, "date;n1;n2;n3;n4;n5;mega ball\n2015-10-07;1;2;3;4;5;9\n", {9}},
       {"in the numbers",
        powerball,
