@@ -11,20 +11,23 @@ namespace {
 
 constexpr double MinimumExpected = 5.0;
 
-// The five numbers of highest score; among equal scores the smaller number.
-NumberSet TopFive(const std::array<int, 31>& score) {
-  std::array<int, 30> numbers{};
-  std::iota(numbers.begin(), numbers.end(), 1);
-  std::stable_sort(numbers.begin(), numbers.end(),
-                   [&](int a, int b) { return score[a] > score[b]; });
+using Scores = std::array<int, MaxNumber + 1>;
+
+// The game's k numbers of highest score; among equal scores the smaller number.
+NumberSet TopNumbers(const Scores& score, const Game& game) {
+  std::array<int, MaxNumber> numbers{};
+  const auto end = numbers.begin() + game.of;
+  std::iota(numbers.begin(), end, 1);
+  std::stable_sort(numbers.begin(), end, [&](int a, int b) { return score[a] > score[b]; });
   NumberSet set{};
-  for (int k = 0; k < NumbersPerDraw; ++k) set[k] = static_cast<std::uint8_t>(numbers[k]);
+  set.count = static_cast<std::uint8_t>(game.numbers);
+  for (int k = 0; k < game.numbers; ++k) set[k] = static_cast<std::uint8_t>(numbers[k]);
   std::sort(set.begin(), set.end());
   return set;
 }
 
-std::array<int, 31> CountsBefore(const DrawHistory& history, int drawing, int span) {
-  std::array<int, 31> counts{};
+Scores CountsBefore(const DrawHistory& history, int drawing, int span) {
+  Scores counts{};
   for (int index = drawing - span; index < drawing; ++index)
     for (auto number : history.DrawArchive[index].Numbers()) ++counts[number];
   return counts;
@@ -45,9 +48,14 @@ std::string_view NameOf(Strategy strategy) {
 }
 
 PooledTest PoolAndTest(const std::array<int, 6>& observed, const std::array<double, 6>& expected) {
+  return PoolAndTest(std::span<const int>(observed), std::span<const double>(expected));
+}
+
+PooledTest PoolAndTest(std::span<const int> observed, std::span<const double> expected) {
   PooledTest test;
-  TierGroup open{5, 5, 0, 0};
-  for (int tier = 5; tier >= 0; --tier) {
+  const int top = static_cast<int>(observed.size()) - 1;
+  TierGroup open{top, top, 0, 0};
+  for (int tier = top; tier >= 0; --tier) {
     open.first = tier;
     open.observed += observed[tier];
     open.expected += expected[tier];
@@ -83,31 +91,34 @@ int LookBack(Strategy strategy, int window) {
 
 NumberSet PickNumbers(const DrawHistory& history, Strategy strategy, int window, int drawing,
                       std::mt19937& generator) {
+  const Game& game = GameOf(history);
   const int span = LookBack(strategy, window);
   switch (strategy) {
     case Strategy::Hot:
-      return TopFive(CountsBefore(history, drawing, span));
+      return TopNumbers(CountsBefore(history, drawing, span), game);
     case Strategy::Cold: {
-      std::array<int, 31> fewest = CountsBefore(history, drawing, span);
+      Scores fewest = CountsBefore(history, drawing, span);
       for (int& count : fewest) count = -count;
-      return TopFive(fewest);
+      return TopNumbers(fewest, game);
     }
     case Strategy::Overdue: {
       const auto first = history.DrawArchive.begin() + (drawing - span);
-      std::array<int, 31> overdue = WeightedHits(std::span<const Draw, RecentRows>(first, span));
+      Scores overdue = WeightedHits(std::span<const Draw, RecentRows>(first, span));
       // The highest rating is the lowest weighted frequency.
       for (int& weighted : overdue) weighted = -weighted;
-      return TopFive(overdue);
+      return TopNumbers(overdue, game);
     }
     case Strategy::Random:
       break;
   }
-  return DrawRandomSet(generator);
+  return DrawRandomSet(generator, game);
 }
 
 Backtest RunBacktest(const DrawHistory& history, Strategy strategy, int window,
                      std::uint32_t seed) {
+  const Game& game = GameOf(history);
   Backtest result;
+  result.numbers = game.numbers;
   const int drawCount = static_cast<int>(history.DrawArchive.size());
   result.firstDrawing = LookBack(strategy, window);
   result.drawings = std::max(0, drawCount - result.firstDrawing);
@@ -120,10 +131,12 @@ Backtest RunBacktest(const DrawHistory& history, Strategy strategy, int window,
     ++result.matchCounts[matched];
     totalMatches += matched;
   }
-  for (int k = 0; k <= NumbersPerDraw; ++k)
-    result.expectedCounts[k] = result.drawings * MatchProbability(k);
-  result.expectedMeanMatches = ExpectedMatches;
+  const auto tiers = static_cast<std::size_t>(game.numbers) + 1;
+  for (int k = 0; k <= game.numbers; ++k)
+    result.expectedCounts[k] = result.drawings * MatchProbability(k, game.numbers, game.of);
+  result.expectedMeanMatches = ExpectedMatchesOf(game.numbers, game.of);
   if (result.drawings > 0) result.meanMatches = static_cast<double>(totalMatches) / result.drawings;
-  result.test = PoolAndTest(result.matchCounts, result.expectedCounts);
+  result.test = PoolAndTest(std::span<const int>(result.matchCounts.data(), tiers),
+                            std::span<const double>(result.expectedCounts.data(), tiers));
   return result;
 }

@@ -3,18 +3,20 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "analysis/RandomSet.h"
 #include "history/DrawHistory.h"
 
-// The ways of picking five numbers that the program's own views suggest.
+// The ways of picking the game's k numbers (five of the default game) that the
+// program's own views suggest.
 enum class Strategy {
-  Hot,      // the five most drawn in the window
-  Cold,     // the five least drawn in the window
-  Overdue,  // the five of highest 'OVERDUE' rating over the 200 draws before
-  Random,   // five at random from a seeded generator
+  Hot,      // the k most drawn in the window
+  Cold,     // the k least drawn in the window
+  Overdue,  // the k of highest 'OVERDUE' rating over the 200 draws before
+  Random,   // k at random from a seeded generator
 };
 
 struct StrategyName {
@@ -48,15 +50,18 @@ struct PooledTest {
   int degreesOfFreedom = 0;
   std::optional<double> pValue;
 };
+// Tiers 0..size - 1 of matches; the default game's 0..5 by the first form.
+PooledTest PoolAndTest(std::span<const int> observed, std::span<const double> expected);
 PooledTest PoolAndTest(const std::array<int, 6>& observed, const std::array<double, 6>& expected);
 
 struct Backtest {
   int firstDrawing = 0;  // archive index of the first drawing tested
   int drawings = 0;
-  std::array<int, 6> matchCounts{};        // entry k: drawings that matched k of the five
-  std::array<double, 6> expectedCounts{};  // the same under a fair draw
-  std::optional<double> meanMatches;       // none without drawings
-  double expectedMeanMatches = 0;          // 5 x 5 / 30
+  int numbers = DefaultDrawn;                         // k of the game: entries 0..k are used
+  std::array<int, MaxDrawn + 1> matchCounts{};        // entry j: drawings that matched j of k
+  std::array<double, MaxDrawn + 1> expectedCounts{};  // the same under a fair draw
+  std::optional<double> meanMatches;                  // none without drawings
+  double expectedMeanMatches = 0;                     // k x k / N: 5 x 5 / 30
   PooledTest test;
 };
 
@@ -64,7 +69,7 @@ struct Backtest {
 // but always 200 for Overdue.
 int LookBack(Strategy strategy, int window);
 
-// The strategy's five numbers for the drawing at archive index `drawing`,
+// The strategy's k numbers for the drawing at archive index `drawing`,
 // from the LookBack(strategy, window) draws before it alone; ties go to the
 // smaller number. Random takes the generator's next set.
 NumberSet PickNumbers(const DrawHistory& history, Strategy strategy, int window, int drawing,

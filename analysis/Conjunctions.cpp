@@ -16,10 +16,11 @@ Conjunctions CountConjunctions(const DrawHistory& history, int testedNumber, int
   return result;
 }
 
-ConjunctionRange ConjunctionExtremes(const ConjunctionCountTable& counts, int testedNumber) {
+ConjunctionRange ConjunctionExtremes(const ConjunctionCountTable& counts, int testedNumber,
+                                     int highest) {
   std::int16_t largest = 1;
   std::int16_t smallest = 32000;
-  for (int n = 1; n <= 30; ++n) {
+  for (int n = 1; n <= highest; ++n) {
     if (n == testedNumber) continue;
     if (counts[n] > largest) largest = counts[n];
     if (counts[n] < smallest) smallest = counts[n];

@@ -5,7 +5,8 @@
 
 #include "history/DrawHistory.h"
 
-using ConjunctionCountTable = std::array<std::int16_t, 31>;
+// Entry n (1..N) counts the draws holding n beside the tested number.
+using ConjunctionCountTable = std::array<std::int16_t, MaxNumber + 1>;
 
 struct Conjunctions {
   ConjunctionCountTable ConjunctionCounts{};  // entry of the tested number is 0
@@ -18,4 +19,6 @@ struct ConjunctionRange {
 };
 
 Conjunctions CountConjunctions(const DrawHistory& history, int testedNumber, int window);
-ConjunctionRange ConjunctionExtremes(const ConjunctionCountTable& counts, int testedNumber);
+// Over numbers 1..highest but the tested one.
+ConjunctionRange ConjunctionExtremes(const ConjunctionCountTable& counts, int testedNumber,
+                                     int highest = DefaultHighest);

@@ -12,8 +12,9 @@ void AddDraw(NumberCounts& counts, const Draw& draw) {
 
 NumberCounts CountNumbers(const DrawHistory& history, int window) {
   NumberCounts counts{};
-  for (int row = WindowStart[window]; row <= RecentRows; ++row)
-    AddDraw(counts, history.RecentDraws[row]);
+  // Rows before a short history's first draw are no drawings.
+  const int first = std::max(WindowStart[window], NextDrawRow - history.DrawCount);
+  for (int row = first; row <= RecentRows; ++row) AddDraw(counts, history.RecentDraws[row]);
   return counts;
 }
 

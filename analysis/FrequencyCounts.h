@@ -5,7 +5,7 @@
 
 #include "history/DrawHistory.h"
 
-// Entry n (1..30) counts the draws holding n; entry 0 gathers empty positions.
+// Entry n (1..N) counts the draws holding n; entry 0 gathers empty positions.
 using NumberCounts = NumberTally;
 
 struct CountRange {
@@ -13,7 +13,8 @@ struct CountRange {
   int SmallestCount = 0;
 };
 
-// Counts over RecentDraws rows WindowStart[window]..200, window 1..5.
+// Counts over RecentDraws rows WindowStart[window]..200, window 1..5; of a
+// history shorter than the window, over its drawings alone.
 NumberCounts CountNumbers(const DrawHistory& history, int window);
 // Over numbers 1..highest.
 CountRange CountExtremes(const NumberCounts& counts, int highest = DefaultHighest);

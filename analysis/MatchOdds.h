@@ -41,3 +41,19 @@ constexpr double MatchOddsAgainst(int k) {
 // The numbers a fair drawing matches on average: 5 x 5 / 30.
 inline constexpr double ExpectedMatches =
     static_cast<double>(NumbersPerDraw) * NumbersPerDraw / NumbersInGame;
+
+// The same law for a game of k numbers of 1..N and a ticket of k: of the C(N, k)
+// drawings, C(k, j) C(N - k, k - j) match exactly j. The default game's figures
+// are those above, bit for bit (the same integers, divided in the same order).
+constexpr double MatchProbability(int matched, int k, int n) {
+  return static_cast<double>(Choose(k, matched) * Choose(n - k, k - matched)) /
+         static_cast<double>(Choose(n, k));
+}
+constexpr double MatchOddsAgainst(int matched, int k, int n) {
+  return static_cast<double>(Choose(n, k)) /
+         static_cast<double>(Choose(k, matched) * Choose(n - k, k - matched));
+}
+// k x k / N.
+constexpr double ExpectedMatchesOf(int k, int n) {
+  return static_cast<double>(k) * k / n;
+}

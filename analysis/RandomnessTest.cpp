@@ -3,15 +3,16 @@
 #include <cmath>
 
 #include "analysis/ChiSquare.h"
-#include "analysis/MatchOdds.h"
 
 namespace {
 
-constexpr double HitChance = static_cast<double>(NumbersPerDraw) / NumbersInGame;
-constexpr double MissChance = static_cast<double>(NumbersInGame - NumbersPerDraw) / NumbersInGame;
-// Drawing without replacement: the counts' covariance shrinks the Pearson sum by this much.
-constexpr double SamplingCorrection =
-    static_cast<double>(NumbersInGame - 1) / (NumbersInGame - NumbersPerDraw);
+// A number's chance to be drawn, and to be missed, in one drawing of k of N.
+double HitChance(int k, int n) {
+  return static_cast<double>(k) / n;
+}
+double MissChance(int k, int n) {
+  return static_cast<double>(n - k) / n;
+}
 
 int DrawsIn(const DrawHistory& history, int window) {
   if (window == WholeArchiveWindow) return static_cast<int>(history.DrawArchive.size());
@@ -23,35 +24,42 @@ int DrawsIn(const DrawHistory& history, int window) {
 
 }  // namespace
 
-RandomnessTest TestCounts(const NumberCounts& counts, int draws) {
+RandomnessTest TestCounts(const NumberCounts& counts, int draws, int k, int n) {
   RandomnessTest test;
   test.draws = draws;
-  const double expected = draws * HitChance;
+  test.drawn = k;
+  test.highest = n;
+  test.numbers.resize(static_cast<std::size_t>(n));
+  const double expected = draws * HitChance(k, n);
+  const double miss = MissChance(k, n);
   double pearson = 0;
-  for (int n = 1; n <= NumbersInGame; ++n) {
-    NumberFit& fit = test.numbers[n - 1];
-    fit.number = n;
-    fit.count = counts[n];
+  for (int number = 1; number <= n; ++number) {
+    NumberFit& fit = test.numbers[static_cast<std::size_t>(number - 1)];
+    fit.number = number;
+    fit.count = counts[number];
     fit.expected = expected;
     if (draws == 0) continue;
-    const double difference = counts[n] - expected;
+    const double difference = counts[number] - expected;
     pearson += difference * difference / expected;
-    fit.residual = difference / std::sqrt(expected * MissChance);
+    fit.residual = difference / std::sqrt(expected * miss);
   }
-  test.degreesOfFreedom = NumbersInGame - 1;
-  test.statistic = pearson * SamplingCorrection;
+  test.degreesOfFreedom = n - 1;
+  // Drawing without replacement: the counts' covariance shrinks the Pearson sum by this much.
+  const double samplingCorrection = static_cast<double>(n - 1) / (n - k);
+  test.statistic = pearson * samplingCorrection;
   test.pValue = ChiSquarePValue(test.statistic, test.degreesOfFreedom);
   return test;
 }
 
-std::array<int, 31> CurrentSkips(const DrawHistory& history) {
+std::array<int, MaxNumber + 1> CurrentSkips(const DrawHistory& history) {
+  const int highest = GameOf(history).of;
   const int drawCount = static_cast<int>(history.DrawArchive.size());
-  std::array<int, 31> skips{};
+  std::array<int, MaxNumber + 1> skips{};
   skips.fill(drawCount);
-  std::array<bool, 31> seen{};
-  for (int index = drawCount - 1, found = 0; index >= 0 && found < NumbersInGame; --index)
+  std::array<bool, MaxNumber + 1> seen{};
+  for (int index = drawCount - 1, found = 0; index >= 0 && found < highest; --index)
     for (auto number : history.DrawArchive[index].Numbers())
-      if (number >= 1 && number <= NumbersInGame && !seen[number]) {
+      if (number >= 1 && number <= highest && !seen[number]) {
         seen[number] = true;
         skips[number] = drawCount - 1 - index;
         ++found;
@@ -60,15 +68,17 @@ std::array<int, 31> CurrentSkips(const DrawHistory& history) {
 }
 
 RandomnessTest TestRandomness(const DrawHistory& history, int window) {
+  const Game& game = GameOf(history);
   const NumberCounts counts =
       window == WholeArchiveWindow
           ? CountArchiveSpan(history, static_cast<int>(history.DrawArchive.size()) - 1)
           : CountNumbers(history, window);
-  RandomnessTest test = TestCounts(counts, DrawsIn(history, window));
-  const std::array<int, 31> skips = CurrentSkips(history);
+  RandomnessTest test = TestCounts(counts, DrawsIn(history, window), game.numbers, game.of);
+  const std::array<int, MaxNumber + 1> skips = CurrentSkips(history);
+  const double miss = MissChance(game.numbers, game.of);
   for (NumberFit& fit : test.numbers) {
-    fit.currentSkip = skips[fit.number];
-    fit.skipProbability = std::pow(MissChance, fit.currentSkip);
+    fit.currentSkip = skips[static_cast<std::size_t>(fit.number)];
+    fit.skipProbability = std::pow(miss, fit.currentSkip);
   }
   return test;
 }

@@ -1,9 +1,12 @@
 #include "analysis/Regression.h"
 
+#include <algorithm>
 #include <cmath>
 
 HitSeries BuildHitSeries(const DrawHistory& history, int testedNumber) {
   HitSeries hits{};
+  hits[0] =
+      static_cast<std::uint8_t>(std::clamp(RecentRows - history.DrawCount, 0, RecentRows - 1));
   for (int row = 1; row <= RecentRows; ++row)
     for (auto number : history.RecentDraws[row].Numbers())
       if (number == testedNumber) hits[row] = 1;
@@ -11,8 +14,8 @@ HitSeries BuildHitSeries(const DrawHistory& history, int testedNumber) {
 }
 
 WindowRegression ComputeRegression(const HitSeries& hits, int window) {
-  const int start = WindowStart[window];
-  const double n = WindowSize[window];
+  const int start = std::max(WindowStart[window], 1 + int{hits[0]});
+  const double n = NextDrawRow - start;
   WindowRegression result;
 
   double sumPositions = 0;
@@ -35,7 +38,8 @@ WindowRegression ComputeRegression(const HitSeries& hits, int window) {
     syy += dy * dy;
   }
 
-  const double slope = sxy / sxx;
+  // A single drawing has no line but its level.
+  const double slope = sxx > 0 ? sxy / sxx : 0.0;
   const double intercept = hitRate - slope * meanPosition;
   const double covariance = sxy / n;
   const double deviationX = std::sqrt(sxx / n);

@@ -105,7 +105,7 @@ void ChooseDrawWindow(Window& window, const Message& m) {
 void GenerateRandom(Window& window, const Message&) {
   // The invalidation only marks the area, so the paint that follows shows the new set.
   window.Invalidate(ChartArea);
-  StateOf(window).RandomSet = MakeRandomSet(AppOf(window).Now());
+  StateOf(window).RandomSet = MakeRandomSet(AppOf(window).Now(), GameOf(StateOf(window).History));
 }
 
 void ShowAbout(Window& window, const Message&) {

@@ -29,7 +29,18 @@ namespace {
 
 using Status = TicketReading::Status;
 
-constexpr int ListedTiers[] = {5, 4, 3, 2};
+// The tiers listed: k numbers matched down to 2.
+constexpr int LowestListedTier = 2;
+constexpr const char* CountWords[] = {"no", "one", "two", "three", "four", "five", "six", "seven"};
+
+// "1, 7, 10, 27, 30" for the default game; k numbers spread over 1..N for another.
+QString Example(const Game& game) {
+  if (IsLittleLotto(game)) return "1, 7, 10, 27, 30";
+  QStringList numbers;
+  for (int n = 0; n < game.numbers; ++n)
+    numbers << QString::number(1 + n * (game.of - 1) / (game.numbers - 1));
+  return numbers.join(", ");
+}
 enum DrawingColumn { TicketColumn, DateColumn, NumbersColumn, MatchedColumn, MatchesColumn };
 
 struct SortChoice {
@@ -79,8 +90,12 @@ CheckNumbersDialog::CheckNumbersDialog(const DrawHistory& history, QWidget* pare
   setWindowTitle("Check My Numbers");
   setSizeGripEnabled(true);
 
+  const Game& game = GameOf(history);
   auto* intro = new QLabel(
-      "Type up to ten tickets of five different numbers 1..30, or pick them with the buttons.",
+      QString(
+          "Type up to ten tickets of %1 different numbers 1..%2, or pick them with the buttons.")
+          .arg(CountWords[game.numbers])
+          .arg(game.of),
       this);
   auto* columns = new QHBoxLayout;
   columns->addLayout(MakeEntry());
@@ -108,6 +123,8 @@ CheckNumbersDialog::CheckNumbersDialog(const DrawHistory& history, QWidget* pare
 QLayout* CheckNumbersDialog::MakeEntry() {
   auto* tickets = new QGridLayout;
   const QFontMetrics metrics = fontMetrics();
+  const Game& game = GameOf(history_);
+  const QString example = Example(game);
   for (int t = 0; t < Tickets; ++t) {
     TicketRow& row = rows_[t];
     // Ticket 10 keeps the digit 1 free for ticket 1.
@@ -115,13 +132,17 @@ QLayout* CheckNumbersDialog::MakeEntry() {
         new QLabel(t < 9 ? QString("Ticket &%1:").arg(t + 1) : QString("Ticket 1&0:"), this);
     row.edit = new QLineEdit(this);
     row.edit->setObjectName(QString("ticket%1").arg(t + 1));
-    row.edit->setPlaceholderText("e.g. 1, 7, 10, 27, 30");
-    row.edit->setFixedWidth(metrics.horizontalAdvance("e.g. 10, 17, 20, 27, 30") + 16);
+    row.edit->setPlaceholderText("e.g. " + example);
+    // Room for k two-digit numbers, as "e.g. 10, 17, 20, 27, 30" is for five.
+    const QString widest =
+        QString("e.g. 10, 17, 20, 27, 30, 40, 50").left(7 + 4 * (game.numbers - 1));
+    row.edit->setFixedWidth(metrics.horizontalAdvance(widest) + 16);
     row.edit->installEventFilter(this);
     label->setBuddy(row.edit);
     row.status = new QLabel(this);
     row.status->setObjectName(QString("status%1").arg(t + 1));
-    row.status->setMinimumWidth(metrics.horizontalAdvance("99999 is not one of 1..30"));
+    row.status->setMinimumWidth(
+        metrics.horizontalAdvance(QString("99999 is not one of 1..%1").arg(game.of)));
     tickets->addWidget(label, t, 0);
     tickets->addWidget(row.edit, t, 1);
     tickets->addWidget(row.status, t, 2);
@@ -134,7 +155,7 @@ QLayout* CheckNumbersDialog::MakeEntry() {
       if (t + 1 < Tickets) rows_[t + 1].edit->setFocus(Qt::TabFocusReason);
     });
   }
-  pad_ = new NumberPad(this);
+  pad_ = new NumberPad(this, game.of);
   pad_->OnPick([this](int number) { Pick(number); });
 
   auto* entry = new QVBoxLayout;
@@ -205,7 +226,7 @@ int CheckNumbersDialog::CurrentTicket() {
 
 void CheckNumbersDialog::Mark(int ticket) {
   TicketRow& row = rows_[ticket];
-  row.reading = ReadTicket(row.edit->text().toStdString());
+  row.reading = ReadTicket(row.edit->text().toStdString(), GameOf(history_));
   const bool invalid = row.reading.status == Status::Invalid;
   QString status;
   switch (row.reading.status) {
@@ -258,7 +279,7 @@ void CheckNumbersDialog::ShowPad() {
   for (const QString& word : rows_[ticket].edit->text().split(Separators(), Qt::SkipEmptyParts)) {
     bool ok = false;
     const int n = word.toInt(&ok);
-    if (ok && n >= 1 && n <= NumbersInGame) picked.insert(n);
+    if (ok && n >= 1 && n <= GameOf(history_).of) picked.insert(n);
   }
   pad_->Show(picked);
 }
@@ -292,12 +313,14 @@ void CheckNumbersDialog::Update() {
   tiers_->setHorizontalHeaderLabels(headers);
   std::vector<TicketCheck> checks;
   for (int t : checked) checks.push_back(CheckTicket(history_, rows_[t].reading.ticket));
-  for (int k : ListedTiers) {
-    QList<QStandardItem*> row{
-        TableItems::Text(QString("%1 of 5").arg(k)),
-        TableItems::Number(ToolTexts::OddsText(MatchOddsAgainst(k)), MatchOddsAgainst(k)),
-        TableItems::Number(Expected(drawings * MatchProbability(k)),
-                           drawings * MatchProbability(k))};
+  const Game& game = GameOf(history_);
+  const int numbers = game.numbers;
+  for (int k = numbers; k >= LowestListedTier; --k) {
+    const double against = MatchOddsAgainst(k, numbers, game.of);
+    const double expected = drawings * MatchProbability(k, numbers, game.of);
+    QList<QStandardItem*> row{TableItems::Text(QString("%1 of %2").arg(k).arg(numbers)),
+                              TableItems::Number(ToolTexts::OddsText(against), against),
+                              TableItems::Number(Expected(expected), expected)};
     for (const TicketCheck& check : checks)
       row << TableItems::Number(QString::number(check.matches[k]), check.matches[k]);
     tiers_->appendRow(row);
@@ -309,19 +332,20 @@ void CheckNumbersDialog::Update() {
       const int ticket = checked[c] + 1;
       drawings_->appendRow(
           {TableItems::Number(QString::number(ticket), ticket * 100000 + found.index),
-           TableItems::Text(QString::fromStdString(DateTextOf(DateOfDraw(found.index))),
-                            found.index),
+           TableItems::Text(
+               QString::fromStdString(DateTextOf(DateOfArchiveDraw(history_, found.index))),
+               found.index),
            TableItems::Text(Joined(found.draw)), TableItems::Text(Joined(found.matched)),
            TableItems::Number(QString::number(found.matched.size()),
                               static_cast<int>(found.matched.size()))});
     }
   tierTable_->resizeColumnsToContents();
   drawingTable_->resizeColumnsToContents();
-  // Four rows and the scroll bar that many tickets need.
-  tierTable_->setFixedHeight(tierTable_->horizontalHeader()->sizeHint().height() +
-                             tierTable_->verticalHeader()->defaultSectionSize() * 4 +
-                             2 * tierTable_->frameWidth() +
-                             tierTable_->horizontalScrollBar()->sizeHint().height());
+  // A row a tier and the scroll bar that many tickets need.
+  tierTable_->setFixedHeight(
+      tierTable_->horizontalHeader()->sizeHint().height() +
+      tierTable_->verticalHeader()->defaultSectionSize() * (numbers - LowestListedTier + 1) +
+      2 * tierTable_->frameWidth() + tierTable_->horizontalScrollBar()->sizeHint().height());
 }
 
 void CheckNumbersDialog::Sort() {

@@ -5,22 +5,19 @@
 
 #include <algorithm>
 
-namespace {
-constexpr int Tiers = 6;
-}  // namespace
-
 MatchChart::MatchChart(QWidget* parent) : QWidget(parent) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   setAccessibleName("Observed and expected drawings by numbers matched");
 }
 
-void MatchChart::SetCounts(const std::array<int, 6>& observed,
-                           const std::array<double, 6>& expected) {
+void MatchChart::SetCounts(const std::array<int, MaxDrawn + 1>& observed,
+                           const std::array<double, MaxDrawn + 1>& expected, int numbers) {
   observed_ = observed;
   expected_ = expected;
+  tiers_ = numbers + 1;
   // What the bars show, in words, for a screen reader.
   QStringList tiers;
-  for (int k = 0; k < Tiers; ++k)
+  for (int k = 0; k < tiers_; ++k)
     tiers << QString("%1 matched: %2 drawings, %3 by chance")
                  .arg(k)
                  .arg(observed[k])
@@ -69,11 +66,12 @@ void MatchChart::paintEvent(QPaintEvent*) {
                    "Numbers matched");
   if (plot.height() <= 0 || plot.width() <= 0) return;
   double largest = 1;
-  for (int k = 0; k < Tiers; ++k) largest = std::max({largest, double(observed_[k]), expected_[k]});
-  const int slot = plot.width() / Tiers;
+  for (int k = 0; k < tiers_; ++k)
+    largest = std::max({largest, double(observed_[k]), expected_[k]});
+  const int slot = plot.width() / tiers_;
   const int barWidth = std::max(2, slot * 3 / 10);
   painter.drawLine(plot.left(), plot.bottom(), plot.right(), plot.bottom());
-  for (int k = 0; k < Tiers; ++k) {
+  for (int k = 0; k < tiers_; ++k) {
     const int left = plot.left() + k * slot + (slot - 2 * barWidth) / 2;
     const auto heightOf = [&](double value) {
       return static_cast<int>(value / largest * plot.height() + 0.5);

@@ -4,14 +4,18 @@
 
 #include <QWidget>
 
-// Bars of the drawings that matched 0..5 numbers of a strategy's picks,
+#include "history/Draw.h"
+
+// Bars of the drawings that matched 0..k numbers of a strategy's picks,
 // each beside the bar of what chance alone gives. Drawn in the palette's
 // colours and the widget's font, at any size.
 class MatchChart : public QWidget {
  public:
   explicit MatchChart(QWidget* parent = nullptr);
 
-  void SetCounts(const std::array<int, 6>& observed, const std::array<double, 6>& expected);
+  // Entries 0..numbers (the game's k) of each.
+  void SetCounts(const std::array<int, MaxDrawn + 1>& observed,
+                 const std::array<double, MaxDrawn + 1>& expected, int numbers = DefaultDrawn);
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
@@ -20,6 +24,7 @@ class MatchChart : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  std::array<int, 6> observed_{};
-  std::array<double, 6> expected_{};
+  std::array<int, MaxDrawn + 1> observed_{};
+  std::array<double, MaxDrawn + 1> expected_{};
+  int tiers_ = DefaultDrawn + 1;
 };

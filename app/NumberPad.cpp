@@ -9,10 +9,11 @@ namespace {
 constexpr int Columns = 10;
 }  // namespace
 
-NumberPad::NumberPad(QWidget* parent) : QWidget(parent), box_(new QGroupBox(this)) {
+NumberPad::NumberPad(QWidget* parent, int highest)
+    : QWidget(parent), box_(new QGroupBox(this)), highest_(highest) {
   auto* grid = new QGridLayout(box_);
   grid->setSpacing(2);
-  for (int n = 1; n <= 30; ++n) {
+  for (int n = 1; n <= highest_; ++n) {
     auto* button = new QToolButton(box_);
     button->setText(QString::number(n));
     button->setObjectName(QString("pick%1").arg(n));
@@ -36,5 +37,5 @@ void NumberPad::SetTitle(const QString& title) {
 }
 
 void NumberPad::Show(const std::set<int>& picked) {
-  for (int n = 1; n <= 30; ++n) buttons_[n]->setChecked(picked.count(n) > 0);
+  for (int n = 1; n <= highest_; ++n) buttons_[n]->setChecked(picked.count(n) > 0);
 }

@@ -9,12 +9,12 @@
 class QGroupBox;
 class QToolButton;
 
-// Thirty buttons 1..30 for picking a ticket's numbers with the mouse. They
-// never take the focus, so the ticket being typed keeps it; the keyboard's
-// way to a number is typing it.
+// Buttons 1..N (thirty, 1..30, for the default game) for picking a ticket's numbers with the mouse.
+// They never take the focus, so the ticket being typed keeps it; the keyboard's way to a number is
+// typing it.
 class NumberPad : public QWidget {
  public:
-  explicit NumberPad(QWidget* parent = nullptr);
+  explicit NumberPad(QWidget* parent = nullptr, int highest = 30);
 
   void SetTitle(const QString& title);
   // The numbers shown as picked.
@@ -23,6 +23,7 @@ class NumberPad : public QWidget {
 
  private:
   QGroupBox* box_;
-  std::array<QToolButton*, 31> buttons_{};
+  std::array<QToolButton*, 71> buttons_{};
+  int highest_;
   std::function<void(int)> pick_;
 };

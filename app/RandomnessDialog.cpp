@@ -69,7 +69,8 @@ RandomnessDialog::RandomnessDialog(const DrawHistory& history, int window, QWidg
   figures_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
   window_->setObjectName("window");
-  for (int w = 1; w <= WholeArchiveWindow; ++w) window_->addItem(ToolTexts::WindowName(w), w);
+  for (int w = 1; w <= WholeArchiveWindow; ++w)
+    window_->addItem(ToolTexts::WindowName(w, &history_), w);
   auto* form = new QFormLayout;
   form->addRow("&Draws:", window_);
 
@@ -118,13 +119,16 @@ void RandomnessDialog::ChooseWindow(int window) {
 void RandomnessDialog::Update() {
   const int window = ChosenWindow();
   const RandomnessTest test = TestRandomness(history_, window);
-  summary_->setText(ToolTexts::RandomnessSentence(test, window));
-  figures_->setText(QString("Chi-square %1 with %2 degrees of freedom, %3, from %4 draws of five "
+  summary_->setText(ToolTexts::RandomnessSentence(test, window, &history_));
+  static constexpr const char* CountWords[] = {"no",   "one",  "two", "three",
+                                               "four", "five", "six", "seven"};
+  figures_->setText(QString("Chi-square %1 with %2 degrees of freedom, %3, from %4 draws of %5 "
                             "different numbers each.")
                         .arg(QString::number(test.statistic, 'f', 2))
                         .arg(test.degreesOfFreedom)
                         .arg(ToolTexts::PValueText(test.pValue))
-                        .arg(test.draws));
+                        .arg(test.draws)
+                        .arg(CountWords[GameOf(history_).numbers]));
   model_->removeRows(0, model_->rowCount());
   for (const NumberFit& fit : test.numbers) {
     QList<QStandardItem*> row;

@@ -48,17 +48,32 @@ QJsonValue OptionalNumber(bool given, double value) {
 
 QJsonObject HistoryReport(const ReportInput& input) {
   const DrawHistory& history = *input.history;
+  const Game& game = GameOf(history);
   QJsonArray archive;
-  for (const Draw& draw : history.DrawArchive) archive.append(DrawArray(draw));
+  QJsonArray bonus;
+  for (const Draw& draw : history.DrawArchive) {
+    archive.append(DrawArray(draw));
+    bonus.append(ArrayOf(draw.Bonus()));
+  }
   QJsonArray recent;
   for (int row = 1; row <= NextDrawRow; ++row) recent.append(DrawArray(history.RecentDraws[row]));
-  return {{"DrawCount", history.DrawCount}, {"LastSlot", history.LastSlot},
-          {"WrapCount", history.WrapCount}, {"DrawArchive", archive},
-          {"RecentDraws", recent},          {"Source", Text(input.source)}};
+  const int last = static_cast<int>(history.DrawArchive.size()) - 1;
+  const auto isoDate = [&](int index) {
+    return index < 0 ? QJsonValue(QJsonValue::Null)
+                     : QJsonValue(Text(IsoDateOfArchiveDraw(history, index)));
+  };
+  QJsonObject report{{"DrawCount", history.DrawCount}, {"LastSlot", history.LastSlot},
+                     {"WrapCount", history.WrapCount}, {"DrawArchive", archive},
+                     {"RecentDraws", recent},          {"Source", Text(input.source)},
+                     {"Game", Text(game.id)},          {"FirstDate", isoDate(last < 0 ? -1 : 0)},
+                     {"LastDate", isoDate(last)}};
+  if (game.bonusNumbers > 0) report["Bonus"] = bonus;
+  return report;
 }
 
 QJsonObject DateReport(const ReportInput& input) {
-  const DrawDate date = DateOfDraw(input.index);
+  const DrawHistory& history = *input.history;
+  const DrawDate date = DateOfArchiveDraw(history, input.index);
   const std::string dateText = DateTextOf(date);
   const MonthGrid grid = MonthGridOf(date);
   QJsonArray rows;
@@ -67,16 +82,22 @@ QJsonObject DateReport(const ReportInput& input) {
     for (const auto& cell : cells) row.append(Text(cell));
     rows.append(row);
   }
-  return {{"weekday", Text(std::string(date.weekday))},
-          {"day", date.day},
-          {"month", date.month},
-          {"year", date.year},
-          {"DateText", Text(dateText)},
-          {"PaddedText", Text(PaddedText(dateText))},
-          {"CentredText", Text(CentredText(dateText))},
-          {"ChartEndText", Text(ChartEndText(input.index))},
-          {"MonthGrid", rows},
-          {"HighlightedCell", QJsonArray{grid.highlightRow, grid.highlightColumn}}};
+  QJsonObject report{{"weekday", Text(std::string(date.weekday))},
+                     {"day", date.day},
+                     {"month", date.month},
+                     {"year", date.year},
+                     {"DateText", Text(dateText)},
+                     {"PaddedText", Text(PaddedText(dateText))},
+                     {"CentredText", Text(CentredText(dateText))},
+                     {"ChartEndText", Text(ChartEndTextOf(history, input.index))},
+                     {"MonthGrid", rows},
+                     {"HighlightedCell", QJsonArray{grid.highlightRow, grid.highlightColumn}}};
+  // A game drawn more than once a day names the drawing of the day.
+  const int calendarIndex = history.Origin + input.index;
+  if (history.Calendar && calendarIndex < history.Calendar->Count() &&
+      !history.Calendar->DrawingName(calendarIndex).empty())
+    report["Drawing"] = Text(history.Calendar->DrawingName(calendarIndex));
+  return report;
 }
 
 QJsonObject FrequencyReport(const ReportInput& input) {
@@ -110,9 +131,12 @@ QJsonObject RegressionReport(const ReportInput& input) {
 }
 
 QJsonObject ConjunctionReport(const ReportInput& input) {
+  const int highest = GameOf(*input.history).of;
   const Conjunctions result = CountConjunctions(*input.history, input.number, input.window);
-  const ConjunctionRange range = ConjunctionExtremes(result.ConjunctionCounts, input.number);
-  return {{"ConjunctionCounts", ArrayOf(result.ConjunctionCounts)},
+  const ConjunctionRange range =
+      ConjunctionExtremes(result.ConjunctionCounts, input.number, highest);
+  return {{"ConjunctionCounts",
+           ArrayOf(result.ConjunctionCounts, 0, static_cast<std::size_t>(highest) + 1)},
           {"DrawnCount", result.DrawnCount},
           {"LargestConjunction", range.LargestConjunction},
           {"SmallestConjunction", range.SmallestConjunction}};
@@ -121,7 +145,8 @@ QJsonObject ConjunctionReport(const ReportInput& input) {
 QJsonObject OverdueReport(const ReportInput& input) {
   const OverdueRating rating = RateOverdue(*input.history);
   // The rating looks at the past 200 draws, the counts of window 1.
-  return {{"OverdueScores", ArrayOf(rating.OverdueScores, 1)},
+  const auto highest = static_cast<std::size_t>(GameOf(*input.history).of);
+  return {{"OverdueScores", ArrayOf(rating.OverdueScores, 1, highest + 1)},
           {"OverdueRange", rating.OverdueRange},
           {"PValue", TestRandomness(*input.history, 1).pValue}};
 }
@@ -140,5 +165,19 @@ QJsonObject TrendReport(const ReportInput& input) {
 }
 
 QJsonObject RandomReport(const ReportInput& input) {
-  return {{"RandomSet", ArrayOf(MakeRandomSet(input.clock))}};
+  const NumberSet set = MakeRandomSet(input.clock, GameOf(*input.history));
+  QJsonObject report{{"RandomSet", ArrayOf(set)}};
+  if (set.bonusCount > 0) report["RandomBonus"] = ArrayOf(set.Bonus());
+  return report;
+}
+
+std::string IsoDateOfArchiveDraw(const DrawHistory& history, int index) {
+  const DrawDate date = DateOfArchiveDraw(history, index);
+  return IsoDate(CivilDate{date.year, date.month, date.day});
+}
+
+std::string ChartEndTextOf(const DrawHistory& history, int index) {
+  if (!history.Calendar && history.Origin == 0) return ChartEndText(index);
+  return PaddedText(DateTextOf(DateOfArchiveDraw(history, index))) + " (" +
+         std::to_string(index + 1) + (index == 0 ? " Draw)" : " Draws)");
 }

@@ -20,7 +20,10 @@ struct ReportInput {
   int to = 0;
   int from = 0;
   TimeOfDay clock;
-  std::vector<Draw> tickets;  // ascending, each five different numbers 1..30
+  std::vector<Draw> tickets;  // ascending, each the game's k different numbers of 1..N
+  // The tickets as given, read into `tickets` for the history's game.
+  std::vector<std::string> ticketTexts;
+  std::vector<std::string> bonusTexts;
   Strategy strategy = Strategy::Hot;
   int seed = 0;
 };
@@ -37,3 +40,8 @@ QJsonObject OverdueReport(const ReportInput& input);
 QJsonObject SkipsReport(const ReportInput& input);
 QJsonObject TrendReport(const ReportInput& input);
 QJsonObject RandomReport(const ReportInput& input);
+
+// "YYYY-MM-DD" of archive draw `index` of the history, by its calendar.
+std::string IsoDateOfArchiveDraw(const DrawHistory& history, int index);
+// The padded date of archive draw `index` of the history, then how many draws up to it.
+std::string ChartEndTextOf(const DrawHistory& history, int index);

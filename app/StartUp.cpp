@@ -17,6 +17,6 @@ void StartUp(AppState& state, DrawHistory history, DrawStore* store,
   state.Store = store;
   state.Clock = std::move(clock);
   state.ViewState = 0;
-  state.RandomSet = MakeRandomSet(state.Clock());
+  state.RandomSet = MakeRandomSet(state.Clock(), GameOf(state.History));
   state.TestedNumber = 1;
 }

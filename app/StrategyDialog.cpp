@@ -26,11 +26,12 @@ struct StrategyChoice {
   const char* text;
 };
 constexpr StrategyChoice Choices[] = {
-    {Strategy::Hot, "The five most drawn ('HOT')"},
-    {Strategy::Cold, "The five least drawn ('COLD')"},
-    {Strategy::Overdue, "The five most 'OVERDUE'"},
-    {Strategy::Random, "Five at random"},
+    {Strategy::Hot, "The %1 most drawn ('HOT')"},
+    {Strategy::Cold, "The %1 least drawn ('COLD')"},
+    {Strategy::Overdue, "The %1 most 'OVERDUE'"},
+    {Strategy::Random, "%2 at random"},
 };
+constexpr const char* CountWords[] = {"no", "one", "two", "three", "four", "five", "six", "seven"};
 
 constexpr int DefaultSeed = 1994;
 constexpr int PastDrawsWindows = 5;
@@ -52,10 +53,14 @@ StrategyDialog::StrategyDialog(const DrawHistory& history, QWidget* parent)
   setSizeGripEnabled(true);
 
   strategy_->setObjectName("strategy");
+  const QString k = CountWords[GameOf(history).numbers];
   for (const StrategyChoice& choice : Choices)
-    strategy_->addItem(choice.text, static_cast<int>(choice.strategy));
+    strategy_->addItem(
+        QString(choice.text).replace("%1", k).replace("%2", k.left(1).toUpper() + k.mid(1)),
+        static_cast<int>(choice.strategy));
   window_->setObjectName("window");
-  for (int w = 1; w <= PastDrawsWindows; ++w) window_->addItem(ToolTexts::WindowName(w), w);
+  for (int w = 1; w <= PastDrawsWindows; ++w)
+    window_->addItem(ToolTexts::WindowName(w, &history_), w);
   seed_->setObjectName("seed");
   seed_->setRange(0, std::numeric_limits<int>::max());
   seed_->setValue(DefaultSeed);
@@ -109,11 +114,11 @@ void StrategyDialog::Update() {
       RunBacktest(history_, strategy, window, static_cast<std::uint32_t>(seed_->value()));
   summary_->setText(ToolTexts::StrategySentence(result, strategy, window));
   model_->removeRows(0, model_->rowCount());
-  for (int k = 0; k <= 5; ++k)
+  for (int k = 0; k <= result.numbers; ++k)
     model_->appendRow(
         {TableItems::Number(QString::number(k), k),
          TableItems::Number(QString::number(result.matchCounts[k]), result.matchCounts[k]),
          TableItems::Number(QString::number(result.expectedCounts[k], 'f', 2),
                             result.expectedCounts[k])});
-  chart_->SetCounts(result.matchCounts, result.expectedCounts);
+  chart_->SetCounts(result.matchCounts, result.expectedCounts, result.numbers);
 }

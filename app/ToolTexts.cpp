@@ -5,6 +5,9 @@
 #include <array>
 #include <cmath>
 
+#include "analysis/PastDraws.h"
+#include "history/DrawCalendar.h"
+
 namespace ToolTexts {
 
 namespace {
@@ -20,31 +23,55 @@ constexpr std::array<const char*, 7> WindowNames{"",
                                                  "Past 10 Draws",
                                                  "Since October 28, 1994"};
 
-QString Span(int window, int draws) {
+constexpr std::array<const char*, 8> CountWords{"no",   "one",  "two", "three",
+                                                "four", "five", "six", "seven"};
+
+// "October 28, 1994": the day of the history's first draw.
+QString FirstDay(const DrawHistory* history) {
+  if (!history || history->DrawArchive.empty()) return "October 28, 1994";
+  const DrawDate date = DateOfArchiveDraw(*history, 0);
+  return QString("%1 %2, %3")
+      .arg(QString::fromUtf8(MonthName(date.month).data(),
+                             static_cast<qsizetype>(MonthName(date.month).size())))
+      .arg(date.day)
+      .arg(date.year);
+}
+
+QString Span(int window, int draws, const DrawHistory* history) {
   if (window == WholeArchiveWindow)
-    return QString("Over all %1 draws since October 28, 1994").arg(draws);
+    return QString("Over all %1 draws since %2").arg(draws).arg(FirstDay(history));
   return QString("Over the past %1 draws").arg(draws);
 }
 
-QString Picking(Strategy strategy, int window) {
+QString Picking(Strategy strategy, int window, int numbers) {
   const QString span = QString("of the past %1 draws").arg(WindowSize[window]);
+  const QString k = numbers >= 0 && numbers <= 7 ? CountWords[numbers] : QString::number(numbers);
   switch (strategy) {
     case Strategy::Hot:
-      return "Picking the five most drawn numbers " + span;
+      return "Picking the " + k + " most drawn numbers " + span;
     case Strategy::Cold:
-      return "Picking the five least drawn numbers " + span;
+      return "Picking the " + k + " least drawn numbers " + span;
     case Strategy::Overdue:
-      return "Picking the five most overdue numbers";
+      return "Picking the " + k + " most overdue numbers";
     case Strategy::Random:
       break;
   }
-  return "Picking five numbers at random";
+  return "Picking " + k + " numbers at random";
+}
+
+// "6" of "1 in 6": N / k, whole or to one decimal.
+QString OneIn(int highest, int drawn) {
+  if (highest % drawn == 0) return QString::number(highest / drawn);
+  return QString::number(static_cast<double>(highest) / drawn, 'f', 1);
 }
 
 }  // namespace
 
-QString WindowName(int window) {
-  return window >= 1 && window <= WholeArchiveWindow ? WindowNames[window] : QString();
+QString WindowName(int window, const DrawHistory* history) {
+  if (window < 1 || window > WholeArchiveWindow) return QString();
+  if (!history) return WindowNames[window];
+  if (window == WholeArchiveWindow) return "Since " + FirstDay(history);
+  return QString::fromStdString(PastDrawsTitle(WindowSize[window], history->DrawCount));
 }
 
 QString PValueText(double p) {
@@ -64,7 +91,7 @@ QString Figure(double value) {
   return QString::number(value, 'f', 2);
 }
 
-QString RandomnessSentence(const RandomnessTest& test, int window) {
+QString RandomnessSentence(const RandomnessTest& test, int window, const DrawHistory* history) {
   if (test.draws == 0) return "There are no draws in this window to test.";
   const QString p = PValueText(test.pValue);
   QString verdict;
@@ -80,9 +107,10 @@ QString RandomnessSentence(const RandomnessTest& test, int window) {
                   "the counts are far less even than a fair draw gives (%1): the draw may not "
                   "be fair, or the history may hold mistakes.")
                   .arg(p);
-  return Span(window, test.draws) + " " + verdict +
+  return Span(window, test.draws, history) + " " + verdict +
          " A number that has not come for a while is no more likely to come next: every number "
-         "has a 1 in 6 chance in each drawing.";
+         "has a 1 in " +
+         OneIn(test.highest, test.drawn) + " chance in each drawing.";
 }
 
 QString StrategySentence(const Backtest& result, Strategy strategy, int window) {
@@ -94,7 +122,8 @@ QString StrategySentence(const Backtest& result, Strategy strategy, int window) 
         .arg(result.firstDrawing + result.drawings);
   const QString matched =
       QString("%1 matched %2 numbers per drawing in %3 drawings; chance alone gives %4.")
-          .arg(Picking(strategy, window), QString::number(*result.meanMatches, 'f', 2))
+          .arg(Picking(strategy, window, result.numbers),
+               QString::number(*result.meanMatches, 'f', 2))
           .arg(result.drawings)
           .arg(QString::number(result.expectedMeanMatches, 'f', 2));
   if (!result.test.pValue) return matched + " There are too few drawings for a test.";

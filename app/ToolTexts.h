@@ -8,8 +8,9 @@
 // The words of the "Tools" dialogs: what their figures mean, in plain sentences.
 namespace ToolTexts {
 
-// "Past 200 Draws" .. "Past 10 Draws" for windows 1..5, "Since October 28, 1994" for 6.
-QString WindowName(int window);
+// "Past 200 Draws" .. "Past 10 Draws" for windows 1..5, "Since October 28, 1994" for 6;
+// with a history, of its first draw's day and its drawings ("Past 37 Draws (all there are)").
+QString WindowName(int window, const DrawHistory* history = nullptr);
 // Two significant digits below 0.1, two decimals above: "p = 0.41", "p = 0.012",
 // "p = 0.0032"; "p < 0.0001" below that.
 QString PValueText(double p);
@@ -18,8 +19,10 @@ QString OddsText(double against);
 // A count to two decimals, or a whole number as it is.
 QString Figure(double value);
 
-// What the randomness test of a window says, and that no number is ever due.
-QString RandomnessSentence(const RandomnessTest& test, int window);
+// What the randomness test of a window says, and that no number is ever due; window 6
+// of the history's first draw's day (October 28, 1994 without one).
+QString RandomnessSentence(const RandomnessTest& test, int window,
+                           const DrawHistory* history = nullptr);
 // What picking by a strategy gave against chance.
 QString StrategySentence(const Backtest& result, Strategy strategy, int window);
 

@@ -8,9 +8,11 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include "analysis/Trend.h"
 #include "app/AppState.h"
 #include "app/ViewFigures.h"
 #include "app/ViewId.h"
+#include "history/DrawCalendar.h"
 
 namespace {
 
@@ -45,26 +47,41 @@ std::vector<std::string> Numbers(std::span<const std::uint8_t> numbers) {
   return items;
 }
 
-int Tested(const AppState& state) {
-  return std::clamp<int>(state.TestedNumber, 1, 30);
+int Highest(const AppState& state) {
+  return GameOf(state.History).of;
 }
 
-std::string PastDraws(int window) {
-  return "past " + Number(WindowSize[static_cast<std::size_t>(window)]) + " draws";
+int Tested(const AppState& state) {
+  return std::clamp<int>(state.TestedNumber, 1, Highest(state));
+}
+
+// The draws a window holds: its size, or all there are in a shorter history.
+int DrawsOf(const AppState& state, int window) {
+  return DrawsInWindow(state.History, WindowSize[static_cast<std::size_t>(window)]);
+}
+
+std::string PastDraws(const AppState& state, int window) {
+  return "past " + Number(DrawsOf(state, window)) + " draws";
+}
+
+std::string DateText(const AppState& state, int index) {
+  return DateText(state.History, index);
 }
 
 // "number 27 was drawn most often, 40 times, number 5 least often, 25 times.
-// Times drawn: 1: 33, 2: 30, ...", the numbers 1..30 from `counts[first]`.
-std::string CountsInWords(const QJsonArray& counts, int first, int leaveOut, const char* what) {
+// Times drawn: 1: 33, 2: 30, ...", the numbers 1..N from `counts[first]`.
+std::string CountsInWords(const AppState& state, const QJsonArray& counts, int first, int leaveOut,
+                          const char* what) {
+  const int highest = Highest(state);
   int largest = -1, smallest = 1 << 30;
-  for (int n = 1; n <= 30; ++n) {
+  for (int n = 1; n <= highest; ++n) {
     if (n == leaveOut) continue;
     const int c = counts[n - 1 + first].toInt();
     largest = std::max(largest, c);
     smallest = std::min(smallest, c);
   }
   std::vector<std::string> most, least, all;
-  for (int n = 1; n <= 30; ++n) {
+  for (int n = 1; n <= highest; ++n) {
     if (n == leaveOut) continue;
     const int c = counts[n - 1 + first].toInt();
     if (c == largest) most.push_back(Number(n));
@@ -83,11 +100,14 @@ std::string Regression(const AppState& state, const QJsonObject& report) {
   for (const QJsonValue& value : report["windows"].toArray()) {
     const QJsonObject w = value.toObject();
     const int window = w["window"].toInt();
-    const int size = WindowSize[static_cast<std::size_t>(window)];
+    const int size = DrawsOf(state, window);
     const int drawn = static_cast<int>(std::lround(w["HitRate"].toDouble() * size));
+    // A number's share of the drawings is one in N / k: 6.0 for five of 30.
+    const Game& game = GameOf(state.History);
+    const double oneIn = static_cast<double>(game.of) / game.numbers;
     text +=
-        std::string(window == 1 ? " in" : " In") + " the " + PastDraws(window) + " drawn " +
-        Times(drawn) + ", expected " + Fixed(size / 6.0, 1) + "; regression factor " +
+        std::string(window == 1 ? " in" : " In") + " the " + PastDraws(state, window) + " drawn " +
+        Times(drawn) + ", expected " + Fixed(size / oneIn, 1) + "; regression factor " +
         (w["RegressionFactor"].isNull() ? std::string("none")
                                         : Fixed(w["RegressionFactor"].toDouble(), 2)) +
         ", correlation " +
@@ -97,25 +117,26 @@ std::string Regression(const AppState& state, const QJsonObject& report) {
   return text;
 }
 
-std::string Overdue(const QJsonObject& report) {
+std::string Overdue(const AppState& state, const QJsonObject& report) {
   const QJsonArray scores = report["OverdueScores"].toArray();
   int coldest = 1, hottest = 1;
   std::vector<std::string> all;
-  for (int n = 1; n <= 30; ++n) {
+  for (int n = 1; n <= Highest(state); ++n) {
     const double s = scores[n - 1].toDouble();
     if (s > scores[coldest - 1].toDouble()) coldest = n;
     if (s < scores[hottest - 1].toDouble()) hottest = n;
     all.push_back(Number(n) + ": " + Fixed(s, 1));
   }
-  return "past 200 draws, rated from 0 'HOT' to 10 'COLD': most overdue number " + Number(coldest) +
-         ", " + Fixed(scores[coldest - 1].toDouble(), 1) + ", hottest number " + Number(hottest) +
-         ", " + Fixed(scores[hottest - 1].toDouble(), 1) + ". Ratings: " + List(all) + ".";
+  return PastDraws(state, 1) + ", rated from 0 'HOT' to 10 'COLD': most overdue number " +
+         Number(coldest) + ", " + Fixed(scores[coldest - 1].toDouble(), 1) + ", hottest number " +
+         Number(hottest) + ", " + Fixed(scores[hottest - 1].toDouble(), 1) +
+         ". Ratings: " + List(all) + ".";
 }
 
 std::string SelectedDraw(const AppState& state) {
   const int index = state.Selection.SelectedDraw;
   const auto& archive = state.History.DrawArchive;
-  const std::string date = DateText(index);
+  const std::string date = DateText(state, index);
   if (index < 0 || index >= static_cast<int>(archive.size()))
     return "the selected draw is the next drawing, " + date + ", not entered yet.";
   return "the selected draw is " + date + ", draw " + Number(index + 1) + " of " +
@@ -132,12 +153,18 @@ std::string PatternsInWords(const AppState& state) {
       lastRow = row;
     }
   std::string text =
-      "past 200 draws, number " + Number(tested) + " indicated: drawn " + Times(drawn);
+      PastDraws(state, 1) + ", number " + Number(tested) + " indicated: drawn " + Times(drawn);
   if (lastRow == RecentRows) return text + ", last in the most recent draw.";
   if (lastRow == 0) return text + ".";
   const int ago = RecentRows - lastRow;
   return text + ", last " + Number(ago) + (ago == 1 ? " draw" : " draws") +
          " before the most recent one.";
+}
+
+// "October 28, 1994": the day of the history's first draw.
+std::string FirstDay(const AppState& state) {
+  const DrawDate date = DateOfArchiveDraw(state.History, 0);
+  return std::string(MonthName(date.month)) + " " + Number(date.day) + ", " + Number(date.year);
 }
 
 std::string Skipping(const AppState& state, const QJsonObject& report) {
@@ -153,23 +180,25 @@ std::string Skipping(const AppState& state, const QJsonObject& report) {
     skips.push_back(length + " " + Times(c));
   }
   return "number " + Number(Tested(state)) + ", " +
-         (choice == 6 ? std::string("every draw since October 28, 1994") : PastDraws(choice)) +
-         ": " + (skips.empty() ? std::string("no skips.") : "skipped " + List(skips) + ".");
+         (choice == 6 ? "every draw since " + FirstDay(state) : PastDraws(state, choice)) + ": " +
+         (skips.empty() ? std::string("no skips.") : "skipped " + List(skips) + ".");
 }
 
 std::string Trend(const AppState& state, const QJsonObject& report) {
   const QJsonArray series = report["TrendSeries"].toArray();
   const int end = series.isEmpty() ? 0 : series.last().toInt();
   const int from = state.Selection.SelectedDraw;
+  const TrendSteps steps = TrendStepsOf(GameOf(state.History));
   return "number " + Number(Tested(state)) + " over " + Times(report["TrendDrawCount"].toInt()) +
-         " drawn or not, from " + DateText(from) + " to " + DateText(report["TrendLast"].toInt()) +
-         ": the trend ends at " + (end > 0 ? "+" : "") + Number(end) +
-         " (up 5 for each draw that holds it, down 1 for each that does not).";
+         " drawn or not, from " + DateText(state, from) + " to " +
+         DateText(state, report["TrendLast"].toInt()) + ": the trend ends at " +
+         (end > 0 ? "+" : "") + Number(end) + " (up " + Number(steps.rise) +
+         " for each draw that holds it, down " + Number(steps.fall) + " for each that does not).";
 }
 
 std::string Entry(const AppState& state) {
   const std::vector<std::string> filled = Numbers(state.EntrySlots.Numbers());
-  const std::string date = DateText(state.Selection.SelectedDraw);
+  const std::string date = DateText(state, state.Selection.SelectedDraw);
   const std::string numbers =
       filled.empty() ? std::string("no numbers selected") : "numbers " + List(filled) + " selected";
   return "entry for " + date + ": " + numbers + "; data is " +
@@ -184,18 +213,18 @@ std::string DescribeView(const AppState& state, int viewState, std::string_view 
   const std::string name(title);
   switch (viewState) {
     case FrequencyAnalyzer:
-      return name + ", " + PastDraws(std::clamp<int>(state.WindowChoice, 1, 5)) + ": " +
-             CountsInWords(report["NumberCounts"].toArray(), 1, 0, "was drawn");
+      return name + ", " + PastDraws(state, std::clamp<int>(state.WindowChoice, 1, 5)) + ": " +
+             CountsInWords(state, report["NumberCounts"].toArray(), 1, 0, "was drawn");
     case RegressionAnalyzer:
       return name + ", " + Regression(state, report);
     case ConjunctionAnalyzer:
       return name + ", number " + Number(Tested(state)) + ", " +
-             PastDraws(std::clamp<int>(state.WindowChoice, 1, 5)) + ": drawn " +
+             PastDraws(state, std::clamp<int>(state.WindowChoice, 1, 5)) + ": drawn " +
              Times(report["DrawnCount"].toInt()) + "; " +
-             CountsInWords(report["ConjunctionCounts"].toArray(), 1, Tested(state),
+             CountsInWords(state, report["ConjunctionCounts"].toArray(), 1, Tested(state),
                            "was drawn with it");
     case OverdueChart:
-      return name + ", " + Overdue(report);
+      return name + ", " + Overdue(state, report);
     case ChartSelectDate:
     case EntrySelectDate:
     case TrendSelectDate:
@@ -207,15 +236,16 @@ std::string DescribeView(const AppState& state, int viewState, std::string_view 
     case RandomNumbers:
       return name + ": " + List(ViewFigures(state, viewState).rows.front()) + ".";
     case FrequencyChart:
-      return name + " from " + DateText(0) + " to " + DateText(state.Selection.SelectedDraw) +
-             ": " + CountsInWords(report["NumberCounts"].toArray(), 1, 0, "was drawn");
+      return name + " from " + DateText(state, 0) + " to " +
+             DateText(state, state.Selection.SelectedDraw) + ": " +
+             CountsInWords(state, report["NumberCounts"].toArray(), 1, 0, "was drawn");
     case TrendGraph:
       return name + ", " + Trend(state, report);
     case DataEntry:
       return name + ", " + Entry(state);
     default:
       return name + ", the main window: its buttons open the ten views of the draw history of " +
-             Number(state.History.DrawCount) + " draws, " + DateText(0) + " to " +
-             DateText(state.History.DrawCount - 1) + ".";
+             Number(state.History.DrawCount) + " draws, " + DateText(state, 0) + " to " +
+             DateText(state, state.History.DrawCount - 1) + ".";
   }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 #include <QJsonArray>
 #include <QLocale>
@@ -29,7 +30,7 @@ int LastDraw(const AppState& state) {
 ReportInput InputOf(const AppState& state) {
   ReportInput input;
   input.history = &state.History;
-  input.number = std::clamp<int>(state.TestedNumber, 1, 30);
+  input.number = std::clamp<int>(state.TestedNumber, 1, GameOf(state.History).of);
   input.window = ClampedWindow(state);
   input.index = state.Selection.SelectedDraw;
   input.to = std::clamp<int>(state.Selection.SelectedDraw, 0, LastDraw(state));
@@ -45,37 +46,60 @@ std::vector<std::string> Cells(std::initializer_list<std::string> cells) {
   return std::vector<std::string>(cells);
 }
 
-// The 30 numbers with one figure each, `figures` indexed from `first` for number 1.
-FigureTable PerNumber(std::string heading, const QJsonArray& figures, int first, int leaveOut = 0) {
+// The game's numbers 1..N with one figure each, `figures` indexed from `first` for number 1.
+FigureTable PerNumber(const AppState& state, std::string heading, const QJsonArray& figures,
+                      int first, int leaveOut = 0) {
   FigureTable table{{"Number", std::move(heading)}, {}};
-  for (int n = 1; n <= 30; ++n)
+  const int highest = GameOf(state.History).of;
+  for (int n = 1; n <= highest; ++n)
     if (n != leaveOut) table.rows.push_back(Cells({Number(n), FigureText(figures[n - 1 + first])}));
   return table;
 }
 
-std::string PastDraws(int window) {
-  return "the past " + Number(WindowSize[static_cast<std::size_t>(window)]) + " draws";
+// The draws a window holds: its size, or all there are in a shorter history.
+int DrawsOf(const AppState& state, int window) {
+  return DrawsInWindow(state.History, WindowSize[static_cast<std::size_t>(window)]);
 }
 
-// The five numbers of a draw as cells; nothing for a drawing not entered yet.
-std::vector<std::string> NumberCells(std::span<const std::uint8_t> numbers) {
+std::string PastDraws(const AppState& state, int window) {
+  return "the past " + Number(DrawsOf(state, window)) + " draws";
+}
+
+// The numbers of a draw as cells, then its bonus numbers for a game with a bonus;
+// nothing for a drawing not entered yet.
+std::vector<std::string> NumberCells(std::span<const std::uint8_t> numbers,
+                                     std::span<const std::uint8_t> bonus = {}) {
   std::vector<std::string> cells;
   for (const std::uint8_t n : numbers) cells.push_back(n == 0 ? "" : Number(n));
+  for (const std::uint8_t n : bonus) cells.push_back(n == 0 ? "" : Number(n));
   return cells;
 }
 
-const std::vector<std::string> NumberHeads{"N1", "N2", "N3", "N4", "N5"};
+// "N1".."Nk", then "B1".."Bb" for a game with a bonus.
+std::vector<std::string> NumberHeadsOf(const AppState& state, bool withBonus = true) {
+  const Game& game = GameOf(state.History);
+  std::vector<std::string> heads;
+  for (int k = 1; k <= game.numbers; ++k) heads.push_back("N" + Number(k));
+  if (withBonus)
+    for (int b = 1; b <= game.bonusNumbers; ++b) heads.push_back("B" + Number(b));
+  return heads;
+}
+
+std::string DateText(const AppState& state, int index) {
+  return DateText(state.History, index);
+}
 
 FigureTable SelectedDrawTable(const AppState& state) {
   const int index = state.Selection.SelectedDraw;
   const auto& archive = state.History.DrawArchive;
   const Draw none = EmptyDrawOf(state.History);
-  const std::span<const std::uint8_t> numbers =
-      (index >= 0 && index < static_cast<int>(archive.size()) ? archive[index] : none).Numbers();
+  const Draw& draw = index >= 0 && index < static_cast<int>(archive.size()) ? archive[index] : none;
   FigureTable table{{"Index", "Date"}, {}};
-  table.header.insert(table.header.end(), NumberHeads.begin(), NumberHeads.end());
-  std::vector<std::string> row{Number(index), DateText(index)};
-  for (std::string& cell : NumberCells(numbers)) row.push_back(std::move(cell));
+  const std::vector<std::string> heads = NumberHeadsOf(state);
+  table.header.insert(table.header.end(), heads.begin(), heads.end());
+  std::vector<std::string> row{Number(index), DateText(state, index)};
+  for (std::string& cell : NumberCells(draw.Numbers(), draw.Bonus()))
+    row.push_back(std::move(cell));
   table.rows.push_back(std::move(row));
   return table;
 }
@@ -84,26 +108,30 @@ FigureTable SelectedDrawTable(const AppState& state) {
 FigureTable PatternsTable(const AppState& state) {
   const int tested = InputOf(state).number;
   FigureTable table{{"Index", "Date"}, {}};
-  table.header.insert(table.header.end(), NumberHeads.begin(), NumberHeads.end());
+  const std::vector<std::string> heads = NumberHeadsOf(state);
+  table.header.insert(table.header.end(), heads.begin(), heads.end());
   table.header.push_back("Holds " + Number(tested));
   for (int row = 1; row <= RecentRows; ++row) {
     const int index = ArchiveIndexOfRow(state.History, row);
+    // Rows before a short history's first draw hold no drawing.
+    if (index < 0) continue;
     const Draw& draw = state.History.RecentDraws[row];
-    std::vector<std::string> cells{Number(index), DateText(index)};
-    for (std::string& cell : NumberCells(draw.Numbers())) cells.push_back(std::move(cell));
+    std::vector<std::string> cells{Number(index), DateText(state, index)};
+    for (std::string& cell : NumberCells(draw.Numbers(), draw.Bonus()))
+      cells.push_back(std::move(cell));
     cells.push_back(draw.Contains(tested) ? "1" : "0");
     table.rows.push_back(std::move(cells));
   }
   return table;
 }
 
-FigureTable RegressionTable(const QJsonObject& report) {
+FigureTable RegressionTable(const AppState& state, const QJsonObject& report) {
   FigureTable table{{"Past draws", "Regression factor", "Correlation", "Frequency"}, {}};
   for (const QJsonValue& value : report["windows"].toArray()) {
     const QJsonObject w = value.toObject();
-    table.rows.push_back(Cells({Number(WindowSize[static_cast<std::size_t>(w["window"].toInt())]),
-                                FigureText(w["RegressionFactor"]), FigureText(w["Correlation"]),
-                                FigureText(w["HitRate"])}));
+    table.rows.push_back(
+        Cells({Number(DrawsOf(state, w["window"].toInt())), FigureText(w["RegressionFactor"]),
+               FigureText(w["Correlation"]), FigureText(w["HitRate"])}));
   }
   return table;
 }
@@ -123,16 +151,18 @@ FigureTable TrendTable(const AppState& state, const QJsonObject& report) {
   const QJsonArray series = report["TrendSeries"].toArray();
   for (int i = 0; i < series.size(); ++i)
     table.rows.push_back(
-        Cells({Number(input.from + i), DateText(input.from + i), FigureText(series[i])}));
+        Cells({Number(input.from + i), DateText(state, input.from + i), FigureText(series[i])}));
   return table;
 }
 
 FigureTable EntryTable(const AppState& state) {
   FigureTable table{{"Date"}, {}};
-  table.header.insert(table.header.end(), NumberHeads.begin(), NumberHeads.end());
+  const std::vector<std::string> heads = NumberHeadsOf(state);
+  table.header.insert(table.header.end(), heads.begin(), heads.end());
   table.header.push_back("Valid");
-  std::vector<std::string> row{DateText(state.Selection.SelectedDraw)};
-  for (std::string& cell : NumberCells(state.EntrySlots.Numbers())) row.push_back(std::move(cell));
+  std::vector<std::string> row{DateText(state, state.Selection.SelectedDraw)};
+  for (std::string& cell : NumberCells(state.EntrySlots.Numbers(), state.EntrySlots.Bonus()))
+    row.push_back(std::move(cell));
   row.push_back(state.EntryValid ? "yes" : "no");
   table.rows.push_back(std::move(row));
   return table;
@@ -141,21 +171,32 @@ FigureTable EntryTable(const AppState& state) {
 FigureTable RandomTable(const AppState& state) {
   NumberSet set = state.RandomSet;
   std::sort(set.begin(), set.end());
-  return FigureTable{NumberHeads, {NumberCells(set)}};
+  const bool withBonus = set.bonusCount > 0;
+  return FigureTable{NumberHeadsOf(state, withBonus),
+                     {NumberCells({set.begin(), set.size()}, set.Bonus())}};
 }
 
-std::string IsoDate(int index) {
-  return IsoDateOfDraw(index);
+// "YYYY-MM-DD", with the drawing's name for a game drawn more than once a day.
+std::string IsoDate(const AppState& state, int index) {
+  std::string text = IsoDateOfArchiveDraw(state.History, index);
+  const auto& calendar = state.History.Calendar;
+  const int at = state.History.Origin + index;
+  if (calendar && at >= 0 && at < calendar->Count() && !calendar->DrawingName(at).empty()) {
+    std::string name = calendar->DrawingName(at);
+    for (char& c : name) c = c == ' ' ? '-' : static_cast<char>(std::tolower(c));
+    text += "-" + name;
+  }
+  return text;
 }
 
-std::string Range(int first, int last) {
-  return DateText(first) + " to " + DateText(last);
+std::string Range(const AppState& state, int first, int last) {
+  return DateText(state, first) + " to " + DateText(state, last);
 }
 
 std::string WindowCovered(const AppState& state, int window) {
   const int first = ArchiveIndexOfRow(state.History, WindowStart[static_cast<std::size_t>(window)]);
-  return "Past " + Number(WindowSize[static_cast<std::size_t>(window)]) +
-         " draws: " + Range(std::max(first, 0), LastDraw(state));
+  return "Past " + Number(DrawsOf(state, window)) +
+         " draws: " + Range(state, std::max(first, 0), LastDraw(state));
 }
 
 }  // namespace
@@ -165,6 +206,18 @@ std::string DateText(int drawIndex) {
   // A one-digit day keeps a blank before it for the calendar's columns.
   const std::size_t doubled = text.find("  ");
   if (doubled != std::string::npos) text.erase(doubled, 1);
+  return text;
+}
+
+std::string DateText(const DrawHistory& history, int drawIndex) {
+  if (!history.Calendar && history.Origin == 0) return DateText(drawIndex);
+  std::string text = DateTextOf(DateOfArchiveDraw(history, drawIndex));
+  const std::size_t doubled = text.find("  ");
+  if (doubled != std::string::npos) text.erase(doubled, 1);
+  const int at = history.Origin + drawIndex;
+  if (history.Calendar && at >= 0 && at < history.Calendar->Count() &&
+      !history.Calendar->DrawingName(at).empty())
+    text += " " + history.Calendar->DrawingName(at);
   return text;
 }
 
@@ -196,16 +249,17 @@ FigureTable ViewFigures(const AppState& state, int viewState) {
   const ReportInput input = InputOf(state);
   switch (viewState) {
     case FrequencyAnalyzer:
-      return PerNumber("Times drawn in " + PastDraws(input.window),
+      return PerNumber(state, "Times drawn in " + PastDraws(state, input.window),
                        report["NumberCounts"].toArray(), 1);
     case RegressionAnalyzer:
-      return RegressionTable(report);
+      return RegressionTable(state, report);
     case ConjunctionAnalyzer:
       return PerNumber(
-          "Times drawn with " + Number(input.number) + " in " + PastDraws(input.window),
+          state,
+          "Times drawn with " + Number(input.number) + " in " + PastDraws(state, input.window),
           report["ConjunctionCounts"].toArray(), 1, input.number);
     case OverdueChart:
-      return PerNumber("Overdue rating", report["OverdueScores"].toArray(), 0);
+      return PerNumber(state, "Overdue rating", report["OverdueScores"].toArray(), 0);
     case ChartSelectDate:
     case EntrySelectDate:
     case TrendSelectDate:
@@ -217,8 +271,8 @@ FigureTable ViewFigures(const AppState& state, int viewState) {
     case RandomNumbers:
       return RandomTable(state);
     case FrequencyChart:
-      return PerNumber("Times drawn from " + Range(0, input.to), report["NumberCounts"].toArray(),
-                       1);
+      return PerNumber(state, "Times drawn from " + Range(state, 0, input.to),
+                       report["NumberCounts"].toArray(), 1);
     case TrendGraph:
       return TrendTable(state, report);
     case DataEntry:
@@ -270,16 +324,16 @@ std::string PictureFileName(const AppState& state, int viewState) {
       name = "overdue";
       break;
     case ChartSelectDate:
-      name = "chart-date-" + IsoDate(input.index);
+      name = "chart-date-" + IsoDate(state, input.index);
       break;
     case Patterns:
       name = "patterns-" + number;
       break;
     case EntrySelectDate:
-      name = "entry-date-" + IsoDate(input.index);
+      name = "entry-date-" + IsoDate(state, input.index);
       break;
     case TrendSelectDate:
-      name = "trend-date-" + IsoDate(input.index);
+      name = "trend-date-" + IsoDate(state, input.index);
       break;
     case SkippingTable:
       name =
@@ -290,13 +344,13 @@ std::string PictureFileName(const AppState& state, int viewState) {
       name = "random";
       break;
     case FrequencyChart:
-      name = "frequency-chart-" + IsoDate(input.to);
+      name = "frequency-chart-" + IsoDate(state, input.to);
       break;
     case TrendGraph:
-      name = "trend-" + number + "-" + IsoDate(input.from);
+      name = "trend-" + number + "-" + IsoDate(state, input.from);
       break;
     case DataEntry:
-      name = "entry-" + IsoDate(input.index);
+      name = "entry-" + IsoDate(state, input.index);
       break;
     default:
       break;
@@ -316,21 +370,21 @@ std::string DrawsCovered(const AppState& state, int viewState) {
       return WindowCovered(state, 1);
     case SkippingTable:
       if (ClampedWindow(state, EveryDrawChoice) == EveryDrawChoice)
-        return "Every draw: " + Range(0, LastDraw(state));
+        return "Every draw: " + Range(state, 0, LastDraw(state));
       return WindowCovered(state, input.window);
     case ChartSelectDate:
     case EntrySelectDate:
     case TrendSelectDate:
-      return "Selected draw: " + DateText(input.index);
+      return "Selected draw: " + DateText(state, input.index);
     case FrequencyChart:
-      return Range(0, input.to);
+      return Range(state, 0, input.to);
     case TrendGraph:
-      return Range(input.from, ViewReport(state, TrendGraph)["TrendLast"].toInt());
+      return Range(state, input.from, ViewReport(state, TrendGraph)["TrendLast"].toInt());
     case DataEntry:
-      return "Entry for " + DateText(input.index);
+      return "Entry for " + DateText(state, input.index);
     case RandomNumbers:
       return "A random pick";
     default:
-      return Number(state.History.DrawCount) + " draws: " + Range(0, LastDraw(state));
+      return Number(state.History.DrawCount) + " draws: " + Range(state, 0, LastDraw(state));
   }
 }

@@ -8,6 +8,7 @@
 #include "app/ViewId.h"
 
 struct AppState;
+struct DrawHistory;
 
 // The figures a view shows as a table: a header row and rows of cells.
 struct FigureTable {
@@ -37,3 +38,6 @@ std::string DrawsCovered(const AppState& state, int viewState);
 
 // The text of a draw's date ("Friday October 28, 1994"), without a one-digit day's blank.
 std::string DateText(int drawIndex);
+// The same of archive draw `drawIndex` of the history, by its calendar; a game
+// drawn more than once a day adds the drawing's name ("... 2016 Evening").
+std::string DateText(const DrawHistory& history, int drawIndex);

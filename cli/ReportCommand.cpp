@@ -30,7 +30,7 @@ struct OptionRow {
   const char* description;
 };
 
-constexpr std::array<OptionRow, 11> OptionRows{{
+constexpr std::array<OptionRow, 12> OptionRows{{
     {"game", "ID",
      "The game whose own store is read (drawlens games lists them); without it the last game "
      "used, Little Lotto at first."},
@@ -46,7 +46,11 @@ constexpr std::array<OptionRow, 11> OptionRows{{
     {"from", "S", "Archive index of the trend's start draw, 0 up to the most recent draw."},
     {"clock", "HH:MM:SS.CC", "The time of day, to the hundredth, that seeds the random pick."},
     {"numbers", "A,B,C,D,E",
-     "A ticket: five different numbers 1..30. check takes one to ten, --numbers for each."},
+     "A ticket: the game's k different numbers of 1..N (five of 1..30 for Little Lotto). check "
+     "takes one to ten, --numbers for each."},
+    {"bonus", "X",
+     "The bonus numbers of a ticket, for a game whose bonus drawing has a pool of its own: one "
+     "--bonus for each --numbers, in the same order."},
     {"strategy", "S", "The strategy backtest tests: hot, cold, overdue or random."},
     {"seed", "N", "The seed of backtest's random strategy, 0..2147483647."},
 }};
@@ -70,6 +74,8 @@ using ReportBuilder = QJsonObject (*)(const ReportInput&);
 struct WordOptions {
   std::array<const char*, 2> names;
   std::optional<QString> (*read)(const QCommandLineParser&, ReportInput&);
+  // What is wrong with them for the history's game, once it is known.
+  std::optional<QString> (*check)(ReportInput&) = nullptr;
 };
 
 struct AnalysisRow {
@@ -88,11 +94,11 @@ constexpr NumberOption SkipWindow{"window", "W", &ReportInput::window, 1, 6, Lim
 constexpr NumberOption Index{"index", "I", &ReportInput::index, 0, 0, Limit::NextDraw, "0..DrawCount"};
 constexpr NumberOption To{"to", "D", &ReportInput::to, 0, 0, Limit::LastDraw, "0..DrawCount - 1"};
 constexpr NumberOption From{"from", "S", &ReportInput::from, 0, 0, Limit::LastDraw, "0..DrawCount - 1"};
-constexpr WordOptions Tickets{{"numbers", nullptr}, &ReadTickets};
+constexpr WordOptions Tickets{{"numbers", "bonus"}, &ReadTickets, &CheckTickets};
 constexpr WordOptions StrategyAndSeed{{"strategy", "seed"}, &ReadStrategy};
 
 constexpr std::array<AnalysisRow, 14> AnalysisRows{{
-    {"history", "DrawCount, LastSlot, WrapCount, DrawArchive, RecentDraws and Source",
+    {"history", "DrawCount, LastSlot, WrapCount, DrawArchive, RecentDraws, Source, Game, FirstDate, LastDate and Bonus (a game with a bonus)",
      {}, false, &HistoryReport},
     {"date", "--index I: the date of draw I, its texts, MonthGrid and HighlightedCell",
      {&Index}, false, &DateReport},
@@ -104,15 +110,15 @@ constexpr std::array<AnalysisRow, 14> AnalysisRows{{
      {&Number}, false, &RegressionReport},
     {"conjunction", "--number N --window W: ConjunctionCounts, DrawnCount and extremes",
      {&Number, &Window}, false, &ConjunctionReport},
-    {"overdue", "OverdueScores of the numbers 1..30, OverdueRange, PValue",
+    {"overdue", "OverdueScores of the numbers 1..N, OverdueRange, PValue",
      {}, false, &OverdueReport},
     {"skips", "--number N --window W (1..6, 6 = every draw): SkipCounts",
      {&Number, &SkipWindow}, false, &SkipsReport},
     {"trend", "--number N --from S: TrendDrawCount, TrendLast, TrendSeries to the last draw",
      {&Number, &From}, false, &TrendReport},
-    {"random", "--clock HH:MM:SS.CC: RandomSet in drawn order",
+    {"random", "--clock HH:MM:SS.CC: RandomSet in drawn order (and RandomBonus for a game with a bonus)",
      {}, true, &RandomReport},
-    {"check", "--numbers A,B,C,D,E (1 to 10 times): Tickets, each checked against every draw",
+    {"check", "--numbers A,B,C,D,E (1 to 10 times) [--bonus X]: Tickets, each checked against every draw",
      {}, false, &CheckReport, &Tickets},
     {"randomness", "--window W (1..6): the chi-square test of the counts against a fair draw",
      {&SkipWindow}, false, &RandomnessReport},
@@ -220,7 +226,7 @@ std::optional<Failure> CheckRange(const AnalysisRow& analysis, const NumberOptio
     high = GameOf(*history).of;
   } else if (option.limit == Limit::NextDraw) {
     // The next drawing has a date too, unless it would fall after the calendar's last day.
-    high = std::min<int>(history->DrawCount, MaximumDrawCount - 1);
+    high = std::min<int>(history->DrawCount, MaximumDrawsOf(*history) - 1);
     note = high == history->DrawCount ? ", the next drawing" : ", the calendar's last drawing";
   }
   const int value = input.*option.field;
@@ -343,6 +349,8 @@ int RunReport(int argc, char** argv) {
     if (option)
       if (auto failure = CheckRange(*analysis, *option, input.history, input))
         return Fail(*failure);
+  if (analysis->words && analysis->words->check)
+    if (auto message = analysis->words->check(input)) return Fail({UsageError, *message});
 
   return PrintJson(analysis->build(input));
 }

@@ -5,12 +5,36 @@
 
 #include "analysis/Backtest.h"
 #include "analysis/TicketReading.h"
+#include "history/Game.h"
 
 namespace {
 
 constexpr int MostTickets = 10;
-constexpr const char* TicketRule =
-    "a ticket is exactly five different numbers 1..30, e.g. --numbers 1,7,10,27,30";
+constexpr const char* CountWords[] = {"no", "one", "two", "three", "four", "five", "six", "seven"};
+
+QString CountWord(int count) {
+  return count >= 0 && count <= 7 ? CountWords[count] : QString::number(count);
+}
+
+// The default game's example stays the one its users know.
+QString TicketRule(const Game& game) {
+  QStringList example;
+  if (IsLittleLotto(game))
+    example = QStringList{"1", "7", "10", "27", "30"};
+  else
+    for (int n = 0; n < game.numbers; ++n)
+      example << QString::number(1 + n * (game.of - 1) / (game.numbers - 1));
+  return QString("a ticket is exactly %1 different numbers 1..%2, e.g. --numbers %3")
+      .arg(CountWord(game.numbers))
+      .arg(game.of)
+      .arg(example.join(","));
+}
+
+QString BonusRule(const Game& game) {
+  return QString("the bonus is %1 different number%2 1..%3, one --bonus for each --numbers")
+      .arg(CountWord(game.bonusNumbers), game.bonusNumbers == 1 ? "" : "s")
+      .arg(game.bonusOf);
+}
 
 QString StrategyList() {
   QStringList names;
@@ -23,19 +47,54 @@ QString StrategyList() {
 
 std::optional<QString> ReadTickets(const QCommandLineParser& parser, ReportInput& input) {
   const QStringList values = parser.values("numbers");
-  if (values.isEmpty())
-    return QString(
-               "report check needs --numbers A,B,C,D,E (%1; up to ten tickets, one --numbers "
-               "each)")
-        .arg(TicketRule);
   if (values.size() > MostTickets)
     return QString("report check takes at most ten tickets, not %1").arg(values.size());
-  for (const QString& value : values) {
-    const TicketReading reading = ReadTicket(value.toStdString());
+  for (const QString& value : values) input.ticketTexts.push_back(value.toStdString());
+  for (const QString& value : parser.values("bonus"))
+    input.bonusTexts.push_back(value.toStdString());
+  return std::nullopt;
+}
+
+std::optional<QString> CheckTickets(ReportInput& input) {
+  const Game& game = GameOf(*input.history);
+  if (input.ticketTexts.empty()) {
+    QStringList letters;
+    for (int n = 0; n < game.numbers; ++n) letters << QString(QChar('A' + n));
+    return QString("report check needs --numbers %1 (%2; up to ten tickets, one --numbers each)")
+        .arg(letters.join(","), TicketRule(game));
+  }
+  const bool ownBonus = game.bonusNumbers > 0 && game.bonusOf > 0;
+  if (!input.bonusTexts.empty() && !ownBonus)
+    return QString("report check: %1 %2, so a ticket has no --bonus")
+        .arg(QString::fromStdString(game.name),
+             game.bonusNumbers == 0 ? "draws no bonus number"
+                                    : "draws its bonus from the main numbers, which a ticket's "
+                                      "own numbers match");
+  input.tickets.clear();
+  for (const std::string& text : input.ticketTexts) {
+    const TicketReading reading = ReadTicket(text, game);
     if (reading.status != TicketReading::Status::Complete)
       return QString("report check: --numbers '%1': %2; %3")
-          .arg(value, QString::fromStdString(reading.problem), TicketRule);
+          .arg(QString::fromStdString(text), QString::fromStdString(reading.problem),
+               TicketRule(game));
     input.tickets.push_back(reading.ticket);
+  }
+  if (!ownBonus) return std::nullopt;
+  const std::size_t tickets = input.ticketTexts.size();
+  if (input.bonusTexts.size() != tickets)
+    return QString("report check: %1 ticket%2 and %3 --bonus; %4")
+        .arg(tickets)
+        .arg(tickets == 1 ? "" : "s")
+        .arg(input.bonusTexts.size())
+        .arg(BonusRule(game));
+  for (std::size_t t = 0; t < tickets; ++t) {
+    const std::string& bonus = input.bonusTexts[t];
+    const TicketReading reading = ReadTicketBonus(bonus, game, input.tickets[t]);
+    if (reading.status != TicketReading::Status::Complete)
+      return QString("report check: --bonus '%1': %2; %3")
+          .arg(QString::fromStdString(bonus), QString::fromStdString(reading.problem),
+               BonusRule(game));
+    input.tickets[t] = reading.ticket;
   }
   return std::nullopt;
 }

@@ -9,5 +9,7 @@
 
 // The options of `drawlens report` that are more than one whole number. Each
 // reads its options into the input and returns what is wrong, if anything.
+// The tickets' texts; CheckTickets reads them for the history's game once it is known.
 std::optional<QString> ReadTickets(const QCommandLineParser& parser, ReportInput& input);
+std::optional<QString> CheckTickets(ReportInput& input);
 std::optional<QString> ReadStrategy(const QCommandLineParser& parser, ReportInput& input);

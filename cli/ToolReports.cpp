@@ -3,6 +3,8 @@
 #include <QJsonArray>
 #include <QString>
 
+#include <cmath>
+
 #include "analysis/Backtest.h"
 #include "analysis/MatchOdds.h"
 #include "analysis/RandomnessTest.h"
@@ -13,65 +15,91 @@
 
 namespace {
 
-constexpr int ListedTiers[] = {5, 4, 3, 2};
+// The tiers listed: k numbers matched down to 2.
+constexpr int LowestListedTier = 2;
 
 constexpr const char* KeysHelp =
     "\n"
-    "The keys of check, randomness and backtest:\n"
-    "  check       {\"Tickets\": [...]}, one object per --numbers in the order given: Numbers "
-    "(the\n"
-    "              ticket, ascending), Matches, Expected, Odds, OddsAgainst and Drawings.\n"
-    "              Matches, Expected, Odds and OddsAgainst are objects keyed \"5\", \"4\", \"3\",\n"
-    "              \"2\" by the numbers matched: Matches counts the past drawings, Expected is\n"
-    "              what a fair draw gives over as many drawings, Odds is the chance per drawing\n"
-    "              as \"1 in N\" and OddsAgainst its N (the hypergeometric odds of 5 of 30: 5 of\n"
-    "              5 is \"1 in 142,506\"). Drawings: every drawing with 3 or more matches, oldest "
-    "first, with\n"
-    "              Index, Date (YYYY-MM-DD), DateText, Numbers, Matched and Matches.\n"
-    "  randomness  Draws, Statistic, DegreesOfFreedom (29), PValue and Numbers: the chi-square\n"
-    "              goodness-of-fit test of the thirty counts of window W against a fair draw. The\n"
-    "              five numbers of a drawing are different, so the counts are not independent\n"
-    "              multinomial counts: the Pearson sum is scaled by (N - 1) / (N - k) = 29/25 for\n"
-    "              k = 5 of N = 30 numbers, which makes it chi-square with 29 degrees of freedom.\n"
-    "              Numbers: thirty objects in number order with Number, Count, Expected,\n"
-    "              StandardisedResidual ((Count - Expected) / sqrt(Expected x 25/30)), "
-    "CurrentSkip\n"
-    "              (draws since the number last came, over every draw) and SkipProbability "
-    "((25/30)\n"
-    "              to the power CurrentSkip: the chance that a fair draw keeps a number away that\n"
-    "              long or longer).\n"
+    "The keys of check, randomness and backtest, for a game of k numbers of 1..N (Little Lotto:\n"
+    "5 of 30):\n"
+    "  check       {\"Tickets\": [...]}, one object per --numbers in the order given: Numbers\n"
+    "              (the ticket, ascending), Matches, Expected, Odds, OddsAgainst and Drawings.\n"
+    "              Matches, Expected, Odds and OddsAgainst are objects keyed \"k\" down to \"2\"\n"
+    "              (\"5\", \"4\", \"3\", \"2\") by the numbers matched: Matches counts the past\n"
+    "              drawings, Expected is what a fair draw gives over as many drawings, Odds is "
+    "the\n"
+    "              chance per drawing as \"1 in N\" and OddsAgainst its N (the hypergeometric "
+    "odds\n"
+    "              of k of N: 5 of 5 is \"1 in 142,506\"). Drawings: every drawing with 3 or more\n"
+    "              matches, oldest first, with Index, Date (YYYY-MM-DD), DateText, Numbers,\n"
+    "              Matched and Matches. For a game with a bonus drawing (--bonus X gives a\n"
+    "              ticket's bonus numbers when the bonus has a pool of its own), BonusTiers lists\n"
+    "              every tier of Numbers and Bonus matched with its Matches, Expected, Odds and\n"
+    "              OddsAgainst, and each drawing its Bonus and BonusMatched.\n"
+    "  randomness  Draws, Statistic, DegreesOfFreedom (N - 1: 29), PValue and Numbers: the\n"
+    "              chi-square goodness-of-fit test of the N counts of window W against a fair\n"
+    "              draw. The k numbers of a drawing are different, so the counts are not\n"
+    "              independent multinomial counts: the Pearson sum is scaled by (N - 1) / (N - k)\n"
+    "              = 29/25 for k = 5 of N = 30 numbers, which makes it chi-square with N - 1\n"
+    "              degrees of freedom. Numbers: N objects in number order with Number, Count,\n"
+    "              Expected, StandardisedResidual ((Count - Expected) / sqrt(Expected x (N - "
+    "k)/N),\n"
+    "              25/30 for Little Lotto), CurrentSkip (draws since the number last came, over\n"
+    "              every draw) and SkipProbability (((N - k)/N) to the power CurrentSkip: the\n"
+    "              chance that a fair draw keeps a number away that long or longer).\n"
     "  backtest    For every drawing with a full window of draws before it, the strategy picks\n"
-    "              five numbers from the draws before it alone; ties go to the smaller number.\n"
-    "              hot: the five most drawn in window W (1..5); cold: the five least drawn;\n"
-    "              overdue: the five of highest 'OVERDUE' rating over the 200 draws before,\n"
-    "              whatever W, so it tests the drawings from index 200 on; random: five at random\n"
-    "              from --seed N. Keys: Strategy, FirstDrawing (the first index tested), "
-    "Drawings,\n"
-    "              MatchCounts and ExpectedMatchCounts (six entries: drawings that matched 0..5),\n"
-    "              MeanMatches, ExpectedMeanMatches (5 x 5 / 30), PooledTiers, Statistic,\n"
-    "              DegreesOfFreedom and PValue, the chi-square test of MatchCounts against the\n"
-    "              hypergeometric odds. Tiers that expect few drawings are pooled: from 5 matches\n"
-    "              down, each tier joins the one below until the group expects at least 5\n"
-    "              drawings, and a remainder at 0 matches joins the group above it. PooledTiers\n"
-    "              lists the groups (First, Last, Observed, Expected); DegreesOfFreedom is their\n"
-    "              number less one. With a single group there is no test: Statistic and PValue "
-    "are\n"
-    "              null, as MeanMatches is when no drawing has a full window before it.\n"
+    "              k numbers from the draws before it alone; ties go to the smaller number.\n"
+    "              hot: the k most drawn in window W (1..5); cold: the k least drawn; overdue:\n"
+    "              the k of highest 'OVERDUE' rating over the 200 draws before, whatever W, so it\n"
+    "              tests the drawings from index 200 on; random: k at random from --seed N.\n"
+    "              Keys: Strategy, FirstDrawing (the first index tested), Drawings, MatchCounts\n"
+    "              and ExpectedMatchCounts (k + 1 entries, six for Little Lotto: drawings that\n"
+    "              matched 0..k), MeanMatches, ExpectedMeanMatches (k x k / N: 5 x 5 / 30),\n"
+    "              PooledTiers, Statistic, DegreesOfFreedom and PValue, the chi-square test of\n"
+    "              MatchCounts against the hypergeometric odds. Tiers that expect few drawings\n"
+    "              are pooled: from k matches down, each tier joins the one below until the group\n"
+    "              expects at least 5 drawings, and a remainder at 0 matches joins the group "
+    "above\n"
+    "              it. PooledTiers lists the groups (First, Last, Observed, Expected);\n"
+    "              DegreesOfFreedom is their number less one. With a single group there is no\n"
+    "              test: Statistic and PValue are null, as MeanMatches is when no drawing has a\n"
+    "              full window before it.\n"
     "  frequency and overdue also give PValue, the randomness test of the same window (overdue:\n"
     "  the past 200 draws).\n";
 
 template <typename Values>
-QJsonArray ArrayOf(const Values& values) {
+QJsonArray ArrayOf(const Values& values, std::size_t count = 0) {
   QJsonArray array;
-  for (auto value : values) array.append(QJsonValue(static_cast<double>(value)));
+  std::size_t taken = 0;
+  for (auto value : values) {
+    if (count > 0 && taken++ == count) break;
+    array.append(QJsonValue(static_cast<double>(value)));
+  }
   return array;
 }
 
-// An object keyed "5", "4", "3", "2" by the numbers matched.
+// An object keyed "5", "4", "3", "2" by the numbers matched: k down to 2.
 template <typename ValueOf>
-QJsonObject ByTier(ValueOf valueOf) {
+QJsonObject ByTier(int numbers, ValueOf valueOf) {
   QJsonObject tiers;
-  for (int k : ListedTiers) tiers[QString::number(k)] = valueOf(k);
+  for (int k = numbers; k >= LowestListedTier; --k) tiers[QString::number(k)] = valueOf(k);
+  return tiers;
+}
+
+// Every tier of numbers and bonus numbers matched, from k and all the bonus down.
+QJsonArray BonusTiers(const TicketCheck& check, const Game& game) {
+  QJsonArray tiers;
+  for (int k = check.numbers; k >= 0; --k)
+    for (int b = check.bonusNumbers; b >= 0; --b) {
+      const double against = 1.0 / TierProbability(game, k, b);
+      if (!std::isfinite(against)) continue;
+      tiers.append(QJsonObject{{"Numbers", k},
+                               {"Bonus", b},
+                               {"Matches", check.tierMatches[k][b]},
+                               {"Expected", check.tierExpected[k][b]},
+                               {"Odds", ToolTexts::OddsText(against)},
+                               {"OddsAgainst", against}});
+    }
   return tiers;
 }
 
@@ -79,23 +107,37 @@ QJsonValue Optional(const std::optional<double>& value) {
   return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
 }
 
-QJsonObject TicketJson(const TicketCheck& check) {
+QJsonObject TicketJson(const DrawHistory& history, const TicketCheck& check) {
+  const Game& game = GameOf(history);
+  const int k = game.numbers;
+  const int n = game.of;
   QJsonArray drawings;
-  for (const MatchedDrawing& found : check.found)
-    drawings.append(
-        QJsonObject{{"Index", found.index},
-                    {"Date", QString::fromStdString(IsoDateOfDraw(found.index))},
-                    {"DateText", QString::fromStdString(DateTextOf(DateOfDraw(found.index)))},
-                    {"Numbers", ArrayOf(found.draw.Numbers())},
-                    {"Matched", ArrayOf(found.matched)},
-                    {"Matches", static_cast<int>(found.matched.size())}});
-  return {
+  for (const MatchedDrawing& found : check.found) {
+    QJsonObject drawing{
+        {"Index", found.index},
+        {"Date", QString::fromStdString(IsoDateOfArchiveDraw(history, found.index))},
+        {"DateText", QString::fromStdString(DateTextOf(DateOfArchiveDraw(history, found.index)))},
+        {"Numbers", ArrayOf(found.draw.Numbers())},
+        {"Matched", ArrayOf(found.matched)},
+        {"Matches", static_cast<int>(found.matched.size())}};
+    if (check.hasBonusTiers) {
+      drawing["Bonus"] = ArrayOf(found.draw.Bonus());
+      drawing["BonusMatched"] = found.bonusMatched;
+    }
+    drawings.append(drawing);
+  }
+  QJsonObject ticket{
       {"Numbers", ArrayOf(check.ticket.Numbers())},
-      {"Matches", ByTier([&](int k) { return QJsonValue(check.matches[k]); })},
-      {"Expected", ByTier([&](int k) { return QJsonValue(check.expected[k]); })},
-      {"Odds", ByTier([](int k) { return QJsonValue(ToolTexts::OddsText(MatchOddsAgainst(k))); })},
-      {"OddsAgainst", ByTier([](int k) { return QJsonValue(MatchOddsAgainst(k)); })},
+      {"Matches", ByTier(k, [&](int j) { return QJsonValue(check.matches[j]); })},
+      {"Expected", ByTier(k, [&](int j) { return QJsonValue(check.expected[j]); })},
+      {"Odds",
+       ByTier(k,
+              [&](int j) { return QJsonValue(ToolTexts::OddsText(MatchOddsAgainst(j, k, n))); })},
+      {"OddsAgainst", ByTier(k, [&](int j) { return QJsonValue(MatchOddsAgainst(j, k, n)); })},
       {"Drawings", drawings}};
+  if (check.ticket.bonusCount > 0) ticket["Bonus"] = ArrayOf(check.ticket.Bonus());
+  if (check.hasBonusTiers) ticket["BonusTiers"] = BonusTiers(check, game);
+  return ticket;
 }
 
 }  // namespace
@@ -103,7 +145,7 @@ QJsonObject TicketJson(const TicketCheck& check) {
 QJsonObject CheckReport(const ReportInput& input) {
   QJsonArray tickets;
   for (const Draw& ticket : input.tickets)
-    tickets.append(TicketJson(CheckTicket(*input.history, ticket)));
+    tickets.append(TicketJson(*input.history, CheckTicket(*input.history, ticket)));
   return {{"Tickets", tickets}};
 }
 
@@ -127,21 +169,22 @@ QJsonObject RandomnessReport(const ReportInput& input) {
 QJsonObject BacktestReport(const ReportInput& input) {
   const Backtest result = RunBacktest(*input.history, input.strategy, input.window,
                                       static_cast<std::uint32_t>(input.seed));
-  QJsonArray tiers;
+  const auto tiers = static_cast<std::size_t>(result.numbers) + 1;
+  QJsonArray pooled;
   for (const TierGroup& group : result.test.groups)
-    tiers.append(QJsonObject{{"First", group.first},
-                             {"Last", group.last},
-                             {"Observed", group.observed},
-                             {"Expected", group.expected}});
+    pooled.append(QJsonObject{{"First", group.first},
+                              {"Last", group.last},
+                              {"Observed", group.observed},
+                              {"Expected", group.expected}});
   return {{"Strategy", QString::fromUtf8(NameOf(input.strategy).data(),
                                          static_cast<qsizetype>(NameOf(input.strategy).size()))},
           {"FirstDrawing", result.firstDrawing},
           {"Drawings", result.drawings},
-          {"MatchCounts", ArrayOf(result.matchCounts)},
-          {"ExpectedMatchCounts", ArrayOf(result.expectedCounts)},
+          {"MatchCounts", ArrayOf(result.matchCounts, tiers)},
+          {"ExpectedMatchCounts", ArrayOf(result.expectedCounts, tiers)},
           {"MeanMatches", Optional(result.meanMatches)},
           {"ExpectedMeanMatches", result.expectedMeanMatches},
-          {"PooledTiers", tiers},
+          {"PooledTiers", pooled},
           {"Statistic", result.test.degreesOfFreedom > 0 ? QJsonValue(result.test.statistic)
                                                          : QJsonValue(QJsonValue::Null)},
           {"DegreesOfFreedom", result.test.degreesOfFreedom},

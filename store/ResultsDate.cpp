@@ -89,19 +89,32 @@ int WidenYear(int year, std::size_t digits) {
   return year >= 94 ? 1900 + year : 2000 + year;
 }
 
-// A time of day after the date, which the calendar does not need: "T00:00:00.000",
-// " 0:00", " 12:00:00 AM", with an optional zone.
-bool TimeOfDayToEnd(Cursor& c) {
-  if (c.AtEnd()) return true;
-  if (!c.Char('T') && !c.Blanks()) return false;
-  int value = 0;
-  if (!c.Digits(1, 2, value) || !c.Char(':') || !c.Digits(2, 2, value)) return false;
+// A time of day: "12:40", "0:00:00.000", "12:00:00 AM"; minutes since midnight, or -1
+// when the hours or minutes are out of their range.
+bool TimeOfDay(Cursor& c, int& minutes) {
+  int hours = 0, value = 0;
+  if (!c.Digits(1, 2, hours) || !c.Char(':') || !c.Digits(2, 2, minutes)) return false;
   if (c.Char(':')) {
     if (!c.Digits(2, 2, value)) return false;
     if (c.Char('.') && !c.Digits(1, 9, value)) return false;
   }
   c.Blanks();
-  if (!c.Letters("am")) c.Letters("pm");
+  const bool am = c.Letters("am") || c.Letters("a.m.");
+  const bool pm = !am && (c.Letters("pm") || c.Letters("p.m."));
+  if (((am || pm) && (hours < 1 || hours > 12)) || hours > 23 || minutes > 59)
+    minutes = -1;
+  else
+    minutes += 60 * ((am || pm) ? hours % 12 + (pm ? 12 : 0) : hours);
+  return true;
+}
+
+// A time of day after the date, which the calendar needs only to tell the drawings of a
+// day apart: "T00:00:00.000", " 0:00", " 12:00:00 AM", with an optional zone.
+bool TimeOfDayToEnd(Cursor& c, int& minutes) {
+  if (c.AtEnd()) return true;
+  if (!c.Char('T') && !c.Blanks()) return false;
+  int value = 0;
+  if (!TimeOfDay(c, minutes)) return false;
   if (c.Char('Z')) return c.AtEnd();
   if (c.Char('+') || c.Char('-')) {
     if (!c.Digits(2, 2, value)) return false;
@@ -111,7 +124,7 @@ bool TimeOfDayToEnd(Cursor& c) {
   return c.AtEnd();
 }
 
-std::optional<CivilDate> Numeric(std::string_view text) {
+std::optional<CivilDate> Numeric(std::string_view text, int& minutes) {
   int a = 0, b = 0, y = 0;
   std::size_t digits = 0;
   {
@@ -119,7 +132,7 @@ std::optional<CivilDate> Numeric(std::string_view text) {
     if (c.Digits(4, 4, y)) {
       const bool dash = c.Char('-');
       if ((dash || c.Char('/')) && c.Digits(1, 2, a) && c.Char(dash ? '-' : '/') &&
-          c.Digits(1, 2, b) && TimeOfDayToEnd(c))
+          c.Digits(1, 2, b) && TimeOfDayToEnd(c, minutes))
         return CivilDate{y, a, b};
       return std::nullopt;
     }
@@ -127,7 +140,7 @@ std::optional<CivilDate> Numeric(std::string_view text) {
   {
     Cursor c(text);  // M/D/YYYY, M/D/YY
     if (c.Digits(1, 2, a) && c.Char('/') && c.Digits(1, 2, b) && c.Char('/') &&
-        c.Digits(2, 4, y, &digits) && digits != 3 && TimeOfDayToEnd(c))
+        c.Digits(2, 4, y, &digits) && digits != 3 && TimeOfDayToEnd(c, minutes))
       return CivilDate{WidenYear(y, digits), a, b};
   }
   {
@@ -178,7 +191,8 @@ DateRead ReadDateText(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
   int weekday = -1;
-  std::optional<CivilDate> date = Numeric(text);
+  int minutes = -1;
+  std::optional<CivilDate> date = Numeric(text, minutes);
   if (!date) date = Spelled(text, weekday);
   if (!date) return {};
   if (!IsRealDate(*date))
@@ -187,7 +201,16 @@ DateRead ReadDateText(std::string_view text) {
     return {std::nullopt, "the date \"" + std::string(text) + "\" names a " +
                               std::string(WeekdayName(weekday)) + ", but " + Spelled(*date) +
                               " is a " + std::string(WeekdayName(WeekdayOf(*date)))};
-  return {date, {}};
+  return {date, {}, minutes};
+}
+
+std::optional<int> ReadTimeOfDay(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  Cursor c(text);
+  int minutes = -1;
+  if (!TimeOfDay(c, minutes) || !c.AtEnd() || minutes < 0) return std::nullopt;
+  return minutes;
 }
 
 std::string IsoText(const CivilDate& date) {

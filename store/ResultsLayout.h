@@ -10,7 +10,7 @@
 
 // How the rows of a results file are laid out, found from its header row or its first row.
 struct ResultsLayout {
-  enum class Shape { Header, DateFirst, EightNumbers };
+  enum class Shape { Header, DateFirst, MonthDayYear };
   Shape shape = Shape::DateFirst;
   Separator separator = Separator::Comma;
   std::vector<ColumnRole> columns;  // of the header row
@@ -24,13 +24,24 @@ struct RowRead {
   std::optional<CivilDate> date;  // for month, day, year rows
   Draw draw;
   std::string problem;
+  std::optional<std::string> drawing;  // the drawing of the day, where the row names it
+  std::optional<std::string> game;     // the game's name, where the file has a column for it
 };
 
-// A header row that names a date column and the numbers.
-std::optional<ResultsLayout> HeaderLayout(std::string_view line);
-// A first row that begins with a date, or of month, day, year and the five numbers.
-std::optional<ResultsLayout> RowLayout(std::string_view line);
-// Why a line gives no layout: the columns found and those needed.
-std::string UnreadableLine(std::string_view line);
+// One field of a row and the role of its column, as a header row or a JSON member names it.
+struct Cell {
+  ColumnRole role;
+  std::string_view text;  // in the row's fields
+};
 
-RowRead ReadRow(const ResultsLayout& layout, std::string_view line);
+// The row the cells give: the first cell of each role counts.
+RowRead RowOfCells(const std::vector<Cell>& cells, const RowRules& rules);
+
+// A header row that names a date column and the numbers.
+std::optional<ResultsLayout> HeaderLayout(std::string_view line, const RowRules& rules);
+// A first row that begins with a date, or of month, day, year and the numbers.
+std::optional<ResultsLayout> RowLayout(std::string_view line, const RowRules& rules);
+// Why a line gives no layout: the columns found and those needed.
+std::string UnreadableLine(std::string_view line, const RowRules& rules);
+
+RowRead ReadRow(const ResultsLayout& layout, std::string_view line, const RowRules& rules);

@@ -1,6 +1,7 @@
 #include "store/ResultsReader.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "store/FileReading.h"
 #include "store/JsonRecords.h"
 #include "store/ResultsDate.h"
+#include "store/ResultsDrawings.h"
 #include "store/ResultsFields.h"
 #include "store/ResultsLayout.h"
 
@@ -55,7 +57,10 @@ std::string DaysText(std::uint8_t days) {
 class ResultsParser {
  public:
   ResultsParser(std::string_view text, std::string_view sourceName, const GameCalendar& calendar)
-      : text_(text), source_(sourceName), calendar_(calendar) {}
+      : text_(text),
+        source_(sourceName),
+        calendar_(calendar),
+        rules_(RowRules::Of(calendar.Rules())) {}
 
   ResultsRead Parse() {
     if (text_.starts_with("\xEF\xBB\xBF")) text_.remove_prefix(3);
@@ -84,7 +89,11 @@ class ResultsParser {
   }
 
  private:
-  std::string IsoDateOfDraw(int index) const { return IsoDate(calendar_.DateOf(index)); }
+  // "2016-01-01", or "2016-01-01 Evening" on a day of several drawings.
+  std::string DrawingText(int index) const {
+    const std::string& name = calendar_.DrawingName(index);
+    return IsoDate(calendar_.DateOf(index)) + (name.empty() ? "" : " " + name);
+  }
   int LastIndex() const { return calendar_.Count() - 1; }
 
   const SchedulePeriod& PeriodAt(const CivilDate& date) const {
@@ -107,12 +116,12 @@ class ResultsParser {
       if (IsIgnoredLine(line.text)) continue;
       ++candidates;
       if (firstCandidate == nullptr) firstCandidate = &line;
-      if (std::optional<ResultsLayout> header = HeaderLayout(line.text)) {
+      if (std::optional<ResultsLayout> header = HeaderLayout(line.text, rules_)) {
         header->headerLine = line.number;
         header->firstRow = i + 1;
         return header;
       }
-      if (std::optional<ResultsLayout> rows = RowLayout(line.text)) {
+      if (std::optional<ResultsLayout> rows = RowLayout(line.text, rules_)) {
         rows->firstRow = i;
         return rows;
       }
@@ -124,17 +133,19 @@ class ResultsParser {
                   ", expected the results of drawings");
       return std::nullopt;
     }
-    Problem(firstCandidate->number, UnreadableLine(firstCandidate->text));
+    Problem(firstCandidate->number, UnreadableLine(firstCandidate->text, rules_));
     return std::nullopt;
   }
 
   void ParseRows() {
     bool anyRow = false;
+    dated_.reserve(lines_.size() - layout_.firstRow);
+    rows_.reserve(lines_.size() - layout_.firstRow);
     for (std::size_t i = layout_.firstRow; i < lines_.size(); ++i) {
       const Line& line = lines_[i];
       if (IsIgnoredLine(line.text)) continue;
       anyRow = true;
-      RowRead row = ReadRow(layout_, line.text);
+      RowRead row = ReadRow(layout_, line.text, rules_);
       Keep(line.number, row);
     }
     if (!anyRow && layout_.shape == ResultsLayout::Shape::Header)
@@ -142,7 +153,12 @@ class ResultsParser {
   }
 
   void Keep(int line, const RowRead& row) {
+    if (row.game && !NamesTheGame(rules_, *row.game)) {
+      ++otherGameRows_;
+      return;
+    }
     std::optional<CivilDate> date = row.date;
+    int minutes = -1;
     // A line that could not be split into its fields has no date to speak of.
     if (!date && row.dateText.empty() && !row.problem.empty()) return Problem(line, row.problem);
     if (!date) {
@@ -153,33 +169,73 @@ class ResultsParser {
                        "the date is " + QuotedText(row.dateText) +
                            ", expected a date such as 1997-02-26, 02/26/1997 or Feb 26, 1997");
       date = read.date;
+      minutes = read.minutes;
     }
     if (!row.problem.empty()) return Problem(line, row.problem);
-    const std::string iso = IsoText(*date);
-    const DrawDay day = calendar_.LookUp(*date, 0, LastIndex());
+    dated_.push_back({*date, row.drawing, minutes});
+    rows_.push_back({0, row.draw, line});
+  }
+
+  // Each dated row's drawing in the calendar, once the whole file tells the drawings of the day.
+  void LookUpDates() {
+    std::vector<DrawingOfRow> drawings;
+    if (rules_.severalDrawings) drawings = DrawingsOfRows(dated_, calendar_);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < dated_.size(); ++i) {
+      const int line = rows_[i].line;
+      if (!drawings.empty() && !drawings[i].problem.empty()) {
+        Problem(line, drawings[i].problem);
+        continue;
+      }
+      const CivilDate& date = dated_[i].date;
+      const int drawing = drawings.empty() ? 0 : drawings[i].drawing;
+      const DrawDay day = LookUp(date, drawing);
+      if (day.kind == DrawDay::Kind::Drawing) {
+        rows_[kept] = rows_[i];
+        rows_[kept++].index = day.index;
+        continue;
+      }
+      std::string iso = IsoText(date);
+      if (rules_.severalDrawings) {
+        const std::vector<std::string>& names = calendar_.DrawingsOfPeriodAt(date);
+        if (names.size() > 1) iso += " " + names[static_cast<std::size_t>(drawing)];
+      }
+      Problem(line, "the date " + iso + DayProblem(date, day));
+    }
+    rows_.resize(kept);
+  }
+
+  // Rows mostly come in the order of the calendar, oldest or newest first, so the drawings
+  // next to the last one found are tried before the calendar is searched.
+  DrawDay LookUp(const CivilDate& date, int drawing) {
+    for (const int near : {lastFound_ + 1, lastFound_ - 1})
+      if (near >= 0 && near < calendar_.Count() && calendar_.DrawingOfDay(near) == drawing &&
+          calendar_.DateOf(near) == date)
+        return {DrawDay::Kind::Drawing, lastFound_ = near};
+    const DrawDay day = calendar_.LookUp(date, drawing, LastIndex());
+    if (day.kind == DrawDay::Kind::Drawing) lastFound_ = day.index;
+    return day;
+  }
+
+  std::string DayProblem(const CivilDate& date, const DrawDay& day) const {
     switch (day.kind) {
       case DrawDay::Kind::Drawing:
-        rows_.push_back({day.index, row.draw, line});
-        return;
+        break;
       case DrawDay::Kind::BeforeFirst:
-        return Problem(line, "the date " + iso + " is before the game's first drawing on " +
-                                 IsoText(calendar_.Rules().first));
+        return " is before the game's first drawing on " + DrawingText(0);
       case DrawDay::Kind::NotADrawingDay:
-        return Problem(line, "the date " + iso + " is a " +
-                                 std::string(WeekdayName(WeekdayOf(*date))) +
-                                 ", expected a drawing day: drawings are held on " +
-                                 DaysText(PeriodAt(*date).days));
+        return " is a " + std::string(WeekdayName(WeekdayOf(date))) +
+               ", expected a drawing day: drawings are held on " + DaysText(PeriodAt(date).days);
       case DrawDay::Kind::ChristmasSkipped:
-        return Problem(line,
-                       "the date " + iso +
-                           " is Christmas Day, and no drawing is held on Christmas Day; expected " +
-                           IsoDateOfDraw(day.index) + ", the next drawing");
+        return " is Christmas Day, and no drawing is held on Christmas Day; expected " +
+               DrawingText(day.index) + ", the next drawing";
       case DrawDay::Kind::DaySkipped:
-        return Problem(line, "the date " + iso + " is a day without a drawing");
+        return " is a day the game skips, and no drawing is held on it; expected " +
+               DrawingText(day.index) + ", the next drawing";
       case DrawDay::Kind::AfterLast:
-        return Problem(line, "the date " + iso + " is after " + IsoDateOfDraw(LastIndex()) +
-                                 ", the last drawing of the calendar");
+        return " is after " + DrawingText(LastIndex()) + ", the last drawing of the calendar";
     }
+    return {};
   }
 
   void ParseJson() {
@@ -190,39 +246,39 @@ class ResultsParser {
     }
     if (json.records.empty())
       Problem(1, "the JSON array holds no drawing, expected one object for each drawing");
+    dated_.reserve(json.records.size());
+    rows_.reserve(json.records.size());
     for (const JsonRecord& record : json.records) {
-      RowRead row;
+      std::vector<Cell> cells;
       bool dated = false, all = false;
-      std::vector<std::string_view> numbers(5);
-      int given = 0;
+      std::vector<bool> numbers(MaxDrawn + 1);
       std::string notScalar;
       for (const JsonField& field : record.fields) {
         const ColumnRole role = RoleOfColumn(field.key);
-        if (role.kind == Kind::Other) continue;
+        if (role.kind == Kind::Other || !IsRead(rules_, role)) continue;
         if (!field.scalar) {
           notScalar = field.key;
           continue;
         }
-        if (role.kind == Kind::Date && !dated) {
-          row.dateText = field.text;
-          dated = true;
-        } else if (role.kind == Kind::AllNumbers && !all) {
-          NumbersRead read = ReadAllNumbers(field.text);
-          row.draw = read.draw;
-          row.problem = read.problem;
-          all = true;
-        } else if (role.kind == Kind::Number &&
-                   numbers[static_cast<std::size_t>(role.number - 1)].empty()) {
-          numbers[static_cast<std::size_t>(role.number - 1)] = field.text;
-          ++given;
+        if (role.kind == Kind::Number) {
+          if (numbers[static_cast<std::size_t>(role.number)]) continue;
+          numbers[static_cast<std::size_t>(role.number)] = true;
         }
+        dated = dated || role.kind == Kind::Date;
+        all = all || role.kind == Kind::AllNumbers;
+        cells.push_back({role, field.text});
       }
-      if (!all && given == 5) {
-        NumbersRead read = ReadFiveNumbers(numbers);
-        row.draw = read.draw;
-        row.problem = read.problem;
-      }
-      if (!dated || (!all && given < 5)) {
+      // A member holding all the numbers is read before numbered ones.
+      if (all)
+        std::erase_if(cells, [](const Cell& cell) { return cell.role.kind == Kind::Number; });
+      const bool each = std::all_of(numbers.begin() + 1, numbers.begin() + 1 + rules_.numbers,
+                                    [](bool given) { return given; });
+      if (!dated || (!all && !each)) {
+        const RowRead row = RowOfCells(cells, rules_);
+        if (row.game && !NamesTheGame(rules_, *row.game)) {
+          ++otherGameRows_;
+          continue;
+        }
         std::string what = !dated ? "no date (a member draw_date or date)"
                                   : "no numbers (a member winning_numbers or numbers)";
         if (!notScalar.empty())
@@ -230,12 +286,19 @@ class ResultsParser {
         Problem(record.line, "the object has " + what);
         continue;
       }
-      Keep(record.line, row);
+      Keep(record.line, RowOfCells(cells, rules_));
     }
   }
 
   ResultsRead Finish() {
+    LookUpDates();
     ResultsRead read;
+    read.otherGameRows = otherGameRows_;
+    if (rows_.empty() && otherGameRows_ > 0 && problems_.empty())
+      Problem(std::max(layout_.headerLine, 1), "every row is of another game (" +
+                                                   std::to_string(otherGameRows_) +
+                                                   (otherGameRows_ == 1 ? " row" : " rows") +
+                                                   "), expected rows of " + calendar_.Rules().name);
     read.drawingsRead = static_cast<int>(rows_.size());
     // A row that could not be read leaves a gap that says nothing more.
     const bool rowsReadWell = problems_.empty();
@@ -248,7 +311,7 @@ class ResultsParser {
           ++read.repeats;
         } else {
           Problem(row.line,
-                  "the drawing of " + IsoDateOfDraw(row.index) +
+                  "the drawing of " + DrawingText(row.index) +
                       " is given twice with different numbers: " + NumbersText(first.draw) +
                       " on line " + std::to_string(first.line) + " and " + NumbersText(row.draw) +
                       " on line " + std::to_string(row.line));
@@ -260,13 +323,12 @@ class ResultsParser {
         const int expected = before.index + 1;
         const int missing = row.index - expected;
         Problem(row.line,
-                "the date is " + IsoDateOfDraw(row.index) + ", expected " +
-                    IsoDateOfDraw(expected) + " (draw " + std::to_string(expected) +
-                    " of the calendar) after " + IsoDateOfDraw(before.index) + " on line " +
-                    std::to_string(before.line) + "; " +
-                    (missing == 1 ? "is the drawing of " + IsoDateOfDraw(expected) + " missing?"
+                "the date is " + DrawingText(row.index) + ", expected " + DrawingText(expected) +
+                    " (draw " + std::to_string(expected) + " of the calendar) after " +
+                    DrawingText(before.index) + " on line " + std::to_string(before.line) + "; " +
+                    (missing == 1 ? "is the drawing of " + DrawingText(expected) + " missing?"
                                   : "are " + std::to_string(missing) + " drawings missing from " +
-                                        IsoDateOfDraw(expected) + " on?"));
+                                        DrawingText(expected) + " on?"));
       }
       read.rows.push_back(row);
     }
@@ -281,9 +343,15 @@ class ResultsParser {
   std::string_view text_;
   std::string_view source_;
   const GameCalendar& calendar_;
+  RowRules rules_;
   std::vector<Line> lines_;
   ResultsLayout layout_;
+  // The rows read with a date, and their dates; once the dates are looked up, the rows
+  // whose dates are drawings, with their indexes.
+  std::vector<DatedRow> dated_;
   std::vector<ResultsRow> rows_;
+  int otherGameRows_ = 0;
+  int lastFound_ = -2;
   std::vector<std::pair<int, std::string>> problems_;
 };
 

@@ -48,13 +48,16 @@ void PaintGrid(DeviceContext& dc) {
   }
 }
 
-// One pixel per draw; nothing keeps the line inside the grid.
-void PaintTrendLine(DeviceContext& dc, const std::vector<std::int16_t>& series) {
+// One pixel per draw, and one pixel for each drawing without the number: a game
+// whose fall is more than one unit is drawn in units of its fall, so that every
+// game's line moves as steeply as the default game's. Nothing keeps the line
+// inside the grid.
+void PaintTrendLine(DeviceContext& dc, const std::vector<std::int16_t>& series, int fall) {
   int x = 7;
   int y = ZeroY;
   for (std::int16_t value : series) {
     const int nextX = x + 1;
-    const int nextY = ZeroY - value;
+    const int nextY = ZeroY - value / fall;
     DrawLine(dc, x, y, nextX, nextY, PenStyle::Solid, 4, Palette::Red);
     x = nextX;
     y = nextY;
@@ -94,5 +97,5 @@ void TrendGraphView::Paint(DeviceContext& dc) {
   dc.SetTextColor(Palette::Blue);
   dc.TextOut(610, 5, FormatNumber(state.TestedNumber, 2), 2);
   PaintGrid(dc);
-  PaintTrendLine(dc, trend.TrendSeries);
+  PaintTrendLine(dc, trend.TrendSeries, TrendStepsOf(GameOf(history)).fall);
 }

@@ -116,7 +116,7 @@ TEST(PickNumbers, OverdueTakesTheFiveOfHighestRatingOverThe200DrawsBefore) {
 TEST(WeightedHits, AreThreeHundredTimesTheOverdueWeightedFrequency) {
   const DrawHistory history = SpreadHistory(250);
   const OverdueRating rating = RateOverdue(history);
-  const std::array<int, 31> hits =
+  const std::array<int, MaxNumber + 1> hits =
       WeightedHits(std::span<const Draw, RecentRows>(history.RecentDraws.begin() + 1, RecentRows));
   const int largest = *std::max_element(hits.begin() + 1, hits.end());
   for (int n = 1; n <= 30; ++n)
@@ -129,7 +129,7 @@ TEST(RunBacktest, TestsEveryDrawingWithAFullWindowBeforeIt) {
   Backtest hot = RunBacktest(history, Strategy::Hot, 2, 0);
   EXPECT_EQ(hot.firstDrawing, 100);
   EXPECT_EQ(hot.drawings, 264);
-  EXPECT_EQ(hot.matchCounts, (std::array<int, 6>{0, 0, 0, 0, 0, 264}));
+  EXPECT_EQ(hot.matchCounts, (std::array<int, MaxDrawn + 1>{0, 0, 0, 0, 0, 264}));
   EXPECT_EQ(hot.meanMatches, 5.0);
   EXPECT_DOUBLE_EQ(hot.expectedMeanMatches, 25.0 / 30);
   ASSERT_TRUE(hot.test.pValue);

@@ -28,7 +28,7 @@ TEST(CheckTicket, CountsEveryDrawingByMatchesAndListsThreeOrMore) {
   });
   const TicketCheck check = CheckTicket(history, MakeDraw(1, 2, 3, 4, 5));
   EXPECT_EQ(check.drawings, 7);
-  EXPECT_EQ(check.matches, (std::array<int, 6>{1, 1, 2, 1, 1, 1}));
+  EXPECT_EQ(check.matches, (std::array<int, MaxDrawn + 1>{1, 1, 2, 1, 1, 1}));
   ASSERT_EQ(check.found.size(), 3u);
   EXPECT_EQ(check.found[0].index, 2);
   EXPECT_EQ(check.found[0].draw, MakeDraw(1, 2, 3, 7, 8));

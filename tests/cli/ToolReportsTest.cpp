@@ -142,7 +142,8 @@ TEST_F(ToolReports, BacktestPrintsTheFiguresOfTheAnalysis) {
     EXPECT_EQ(json["Drawings"].toInt(), expected.drawings);
     EXPECT_EQ(json["FirstDrawing"].toInt(), expected.firstDrawing);
     EXPECT_EQ(JsonInts(json["MatchCounts"]),
-              std::vector<int>(expected.matchCounts.begin(), expected.matchCounts.end()));
+              std::vector<int>(expected.matchCounts.begin(),
+                               expected.matchCounts.begin() + expected.numbers + 1));
     EXPECT_EQ(json["ExpectedMatchCounts"].toArray().size(), 6);
     EXPECT_EQ(json["MeanMatches"].toDouble(), *expected.meanMatches);
     EXPECT_DOUBLE_EQ(json["ExpectedMeanMatches"].toDouble(), 25.0 / 30);
@@ -204,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "at most ten tickets, not 11"},
         Refusal{{"CheckTakesNoWindow"},
                 {"check", "--numbers", "1,2,3,4,5", "--window", "1"},
-                "takes no --window (allowed: --history, --numbers)"},
+                "takes no --window (allowed: --history, --numbers, --bonus)"},
         Refusal{{"RandomnessWindow7"}, {"randomness", "--window", "7"}, "(allowed: 1..6)"},
         Refusal{{"RandomnessWithoutWindow"}, {"randomness"}, "needs --window W (allowed: 1..6)"},
         Refusal{{"NoStrategy"}, {"backtest", "--window", "1"}, "needs --strategy S (allowed: hot"},
