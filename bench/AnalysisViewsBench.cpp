@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchHistories.h"
 #include "bench/BenchSupport.h"
 
 #include <memory>
@@ -14,11 +15,12 @@
 
 namespace {
 
-// The full paint of the view that a main-window button opens, on the embedded history.
+// The full paint of the view that a main-window button opens, on the history
+// the first argument names (BenchHistory): the embedded one, or another game's.
 void BM_AnalysisViewPaint(benchmark::State& bench, int button) {
   EnsureQtApplication();
   AppState state;
-  state.History = EmbeddedHistory();
+  state.History = BenchHistory(bench);
   state.TestedNumber = 1;
   state.Clock = [] { return TimeOfDay{12, 34, 56, 78}; };
   AnalyzerApp app(state, Application::Mode::Headless);
@@ -36,7 +38,7 @@ void BM_AnalysisViewPaint(benchmark::State& bench, int button) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_AnalysisViewPaint, FrequencyAnalyzer, 1000);
-BENCHMARK_CAPTURE(BM_AnalysisViewPaint, RegressionAnalyzer, 1001);
-BENCHMARK_CAPTURE(BM_AnalysisViewPaint, ConjunctionAnalyzer, 1002);
-BENCHMARK_CAPTURE(BM_AnalysisViewPaint, OverdueChart, 1003);
+BENCHMARK_CAPTURE(BM_AnalysisViewPaint, FrequencyAnalyzer, 1000)->Arg(0)->Arg(2)->Arg(3);
+BENCHMARK_CAPTURE(BM_AnalysisViewPaint, RegressionAnalyzer, 1001)->Arg(0)->Arg(2)->Arg(3);
+BENCHMARK_CAPTURE(BM_AnalysisViewPaint, ConjunctionAnalyzer, 1002)->Arg(0)->Arg(2)->Arg(3);
+BENCHMARK_CAPTURE(BM_AnalysisViewPaint, OverdueChart, 1003)->Arg(0)->Arg(2)->Arg(3);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameRegistry.h"
 #include "bench/BenchHistories.h"
 #include "bench/BenchSupport.h"
 #include "store/SqliteDrawStore.h"
@@ -29,14 +30,25 @@ struct Finished {
   long peakKilobytes = 0;
 };
 
-// A home of its own for the program, with the user's store made from `history`.
+// A home of its own for the program, with the user's store made from `history`;
+// for a game other than the default one, the game is the user's and the one
+// the program opens with.
 std::vector<std::string> HomeWith(const std::string& name, const DrawHistory& history) {
   const std::filesystem::path home = BenchTempPath(name);
-  std::filesystem::create_directories(home / "data" / "drawlens");
+  const std::filesystem::path folder = home / "data" / "drawlens";
+  std::filesystem::create_directories(folder);
   std::filesystem::create_directories(home / "run");
   std::filesystem::permissions(home / "run", std::filesystem::perms::owner_all);
-  const std::string store = (home / "data" / "drawlens" / "history.sqlite").string();
+  const Game& game = GameOf(history);
+  const bool own = !(game == LittleLotto());
+  const std::string store = (folder / (own ? game.id : "history")).string() + ".sqlite";
   if (!std::filesystem::exists(store)) SqliteDrawStore::Create(store, history);
+  if (own) {
+    GameRegistry games((folder / "games.json").string());
+    (void)games.Load();
+    if (!games.Find(game.id)) (void)games.Add(game);
+    (void)games.RecordUse(game.id);
+  }
   return {"HOME=" + home.string(), "XDG_DATA_HOME=" + (home / "data").string(),
           "XDG_RUNTIME_DIR=" + (home / "run").string(), "QT_QPA_PLATFORM=offscreen"};
 }
@@ -86,11 +98,15 @@ void BM_StartUpBesideTheFloor(benchmark::State& state) {
   const std::vector<std::string> render{DRAWLENS_BINARY, "render", "--out", out};
   const std::vector<std::string> embedded = HomeWith("embedded", EmbeddedBenchHistory());
   const std::vector<std::string> longest = HomeWith("longest", LongBenchHistory());
-  std::vector<double> floors, embeddeds, longs;
+  const std::vector<std::string> twiceDaily = HomeWith("twice-daily", TwiceDailyBenchHistory());
+  const std::vector<std::string> sixOf49 = HomeWith("six-of-49", SixOf49BenchHistory());
+  std::vector<double> floors, embeddeds, longs, twiceDailies, sixOf49s;
   for (auto _ : state) {
     floors.push_back(Run(floor, embedded).seconds);
     embeddeds.push_back(Run(render, embedded).seconds);
     longs.push_back(Run(render, longest).seconds);
+    twiceDailies.push_back(Run(render, twiceDaily).seconds);
+    sixOf49s.push_back(Run(render, sixOf49).seconds);
   }
   const double f = Median(floors);
   state.counters["floor_ms"] = 1000 * f;
@@ -98,6 +114,8 @@ void BM_StartUpBesideTheFloor(benchmark::State& state) {
   state.counters["store16438_ms"] = 1000 * Median(longs);
   state.counters["store364_x_floor"] = Median(embeddeds) / f;
   state.counters["store16438_x_floor"] = Median(longs) / f;
+  state.counters["twice_daily7300_x_floor"] = Median(twiceDailies) / f;
+  state.counters["six_of_49_5000_x_floor"] = Median(sixOf49s) / f;
 }
 BENCHMARK(BM_StartUpBesideTheFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -106,7 +124,9 @@ BENCHMARK(BM_StartUpBesideTheFloor)->Unit(benchmark::kMillisecond)->UseRealTime(
 // the peak memory of both.
 void BM_RenderNumberUpPress(benchmark::State& state) {
   constexpr int Presses = 2000;
-  const std::vector<std::string> embedded = HomeWith("embedded", EmbeddedBenchHistory());
+  // The first argument names the history as BenchHistory does: 0, 2 or 3.
+  const std::vector<std::string> embedded =
+      HomeWith("press-" + std::to_string(state.range(0)), BenchHistory(state));
   const auto script = [](int presses) {
     std::vector<std::string> args{DRAWLENS_BINARY, "render", "--clock",
                                   "12:34:56.78",   "--do",   "button 1001"};
@@ -129,6 +149,11 @@ void BM_RenderNumberUpPress(benchmark::State& state) {
   state.counters["peak_1_press_MB"] = static_cast<double>(onceKilobytes) / 1024;
   state.counters["peak_2001_presses_MB"] = static_cast<double>(manyKilobytes) / 1024;
 }
-BENCHMARK(BM_RenderNumberUpPress)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderNumberUpPress)
+    ->Arg(0)
+    ->Arg(2)
+    ->Arg(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
