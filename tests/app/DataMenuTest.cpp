@@ -16,6 +16,7 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/ScratchDir.h"
+#include "tests/support/TestDraws.h"
 #include "window/WindowFrame.h"
 
 namespace fs = std::filesystem;
@@ -23,13 +24,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::vector<Draw> Archive(int count) {
-  std::vector<Draw> archive;
-  for (int i = 0; i < count; ++i) {
-    const auto s = static_cast<std::uint8_t>((i * 5) % 26 + 1);
-    archive.push_back(Draw{{s, static_cast<std::uint8_t>(s + 1), static_cast<std::uint8_t>(s + 2),
-                            static_cast<std::uint8_t>(s + 3), static_cast<std::uint8_t>(s + 4)}});
-  }
-  return archive;
+  return ConsecutiveDraws(count, 5);
 }
 
 // The headless program on a store of its own in a folder of the test's.

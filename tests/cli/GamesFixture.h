@@ -16,6 +16,7 @@
 #include "store/SqliteDrawStore.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/ScratchHome.h"
+#include "tests/support/TestDraws.h"
 
 // `games add` of each game of TestGames after Little Lotto, the options written out by hand.
 inline const std::vector<std::vector<std::string>> AddTestGames{
@@ -38,13 +39,7 @@ inline const std::vector<std::string> AddMyLotto{
     "mon,wed,fri", "--first", "1994-10-28", "--skip", "christmas-until-2052"};
 
 inline std::vector<Draw> Archive(int count) {
-  std::vector<Draw> archive;
-  for (int i = 0; i < count; ++i) {
-    const auto s = static_cast<std::uint8_t>((i * 7) % 26 + 1);
-    archive.push_back(Draw{{s, static_cast<std::uint8_t>(s + 1), static_cast<std::uint8_t>(s + 2),
-                            static_cast<std::uint8_t>(s + 3), static_cast<std::uint8_t>(s + 4)}});
-  }
-  return archive;
+  return ConsecutiveDraws(count, 7);
 }
 
 // The drawlens program in a home of the test's own.

@@ -14,6 +14,7 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/ScratchHome.h"
+#include "tests/support/TestDraws.h"
 #include "tests/support/TestGames.h"
 
 namespace fs = std::filesystem;
@@ -21,13 +22,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::vector<Draw> Archive(int count) {
-  std::vector<Draw> archive;
-  for (int i = 0; i < count; ++i) {
-    const auto s = static_cast<std::uint8_t>((i * 11) % 26 + 1);
-    archive.push_back(Draw{{s, static_cast<std::uint8_t>(s + 1), static_cast<std::uint8_t>(s + 2),
-                            static_cast<std::uint8_t>(s + 3), static_cast<std::uint8_t>(s + 4)}});
-  }
-  return archive;
+  return ConsecutiveDraws(count, 11);
 }
 
 // A store file with its schema cookie blanked: SQLite's backup gives a copy a

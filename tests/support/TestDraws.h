@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 #include "history/Draw.h"
 
@@ -30,4 +31,15 @@ inline std::array<std::uint8_t, 5> FiveNumbers(const Draw& draw) {
   std::array<std::uint8_t, 5> five{};
   std::copy_n(draw.numbers.begin(), 5, five.begin());
   return five;
+}
+
+// `count` draws of five consecutive numbers, the k-th from (k * stride) % 26 + 1:
+// every draw valid, neighbours different.
+inline std::vector<Draw> ConsecutiveDraws(int count, int stride) {
+  std::vector<Draw> archive;
+  for (int i = 0; i < count; ++i) {
+    const int s = (i * stride) % 26 + 1;
+    archive.push_back(MakeDraw(s, s + 1, s + 2, s + 3, s + 4));
+  }
+  return archive;
 }
