@@ -9,7 +9,9 @@
 
 #include "history/GameCalendar.h"
 #include "store/DrawStore.h"
+#include "tests/support/Pixels.h"
 #include "tests/views/GameViewsFixture.h"
+#include "window/Palette.h"
 #include "window/Primitives.h"
 
 using namespace game_views;
@@ -234,6 +236,23 @@ TEST(GameDatePaths, ABonusIsChosenFromItsPoolOnceTheDrawnNumbersAreFull) {
       EXPECT_EQ(env.state.EntryValid, full);
       EXPECT_EQ(env.state.EntryValid, IsValidGameDraw(c.game, entry));
     }
+  }
+}
+
+// A drawing without the tested number lowers the trend line by one pixel in every
+// game, however the game's steps are scaled: forty misses from the zero line at
+// y = 220 end at y = 260, one pixel to the right for each.
+TEST(GameDatePaths, TheTrendLineFallsOnePixelForEachDrawingWithoutTheNumber) {
+  for (const Game& game : TestGames()) {
+    SCOPED_TRACE(game.name);
+    DrawHistory history = TestHistoryOf(game, 60);
+    for (Draw& draw : history.DrawArchive)
+      for (int k = 0; k < game.numbers; ++k) draw.numbers[k] = static_cast<std::uint8_t>(k + 1);
+    GameSession session(game, Shapes[0]);
+    session.env.state.History =
+        HistoryFromArchive(history.DrawArchive, history.Calendar, history.Origin);
+    ASSERT_TRUE(session.Follow({TrendGraphButton, Command::OpenSecondLevel}));
+    EXPECT_EQ(PixelOf(session.env.Top(), 7 + 40, 220 + 40), Palette::Red);
   }
 }
 
