@@ -24,8 +24,11 @@ struct Draw {
   std::array<std::uint8_t, MaxBonus> bonus{};
   std::uint8_t bonusCount = 0;
 
-  constexpr std::span<const std::uint8_t> Numbers() const { return {numbers.data(), count}; }
-  constexpr std::span<const std::uint8_t> Bonus() const { return {bonus.data(), bonusCount}; }
+  constexpr std::span<const std::uint8_t> Numbers() const& { return {numbers.data(), count}; }
+  constexpr std::span<const std::uint8_t> Bonus() const& { return {bonus.data(), bonusCount}; }
+  // A span of a temporary draw would outlive it (a range-for over one does).
+  std::span<const std::uint8_t> Numbers() const&& = delete;
+  std::span<const std::uint8_t> Bonus() const&& = delete;
 
   constexpr bool Contains(int n) const {
     for (auto v : Numbers())

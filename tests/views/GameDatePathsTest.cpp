@@ -144,7 +144,8 @@ TEST(GameDatePaths, ASaveNeverGrowsAHistoryPastItsCalendarsEnd) {
   env.state.Selection.SelectedRow = 201;
   env.state.Selection.SelectedDraw = count;
   ASSERT_TRUE(env.Click(Command::OpenSecondLevel));
-  for (const std::uint8_t n : EntryFor(game).Numbers()) PressWritten(env, n, 0);
+  const Draw entry = EntryFor(game);
+  for (const std::uint8_t n : entry.Numbers()) PressWritten(env, n, 0);
   ASSERT_TRUE(env.state.EntryValid);
   ASSERT_TRUE(env.Click(Command::SaveEntry));
   EXPECT_TRUE(store.saves.empty());
