@@ -78,6 +78,12 @@ bool TicketHasBonus(const Game& game) {
   return game.bonusNumbers > 0 && game.bonusOf > 0;
 }
 
+// " + bonus" after the numbers matched, when the drawing's bonus was matched too.
+QString BonusMatchedText(int bonusMatched) {
+  if (bonusMatched == 0) return {};
+  return bonusMatched == 1 ? " + bonus" : QString(" + %1 bonus").arg(bonusMatched);
+}
+
 QString BonusIntro(const Game& game) {
   if (TicketHasBonus(game))
     return QString(" Type a ticket's %1 bonus number%2 1..%3 beside it for the bonus tiers.")
@@ -162,9 +168,13 @@ QLayout* CheckNumbersDialog::MakeEntry() {
       row.bonus->setPlaceholderText(game.bonusNumbers == 1 ? "bonus" : "bonus, bonus");
       row.bonus->setAccessibleName(QString("Bonus of ticket %1").arg(t + 1));
       row.bonus->setFixedWidth(metrics.horizontalAdvance("bonus, bonus") + 16);
+      row.bonus->installEventFilter(this);
       connect(row.bonus, &QLineEdit::textChanged, this, [this, t] {
         Mark(t);
         Update();
+      });
+      connect(row.bonus, &QLineEdit::returnPressed, this, [this, t] {
+        if (t + 1 < Tickets) rows_[t + 1].edit->setFocus(Qt::TabFocusReason);
       });
       tickets->addWidget(row.bonus, t, 2);
     }
@@ -174,7 +184,7 @@ QLayout* CheckNumbersDialog::MakeEntry() {
         metrics.horizontalAdvance(QString("99999 is not one of 1..%1").arg(game.of)));
     tickets->addWidget(label, t, 0);
     tickets->addWidget(row.edit, t, 1);
-    tickets->addWidget(row.status, t, 3);
+    tickets->addWidget(row.status, t, row.bonus != nullptr ? 3 : 2);
     connect(row.edit, &QLineEdit::textChanged, this, [this, t] {
       Mark(t);
       if (t == CurrentTicket()) ShowPad();
@@ -253,14 +263,15 @@ QLayout* CheckNumbersDialog::MakeResults() {
 bool CheckNumbersDialog::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn)
     for (int t = 0; t < Tickets; ++t)
-      if (watched == rows_[t].edit) ShowPad();
+      if (watched == rows_[t].edit || (rows_[t].bonus && watched == rows_[t].bonus)) ShowPad();
   return QDialog::eventFilter(watched, event);
 }
 
 int CheckNumbersDialog::CurrentTicket() {
   // The dialog knows its focus even where no focus event is sent, as off screen.
   for (int t = 0; t < Tickets; ++t)
-    if (rows_[t].edit == focusWidget()) current_ = t;
+    if (rows_[t].edit == focusWidget() || (rows_[t].bonus && rows_[t].bonus == focusWidget()))
+      current_ = t;
   return current_;
 }
 
@@ -365,7 +376,8 @@ void CheckNumbersDialog::Update() {
            TableItems::Text(
                QString::fromStdString(DateTextOf(DateOfArchiveDraw(history_, found.index))),
                found.index),
-           TableItems::Text(Joined(found.draw)), TableItems::Text(Joined(found.matched)),
+           TableItems::Text(Joined(found.draw)),
+           TableItems::Text(Joined(found.matched) + BonusMatchedText(found.bonusMatched)),
            TableItems::Number(QString::number(found.matched.size()),
                               static_cast<int>(found.matched.size()))});
     }

@@ -9,6 +9,7 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,14 @@ TEST_F(GameDialogs, ATicketsBonusNumberIsCheckedAgainstTheBonusDrawing) {
   const QAbstractItemModel& drawings = *dialog.findChild<QTableView*>("drawings")->model();
   // Newest first: the second drawing, matched by both tickets.
   EXPECT_EQ(drawings.index(0, 2).data().toString().toStdString(), "1, 2, 3, 10, 20 + 7");
+  std::vector<std::string> matched;  // ticket: numbers matched, as listed
+  for (int r = 0; r < drawings.rowCount(); ++r)
+    matched.push_back(
+        (drawings.index(r, 0).data().toString() + ": " + drawings.index(r, 3).data().toString())
+            .toStdString());
+  std::sort(matched.begin(), matched.end());
+  EXPECT_EQ(matched, std::vector<std::string>({"1: 1, 2, 3 + bonus", "1: 1, 2, 3, 4 + bonus",
+                                               "2: 1, 2, 3", "2: 1, 2, 3, 4, 5"}));
 }
 
 TEST_F(GameDialogs, ABonusOfTheSamePoolCountsTheTicketsOwnNumbers) {
