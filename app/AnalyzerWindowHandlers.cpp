@@ -86,8 +86,11 @@ void NumberUp(Window& window, const Message&) {
   Refresh(window);
 }
 
+// 601..600+N choose the numbers 1..N of the history's game; the items beyond are another game's.
 void ChooseNumber(Window& window, const Message& m) {
-  StateOf(window).TestedNumber = static_cast<std::int16_t>(CommandId(m) - 600);
+  const int number = CommandId(m) - Command::FirstNumberItem + 1;
+  if (number > GameOf(StateOf(window).History).of) return;
+  StateOf(window).TestedNumber = static_cast<std::int16_t>(number);
   Refresh(window);
 }
 
@@ -266,17 +269,16 @@ constexpr HandlerRow FixedRows[] = {
     {CommandMessage(Command::TestStrategy), &OpenTool},
 };
 
-constexpr int NumberItems = 30;
 constexpr std::size_t RowCount =
-    std::size(FixedRows) + NumberItems + std::size(HelpDialogs) + Command::GameItems;
+    std::size(FixedRows) + Command::NumberItems + std::size(HelpDialogs) + Command::GameItems;
 
-// The thirty "Number to Test" items, the help items and the games follow the fixed rows.
+// The seventy "Number to Test" items, the help items and the games follow the fixed rows.
 constexpr std::array<HandlerRow, RowCount> MakeRows() {
   std::array<HandlerRow, RowCount> rows{};
   std::size_t n = 0;
   for (const HandlerRow& row : FixedRows) rows[n++] = row;
-  for (int number = 1; number <= NumberItems; ++number)
-    rows[n++] = {CommandMessage(600 + number), &ChooseNumber};
+  for (int item = 0; item < Command::NumberItems; ++item)
+    rows[n++] = {CommandMessage(Command::FirstNumberItem + item), &ChooseNumber};
   for (const HelpDialog& help : HelpDialogs) rows[n++] = {CommandMessage(help.command), &ShowHelp};
   for (int game = 0; game < Command::GameItems; ++game)
     rows[n++] = {CommandMessage(Command::FirstGame + game), &PickGame};

@@ -18,19 +18,17 @@
 
 #include <set>
 
-#include "analysis/MatchOdds.h"
 #include "analysis/TicketCheck.h"
+#include "app/CheckTierRows.h"
 #include "app/NumberPad.h"
 #include "app/TableItems.h"
-#include "app/ToolTexts.h"
 #include "history/DrawCalendar.h"
 
 namespace {
 
 using Status = TicketReading::Status;
 
-// The tiers listed: k numbers matched down to 2.
-constexpr int LowestListedTier = 2;
+using CheckTierRows::LowestListedTier;
 constexpr const char* CountWords[] = {"no", "one", "two", "three", "four", "five", "six", "seven"};
 
 // "1, 7, 10, 27, 30" for the default game; k numbers spread over 1..N for another.
@@ -66,12 +64,34 @@ QString Joined(const std::vector<int>& numbers) {
   return words.join(", ");
 }
 
+// A game with a bonus drawing shows it after the numbers: "3, 11, 22, 40, 61 + 7".
 QString Joined(const Draw& draw) {
-  return Joined(std::vector<int>(draw.numbers.begin(), draw.numbers.begin() + draw.count));
+  QString text = Joined(std::vector<int>(draw.numbers.begin(), draw.numbers.begin() + draw.count));
+  if (draw.bonusCount > 0)
+    text +=
+        " + " + Joined(std::vector<int>(draw.bonus.begin(), draw.bonus.begin() + draw.bonusCount));
+  return text;
 }
 
-QString Expected(double value) {
-  return value < 1 ? QString::number(value, 'g', 2) : QString::number(value, 'f', 1);
+// The bonus numbers a ticket holds: those of a bonus drawing with a pool of its own.
+bool TicketHasBonus(const Game& game) {
+  return game.bonusNumbers > 0 && game.bonusOf > 0;
+}
+
+// " + bonus" after the numbers matched, when the drawing's bonus was matched too.
+QString BonusMatchedText(int bonusMatched) {
+  if (bonusMatched == 0) return {};
+  return bonusMatched == 1 ? " + bonus" : QString(" + %1 bonus").arg(bonusMatched);
+}
+
+QString BonusIntro(const Game& game) {
+  if (TicketHasBonus(game))
+    return QString(" Type a ticket's %1 bonus number%2 1..%3 beside it for the bonus tiers.")
+        .arg(CountWords[game.bonusNumbers])
+        .arg(game.bonusNumbers == 1 ? "" : "s")
+        .arg(game.bonusOf);
+  if (game.bonusNumbers > 0) return " The bonus tiers count the bonus numbers a ticket holds.";
+  return {};
 }
 
 QString TicketName(int ticket) {
@@ -84,6 +104,7 @@ CheckNumbersDialog::CheckNumbersDialog(const DrawHistory& history, QWidget* pare
     : QDialog(parent),
       history_(history),
       tiers_(new QStandardItemModel(this)),
+      bonusTiers_(new QStandardItemModel(this)),
       drawings_(new QStandardItemModel(this)),
       sortedDrawings_(new QSortFilterProxyModel(this)) {
   setObjectName("CheckNumbers");
@@ -94,9 +115,11 @@ CheckNumbersDialog::CheckNumbersDialog(const DrawHistory& history, QWidget* pare
   auto* intro = new QLabel(
       QString(
           "Type up to ten tickets of %1 different numbers 1..%2, or pick them with the buttons.")
-          .arg(CountWords[game.numbers])
-          .arg(game.of),
+              .arg(CountWords[game.numbers])
+              .arg(game.of) +
+          BonusIntro(game),
       this);
+  if (game.bonusNumbers > 0) intro->setWordWrap(true);
   auto* columns = new QHBoxLayout;
   columns->addLayout(MakeEntry());
   columns->addLayout(MakeResults(), 1);
@@ -139,13 +162,29 @@ QLayout* CheckNumbersDialog::MakeEntry() {
     row.edit->setFixedWidth(metrics.horizontalAdvance(widest) + 16);
     row.edit->installEventFilter(this);
     label->setBuddy(row.edit);
+    if (TicketHasBonus(game)) {
+      row.bonus = new QLineEdit(this);
+      row.bonus->setObjectName(QString("bonus%1").arg(t + 1));
+      row.bonus->setPlaceholderText(game.bonusNumbers == 1 ? "bonus" : "bonus, bonus");
+      row.bonus->setAccessibleName(QString("Bonus of ticket %1").arg(t + 1));
+      row.bonus->setFixedWidth(metrics.horizontalAdvance("bonus, bonus") + 16);
+      row.bonus->installEventFilter(this);
+      connect(row.bonus, &QLineEdit::textChanged, this, [this, t] {
+        Mark(t);
+        Update();
+      });
+      connect(row.bonus, &QLineEdit::returnPressed, this, [this, t] {
+        if (t + 1 < Tickets) rows_[t + 1].edit->setFocus(Qt::TabFocusReason);
+      });
+      tickets->addWidget(row.bonus, t, 2);
+    }
     row.status = new QLabel(this);
     row.status->setObjectName(QString("status%1").arg(t + 1));
     row.status->setMinimumWidth(
         metrics.horizontalAdvance(QString("99999 is not one of 1..%1").arg(game.of)));
     tickets->addWidget(label, t, 0);
     tickets->addWidget(row.edit, t, 1);
-    tickets->addWidget(row.status, t, 2);
+    tickets->addWidget(row.status, t, row.bonus != nullptr ? 3 : 2);
     connect(row.edit, &QLineEdit::textChanged, this, [this, t] {
       Mark(t);
       if (t == CurrentTicket()) ShowPad();
@@ -180,6 +219,16 @@ QLayout* CheckNumbersDialog::MakeResults() {
   TableItems::SetUp(*tierTable_, "Matches per ticket");
   tierTable_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
+  if (GameOf(history_).bonusNumbers > 0) {
+    bonusTierTable_ = new QTableView(this);
+    bonusTierTable_->setObjectName("bonusTiers");
+    bonusTierTable_->setModel(bonusTiers_);
+    TableItems::SetUp(*bonusTierTable_, "Matches per ticket with the bonus");
+    const int rows = std::min(CheckTierRows::BonusTierCount(GameOf(history_)), 8);
+    bonusTierTable_->setMinimumHeight(bonusTierTable_->verticalHeader()->defaultSectionSize() *
+                                      (rows + 1));
+  }
+
   auto* drawingsTitle = new QLabel("Drawings that matched 3 or more numbers:", this);
   auto* sortLabel = new QLabel("S&ort by:", this);
   sort_ = new QComboBox(this);
@@ -205,6 +254,7 @@ QLayout* CheckNumbersDialog::MakeResults() {
   auto* results = new QVBoxLayout;
   results->addWidget(summary_);
   results->addWidget(tierTable_);
+  if (bonusTierTable_ != nullptr) results->addWidget(bonusTierTable_);
   results->addLayout(sortRow);
   results->addWidget(drawingTable_, 1);
   return results;
@@ -213,20 +263,22 @@ QLayout* CheckNumbersDialog::MakeResults() {
 bool CheckNumbersDialog::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn)
     for (int t = 0; t < Tickets; ++t)
-      if (watched == rows_[t].edit) ShowPad();
+      if (watched == rows_[t].edit || (rows_[t].bonus && watched == rows_[t].bonus)) ShowPad();
   return QDialog::eventFilter(watched, event);
 }
 
 int CheckNumbersDialog::CurrentTicket() {
   // The dialog knows its focus even where no focus event is sent, as off screen.
   for (int t = 0; t < Tickets; ++t)
-    if (rows_[t].edit == focusWidget()) current_ = t;
+    if (rows_[t].edit == focusWidget() || (rows_[t].bonus && rows_[t].bonus == focusWidget()))
+      current_ = t;
   return current_;
 }
 
 void CheckNumbersDialog::Mark(int ticket) {
   TicketRow& row = rows_[ticket];
   row.reading = ReadTicket(row.edit->text().toStdString(), GameOf(history_));
+  if (row.bonus != nullptr) ReadBonus(row);
   const bool invalid = row.reading.status == Status::Invalid;
   QString status;
   switch (row.reading.status) {
@@ -307,24 +359,13 @@ void CheckNumbersDialog::Update() {
     summary += " Left out until it is complete and correct: " + leftOut.join(", ") + ".";
   summary_->setText(summary);
 
-  tiers_->clear();
-  QStringList headers{"Matched", "Odds", "Expected"};
-  for (int t : checked) headers << QString("Ticket %1").arg(t + 1);
-  tiers_->setHorizontalHeaderLabels(headers);
   std::vector<TicketCheck> checks;
   for (int t : checked) checks.push_back(CheckTicket(history_, rows_[t].reading.ticket));
   const Game& game = GameOf(history_);
   const int numbers = game.numbers;
-  for (int k = numbers; k >= LowestListedTier; --k) {
-    const double against = MatchOddsAgainst(k, numbers, game.of);
-    const double expected = drawings * MatchProbability(k, numbers, game.of);
-    QList<QStandardItem*> row{TableItems::Text(QString("%1 of %2").arg(k).arg(numbers)),
-                              TableItems::Number(ToolTexts::OddsText(against), against),
-                              TableItems::Number(Expected(expected), expected)};
-    for (const TicketCheck& check : checks)
-      row << TableItems::Number(QString::number(check.matches[k]), check.matches[k]);
-    tiers_->appendRow(row);
-  }
+  CheckTierRows::FillTiers(*tiers_, game, drawings, checked, checks);
+  if (bonusTierTable_ != nullptr)
+    CheckTierRows::FillBonusTiers(*bonusTiers_, game, drawings, checked, checks);
 
   drawings_->removeRows(0, drawings_->rowCount());
   for (std::size_t c = 0; c < checks.size(); ++c)
@@ -335,11 +376,13 @@ void CheckNumbersDialog::Update() {
            TableItems::Text(
                QString::fromStdString(DateTextOf(DateOfArchiveDraw(history_, found.index))),
                found.index),
-           TableItems::Text(Joined(found.draw)), TableItems::Text(Joined(found.matched)),
+           TableItems::Text(Joined(found.draw)),
+           TableItems::Text(Joined(found.matched) + BonusMatchedText(found.bonusMatched)),
            TableItems::Number(QString::number(found.matched.size()),
                               static_cast<int>(found.matched.size()))});
     }
   tierTable_->resizeColumnsToContents();
+  if (bonusTierTable_ != nullptr) bonusTierTable_->resizeColumnsToContents();
   drawingTable_->resizeColumnsToContents();
   // A row a tier and the scroll bar that many tickets need.
   tierTable_->setFixedHeight(
@@ -351,4 +394,21 @@ void CheckNumbersDialog::Update() {
 void CheckNumbersDialog::Sort() {
   const SortChoice& choice = SortChoices[std::max(0, sort_->currentIndex())];
   drawingTable_->sortByColumn(choice.column, choice.order);
+}
+
+void CheckNumbersDialog::ReadBonus(TicketRow& row) {
+  const Game& game = GameOf(history_);
+  const std::string text = row.bonus->text().toStdString();
+  const TicketReading bonus = ReadTicketBonus(text, game, row.reading.ticket);
+  // Without its bonus numbers a ticket is checked on its numbers alone.
+  if (bonus.status == Status::Empty) return;
+  if (bonus.status == Status::Invalid && row.reading.status != Status::Invalid) {
+    row.reading.status = Status::Invalid;
+    row.reading.problem = "bonus: " + bonus.problem;
+  } else if (bonus.status == Status::Incomplete && row.reading.status == Status::Complete) {
+    row.reading.status = Status::Incomplete;
+    row.reading.problem = "bonus: " + bonus.problem;
+  } else if (bonus.status == Status::Complete && row.reading.status == Status::Complete) {
+    row.reading.ticket = bonus.ticket;
+  }
 }

@@ -27,6 +27,8 @@ class CheckNumbersDialog : public QDialog {
 
   // Ticket 0..9.
   QLineEdit* Ticket(int ticket) const { return rows_[ticket].edit; }
+  // The bonus numbers of ticket 0..9, for a game whose bonus has a pool of its own; else nullptr.
+  QLineEdit* Bonus(int ticket) const { return rows_[ticket].bonus; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,6 +36,7 @@ class CheckNumbersDialog : public QDialog {
  private:
   struct TicketRow {
     QLineEdit* edit = nullptr;
+    QLineEdit* bonus = nullptr;
     QLabel* status = nullptr;
     TicketReading reading;
   };
@@ -41,6 +44,8 @@ class CheckNumbersDialog : public QDialog {
   QLayout* MakeEntry();
   QLayout* MakeResults();
   void Mark(int ticket);
+  // Adds the bonus numbers typed to the ticket read, or what is wrong with them.
+  void ReadBonus(TicketRow& row);
   // The ticket that has the focus, or the one that had it last.
   int CurrentTicket();
   void Pick(int number);
@@ -52,11 +57,13 @@ class CheckNumbersDialog : public QDialog {
   std::array<TicketRow, Tickets> rows_{};
   int current_ = 0;
   QStandardItemModel* tiers_;
+  QStandardItemModel* bonusTiers_;
   QStandardItemModel* drawings_;
   QSortFilterProxyModel* sortedDrawings_;
   NumberPad* pad_ = nullptr;
   QLabel* summary_ = nullptr;
   QTableView* tierTable_ = nullptr;
+  QTableView* bonusTierTable_ = nullptr;  // a game with a bonus drawing only
   QComboBox* sort_ = nullptr;
   QTableView* drawingTable_ = nullptr;
 };

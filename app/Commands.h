@@ -18,6 +18,11 @@ inline constexpr int EightDrawsBack = 1023;
 inline constexpr int EightDrawsAhead = 1024;
 inline constexpr int FirstEnteredDraw = 1025;
 inline constexpr int LastEnteredDraw = 1026;
+// The views' "Number to Test" items: 601..600+N choose 1..N of a game of 1..N (N <= 70).
+inline constexpr int FirstNumberItem = 601;
+inline constexpr int NumberItems = 70;
+// The Skipping Habit Table's "Draws to Test" item of the whole history.
+inline constexpr int WholeHistoryWindow = 106;
 // The items of their "Go Back" and "Go Forward" menus.
 inline constexpr int GoBack100 = 301;
 inline constexpr int GoBack200 = 302;

@@ -32,13 +32,37 @@ constexpr Item Numbers3[] = {{"15", 615}, {"16", 616}, {"17", 617}, {"18", 618},
                              {"19", 619}, {"20", 620}, {"21", 621}};
 constexpr Item Numbers4[] = {{"22", 622}, {"23", 623}, {"24", 624}, {"25", 625},
                              {"26", 626}, {"27", 627}, {"28", 628}};
-constexpr Item Numbers5[] = {{"29", 629}, {"30", 630}};
-constexpr Item NumberRows[] = {
+constexpr Item Numbers5[] = {{"29", 629}, {"30", 630}, {"31", 631}, {"32", 632},
+                             {"33", 633}, {"34", 634}, {"35", 635}};
+constexpr Item Numbers6[] = {{"36", 636}, {"37", 637}, {"38", 638}, {"39", 639},
+                             {"40", 640}, {"41", 641}, {"42", 642}};
+constexpr Item Numbers7[] = {{"43", 643}, {"44", 644}, {"45", 645}, {"46", 646},
+                             {"47", 647}, {"48", 648}, {"49", 649}};
+constexpr Item Numbers8[] = {{"50", 650}, {"51", 651}, {"52", 652}, {"53", 653},
+                             {"54", 654}, {"55", 655}, {"56", 656}};
+constexpr Item Numbers9[] = {{"57", 657}, {"58", 658}, {"59", 659}, {"60", 660},
+                             {"61", 661}, {"62", 662}, {"63", 663}};
+constexpr Item Numbers10[] = {{"64", 664}, {"65", 665}, {"66", 666}, {"67", 667},
+                              {"68", 668}, {"69", 669}, {"70", 670}};
+// Every game's rows of seven, 1..70; Little Lotto's menu shows the first 30.
+constexpr Item AllNumberRows[] = {
     {"   1    2    3    4    5    6    7", 0, Numbers1},
     {"   8    9  10  11  12  13  14", 0, Numbers2},
     {" 15  16  17  18  19  20  21", 0, Numbers3},
     {" 22  23  24  25  26  27  28", 0, Numbers4},
-    {" 29  30", 0, Numbers5},
+    {" 29  30  31  32  33  34  35", 0, Numbers5},
+    {" 36  37  38  39  40  41  42", 0, Numbers6},
+    {" 43  44  45  46  47  48  49", 0, Numbers7},
+    {" 50  51  52  53  54  55  56", 0, Numbers8},
+    {" 57  58  59  60  61  62  63", 0, Numbers9},
+    {" 64  65  66  67  68  69  70", 0, Numbers10},
+};
+constexpr Item NumberRows[] = {
+    AllNumberRows[0],
+    AllNumberRows[1],
+    AllNumberRows[2],
+    AllNumberRows[3],
+    {" 29  30", 0, std::span(Numbers5).first(2)},
 };
 constexpr Item NumberToTest{"Number to Test", 0, NumberRows};
 
@@ -111,6 +135,10 @@ constexpr Item RandomnessPopup[] = {{"Randomness Test...", 2002}};
 constexpr std::array Popups = {MenuResource{"popup_randomness", RandomnessPopup}};
 
 }  // namespace
+
+std::span<const MenuItemResource> NumberRowsTo70() {
+  return AllNumberRows;
+}
 
 const MenuResource* FindMenuResource(std::string_view name) {
   for (const MenuResource& menu : Menus)

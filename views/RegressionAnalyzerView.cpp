@@ -6,6 +6,7 @@
 
 #include "analysis/Regression.h"
 #include "app/Commands.h"
+#include "app/ViewMenu.h"
 #include "history/Game.h"
 #include "views/ViewParts.h"
 #include "window/Palette.h"
@@ -79,7 +80,7 @@ RegressionAnalyzerView::RegressionAnalyzerView(AnalyzerWindow& parent, const std
   State().ViewState = 2;
   AddButtons(ViewButtons);
   State().WindowChoice = 1;
-  SetMenu("menu2");
+  SetMenu(ViewMenu("menu2", State().History));
 }
 
 void RegressionAnalyzerView::Paint(DeviceContext& dc) {

@@ -7,6 +7,7 @@
 
 #include "analysis/SkipCounts.h"
 #include "app/Commands.h"
+#include "app/ViewMenu.h"
 #include "history/DrawCalendar.h"
 #include "history/DrawHistory.h"
 #include "window/Palette.h"
@@ -72,7 +73,7 @@ SkippingHabitView::SkippingHabitView(AnalyzerWindow& parent, const std::string& 
   State().ViewState = 9;
   AddButtons(ViewButtons);
   State().WindowChoice = 1;
-  SetMenu("menu9");
+  SetMenu(ViewMenu("menu9", State().History));
 }
 
 void SkippingHabitView::Paint(DeviceContext& dc) {

@@ -8,6 +8,7 @@
 
 #include "analysis/Trend.h"
 #include "app/Commands.h"
+#include "app/ViewMenu.h"
 #include "history/DrawCalendar.h"
 #include "window/Palette.h"
 #include "window/Primitives.h"
@@ -70,7 +71,7 @@ TrendGraphView::TrendGraphView(AnalyzerWindow& parent, const std::string& title)
     : AnalyzerWindow(parent, title) {
   State().ViewState = ThisViewState;
   AddButtons(ButtonTable);
-  SetMenu("menu_2");
+  SetMenu(ViewMenu("menu_2", State().History));
 }
 
 void TrendGraphView::Paint(DeviceContext& dc) {
