@@ -7,6 +7,7 @@
 
 #include "app/AnalyzerApp.h"
 #include "history/DrawCalendar.h"
+#include "history/DrawHistory.h"
 #include "store/CsvDrawStore.h"
 #include "store/DrawStore.h"
 #include "store/EmbeddedHistory.h"
@@ -165,8 +166,8 @@ void ExportResults(AnalyzerApp& app, Window& mainWindow) {
                  const int last = history.DrawCount - 1;
                  Tell(main, "Export Results",
                       "Exported " + std::to_string(history.DrawCount) + " draws to " + answer.path +
-                          "; the last is " + DateTextOf(DateOfDraw(last)) + " (" +
-                          IsoDateOfDraw(last) + ").");
+                          "; the last is " + DateTextOf(DateOfArchiveDraw(history, last)) + " (" +
+                          IsoDrawingText(CalendarOf(history), history.Origin + last) + ").");
                });
 }
 

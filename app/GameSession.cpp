@@ -68,7 +68,7 @@ void GameSession::Adopt(AnalyzerApp& app, const Game& game, OpenedHistory opened
   // What belonged to the other game's numbers and dates starts afresh.
   state.Selection = {};
   if (state.TestedNumber > game.of) state.TestedNumber = 1;
-  if (state.Clock) state.RandomSet = MakeRandomSet(state.Clock());
+  if (state.Clock) state.RandomSet = MakeRandomSet(state.Clock(), game);
   if (use_ == Use::Program)
     if (std::optional<std::string> error = registry_.RecordUse(game.id))
       state.ActionFailure = *error;

@@ -1,6 +1,7 @@
 #include "app/GuiMain.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "app/RunningCopyChannel.h"
 #include "app/SingleInstanceLock.h"
 #include "app/StartUp.h"
+#include "app/StoreLocation.h"
 
 namespace {
 
@@ -124,6 +126,17 @@ int RunGui(int argc, char** argv, std::span<const ViewEntry> views) {
     return 0;
   }
 
+  // A game with no drawings yet is started from Little Lotto, whose Game menu
+  // then offers the game's first import.
+  std::error_code noStore;
+  if (!historyPath && !(game == LittleLotto()) &&
+      !std::filesystem::exists(DefaultStorePath(game), noStore)) {
+    std::fprintf(stderr,
+                 "drawlens: there are no drawings of %s yet; Drawlens opens Little Lotto. Choose "
+                 "%s in Data > Game to import its first results.\n",
+                 game.name.c_str(), game.name.c_str());
+    game = LittleLotto();
+  }
   std::optional<OpenedHistory> opened = HistoryToWorkOn(historyPath, &OfferSampleHistory, game);
   if (!opened) return 1;
   // The game's own store is open: it is the game to open with next time.

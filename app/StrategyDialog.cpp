@@ -112,7 +112,7 @@ void StrategyDialog::Update() {
   seed_->setEnabled(strategy == Strategy::Random);
   const Backtest result =
       RunBacktest(history_, strategy, window, static_cast<std::uint32_t>(seed_->value()));
-  summary_->setText(ToolTexts::StrategySentence(result, strategy, window));
+  summary_->setText(ToolTexts::StrategySentence(result, strategy, window, history_.DrawCount));
   model_->removeRows(0, model_->rowCount());
   for (int k = 0; k <= result.numbers; ++k)
     model_->appendRow(

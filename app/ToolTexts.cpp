@@ -113,13 +113,13 @@ QString RandomnessSentence(const RandomnessTest& test, int window, const DrawHis
          OneIn(test.highest, test.drawn) + " chance in each drawing.";
 }
 
-QString StrategySentence(const Backtest& result, Strategy strategy, int window) {
+QString StrategySentence(const Backtest& result, Strategy strategy, int window, int historyDraws) {
   if (!result.meanMatches)
     return QString(
                "There are not enough draws to test this: it needs %1 draws before a drawing, "
                "and the history holds %2.")
         .arg(result.firstDrawing)
-        .arg(result.firstDrawing + result.drawings);
+        .arg(historyDraws >= 0 ? historyDraws : result.firstDrawing + result.drawings);
   const QString matched =
       QString("%1 matched %2 numbers per drawing in %3 drawings; chance alone gives %4.")
           .arg(Picking(strategy, window, result.numbers),

@@ -24,6 +24,8 @@ QString Figure(double value);
 QString RandomnessSentence(const RandomnessTest& test, int window,
                            const DrawHistory* history = nullptr);
 // What picking by a strategy gave against chance.
-QString StrategySentence(const Backtest& result, Strategy strategy, int window);
+// `historyDraws`: how many draws the tested history holds; by default as many as the test reached.
+QString StrategySentence(const Backtest& result, Strategy strategy, int window,
+                         int historyDraws = -1);
 
 }  // namespace ToolTexts

@@ -85,7 +85,7 @@ bool NavigateArchive(DateSelection& s, DateStep step) {
       break;
     }
   }
-  s.SelectedDraw = static_cast<std::int16_t>(next);
+  s.SelectedDraw = next;
   return true;
 }
 
@@ -114,8 +114,8 @@ bool NavigateEntryRows(DateSelection& s, DateStep step, int maximumDraws) {
       // No "First Entered Draw" button and no "Go" menus on this path.
       return false;
   }
-  s.SelectedRow = static_cast<std::int16_t>(row);
-  s.SelectedDraw = static_cast<std::int16_t>(s.EntryDrawCount - NextRow + row);
+  s.SelectedRow = row;
+  s.SelectedDraw = s.EntryDrawCount - NextRow + row;
   return true;
 }
 
@@ -132,17 +132,17 @@ DateSelection InitialSelection(SelectionStart start, int drawCount) {
   // saved a moment ago can be charted at once.
   switch (start) {
     case SelectionStart::LastDraw:
-      s.SelectedRow = static_cast<std::int16_t>(drawCount);
-      s.SelectedDraw = static_cast<std::int16_t>(s.SelectedRow - 1);
+      s.SelectedRow = drawCount;
+      s.SelectedDraw = s.SelectedRow - 1;
       break;
     case SelectionStart::FirstDraw:
-      s.SelectedRow = static_cast<std::int16_t>(drawCount);
+      s.SelectedRow = drawCount;
       s.SelectedDraw = 0;
       break;
     case SelectionStart::LastEnteredDraw:
       s.SelectedRow = LastEnteredRow;
-      s.EntryDrawCount = static_cast<std::int16_t>(drawCount);
-      s.SelectedDraw = static_cast<std::int16_t>(drawCount - 1);
+      s.EntryDrawCount = drawCount;
+      s.SelectedDraw = drawCount - 1;
       break;
   }
   return s;

@@ -9,6 +9,14 @@ constexpr std::array<const char*, 8> CountWords{"no",   "one",  "two", "three",
                                                 "four", "five", "six", "seven"};
 constexpr std::array<const char*, 7> ShortDayNames{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
+std::string FoldedName(const std::string& name) {
+  std::string folded;
+  for (char c : name)
+    if (c != ' ' && c != '-' && c != '.')
+      folded += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return folded;
+}
+
 std::string IsoText(const CivilDate& date) {
   char text[16];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
@@ -119,6 +127,11 @@ std::optional<std::string> CheckGame(const Game& game) {
     for (const std::string& drawing : period.drawings)
       if (drawing.empty() || drawing.size() > 20)
         return "every drawing of the day needs a name of at most 20 characters.";
+    // Results files name a drawing in any case and with or without blanks, dashes and dots.
+    for (std::size_t d = 0; d < period.drawings.size(); ++d)
+      for (std::size_t e = d + 1; e < period.drawings.size(); ++e)
+        if (FoldedName(period.drawings[d]) == FoldedName(period.drawings[e]))
+          return "two drawings of the day are named \"" + period.drawings[e] + "\".";
     if (p == 0 && !(period.from == game.first))
       return "the first period starts on the first drawing's date.";
     if (p > 0 && DaysFromCivil(period.from) <= DaysFromCivil(game.periods[p - 1].from))

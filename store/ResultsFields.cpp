@@ -57,7 +57,7 @@ constexpr std::array<std::string_view, 6> NumberPrefixes{"n",   "number", "ball"
 constexpr std::array<std::string_view, 9> BonusNames{"bonus",     "bonusball",  "bonusnumber",
                                                      "powerball", "pb",         "megaball",
                                                      "luckystar", "luckystars", "stars"};
-constexpr std::array<std::string_view, 3> BonusPrefixes{"star", "luckystar", "bonus"};
+constexpr std::array<std::string_view, 4> BonusPrefixes{"star", "luckystar", "bonus", "b"};
 constexpr std::array<std::string_view, 4> DrawingNames{"drawtime", "drawing", "session", "draw"};
 constexpr std::array<std::string_view, 3> GameNames{"game", "gamename", "lottery"};
 

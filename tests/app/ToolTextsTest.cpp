@@ -89,6 +89,9 @@ TEST(ToolTexts, TheStrategySentenceComparesWithChanceAndNeverClaimsAnEdgeWithout
   EXPECT_EQ(ToolTexts::StrategySentence(ResultOf(0, 0, std::nullopt), Strategy::Overdue, 1),
             "There are not enough draws to test this: it needs 200 draws before a drawing, and "
             "the history holds 200.");
+  EXPECT_EQ(ToolTexts::StrategySentence(ResultOf(0, 0, std::nullopt), Strategy::Overdue, 1, 37),
+            "There are not enough draws to test this: it needs 200 draws before a drawing, and "
+            "the history holds 37.");
 }
 
 }  // namespace

@@ -20,9 +20,9 @@ DateSelection ChartPath(int draw) {
 // Data-entry selection on `row` for a history of `drawCount` draws.
 DateSelection EntryPath(int row, int drawCount = StoredDrawCount) {
   DateSelection s;
-  s.EntryDrawCount = static_cast<std::int16_t>(drawCount);
-  s.SelectedRow = static_cast<std::int16_t>(row);
-  s.SelectedDraw = static_cast<std::int16_t>(drawCount - 201 + row);
+  s.EntryDrawCount = drawCount;
+  s.SelectedRow = row;
+  s.SelectedDraw = drawCount - 201 + row;
   return s;
 }
 
@@ -63,6 +63,9 @@ const InitialCase InitialCases[] = {
   {"ChartOnAShorterHistory",   SelectionStart::LastDraw,        250,             249, 250,   0},
   {"GraphOnAShorterHistory",   SelectionStart::FirstDraw,       250,               0, 250,   0},
   {"EntryOnAShorterHistory",   SelectionStart::LastEnteredDraw, 250,             249, 200, 250},
+  // Four drawings a day for 30 years: more draws than 16 bits count.
+  {"ChartOnAHistoryOf40000",   SelectionStart::LastDraw,        40000,         39999, 40000,     0},
+  {"EntryOnAHistoryOf40000",   SelectionStart::LastEnteredDraw, 40000,         39999,   200, 40000},
 };
 // clang-format on
 

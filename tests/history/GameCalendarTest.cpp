@@ -100,6 +100,11 @@ TEST(Game, ADefinitionThatBreaksARuleSaysWhich) {
        },
        "not drawn on"},
       {"id with capitals", [](Game& g) { g.id = "Lotto"; }, "small letters"},
+      {"one name for two drawings",
+       [](Game& g) {
+         g.periods[0].drawings = {"Mid-day", "midday"};
+       },
+       "two drawings of the day are named \"midday\""},
   };
   for (const Case& c : cases) {
     Game game = LittleLotto();

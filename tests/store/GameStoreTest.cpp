@@ -166,6 +166,12 @@ TEST_P(GameStoreTest, AHistoryFileGivesBackTheSameHistory) {
   EXPECT_EQ(load.history->Origin, Origin);
   ExpectSameHistory(*load.history, history);
   EXPECT_EQ(WriteHistoryCsv(*load.history), text);
+  // The file an export writes opens as a history, and imports, as any results file does.
+  const std::filesystem::path exported = dir_ / "exported.csv";
+  CsvDrawStore::WriteFile(exported.string(), ExportHistoryCsv(history));
+  const HistoryLoad opened = LoadHistoryFile(exported.string(), calendar);
+  ASSERT_TRUE(opened.history) << opened.error;
+  ExpectSameHistory(*opened.history, history);
 
   // Saved to as the user's history file.
   const std::filesystem::path csv = dir_ / "history.csv";
