@@ -95,6 +95,22 @@ bool RenameOntoFreePath(const std::string& from, const std::string& to) {
   return true;
 }
 
+// Replaces the first version's table of draws, its packed copy and their
+// triggers with the tables of the version that records the game, in the
+// caller's transaction; the draws are left to be written.
+bool MoveToGameVersion(sqlite3* db, const DrawHistory& history, int& rc) {
+  const std::string setVersion =
+      "PRAGMA user_version = " + std::to_string(StoreFormat::GameVersion);
+  if (!Exec(db,
+            "DROP TRIGGER IF EXISTS draws_packed_on_insert; DROP TRIGGER IF EXISTS "
+            "draws_packed_on_update; DROP TRIGGER IF EXISTS draws_packed_on_delete; DROP TABLE "
+            "IF EXISTS draws_packed; DROP TABLE draws",
+            rc))
+    return false;
+  rc = CreateStoreTables(db, history);
+  return rc == SQLITE_OK && Exec(db, setVersion.c_str(), rc);
+}
+
 }  // namespace
 
 SqliteDrawStore::Opened SqliteDrawStore::Open(const std::string& path, Access access,
@@ -306,12 +322,10 @@ std::optional<std::string> SqliteDrawStore::Replace(const DrawHistory& history,
   if (std::optional<std::string> difference = RuleDifference(game, GameOf(history)))
     return failed + "it holds the drawings of " + game.name + ", and the history's game " +
            GameOf(history).name + " differs from it in " + *difference + ".";
-  // A later Drawlens moves such a store on; this one keeps the version it was made with.
-  if (version_ < StoreFormat::GameVersion && history.Origin != 0)
-    return failed + "it is a store of version 1, which holds " + game.name +
-           "'s drawings only from the game's first drawing on " + IsoDate(calendar_->DateOf(0)) +
-           ", and this history starts on " + IsoDate(calendar_->DateOf(history.Origin)) +
-           "; give the drawings from then on, or keep the history in a new store.";
+  // A store of the first version holds draws only from the game's first drawing:
+  // a history that starts later moves it to the version that records where it
+  // starts, in the transaction of the write.
+  const bool moves = version_ < StoreFormat::GameVersion && history.Origin != 0;
   if (readOnly_) return failed + *readOnly_;
   int rc = SQLITE_OK;
   if (!Exec(db_, "BEGIN IMMEDIATE", rc)) return failed + StoreFailureReason(rc, db_) + ".";
@@ -327,7 +341,7 @@ std::optional<std::string> SqliteDrawStore::Replace(const DrawHistory& history,
       Exec(db_, "ROLLBACK", rc);
       return failed + *error;
     }
-  bool written = Exec(db_, "DELETE FROM draws", rc);
+  bool written = moves ? MoveToGameVersion(db_, history, rc) : Exec(db_, "DELETE FROM draws", rc);
   if (written) {
     rc = InsertDraws(db_, game, history.DrawArchive, history.Origin);
     written = rc == SQLITE_DONE;
@@ -345,6 +359,7 @@ std::optional<std::string> SqliteDrawStore::Replace(const DrawHistory& history,
   // own commit does not move it.
   const std::optional<std::int64_t> version = written ? DataVersion(db_) : std::nullopt;
   if (written && why.empty() && Exec(db_, "COMMIT", rc)) {
+    if (moves) version_ = StoreFormat::GameVersion;
     archive_ = history.DrawArchive;
     origin_ = history.Origin;
     seenVersion_ = version;

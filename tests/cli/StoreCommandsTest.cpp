@@ -131,17 +131,15 @@ TEST_F(StoreCommandsTest, AnImportMayStartAtAnyDrawingAndAnUpdateAddsTheNextOnes
   ASSERT_EQ(exported.exitCode, 0) << exported.err;
   EXPECT_EQ(exported.out, WriteHistoryCsv(drawings(17, 55)));
 
-  // The user's store of the first version keeps its history from the game's first drawing.
+  // The user's store of the first version takes a history that starts later, and
+  // records where it starts from then on.
   fs::create_directories(userStore_.parent_path());
   ASSERT_TRUE(SqliteDrawStore::Create(userStore_.string(), EmbeddedHistory()).store);
-  const std::string before = FileBytes(userStore_);
-  ProgramRun refused = Drawlens({"import", mid.string()});
-  EXPECT_EQ(refused.exitCode, 1);
-  EXPECT_NE(refused.err.find("it is a store of version 1, which holds Little Lotto's drawings only "
-                             "from the game's first drawing on 1994-10-28"),
-            std::string::npos)
-      << refused.err;
-  EXPECT_EQ(FileBytes(userStore_), before);
+  ProgramRun moved = Drawlens({"import", mid.string()});
+  ASSERT_EQ(moved.exitCode, 0) << moved.err;
+  ProgramRun reread = Drawlens({"export"});
+  ASSERT_EQ(reread.exitCode, 0) << reread.err;
+  EXPECT_EQ(reread.out, WriteHistoryCsv(drawings(17, 46)));
 }
 
 TEST_F(StoreCommandsTest, ImportWithOneBadLineChangesNothing) {

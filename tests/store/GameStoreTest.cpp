@@ -267,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(Games, GameStoreTest, ::testing::ValuesIn(TestGames()),
 
 class FirstVersionStoreTest : public store_tests::SqliteDrawStoreTest {};
 
-TEST_F(FirstVersionStoreTest, TheDefaultGamesHistoryFromItsFirstDrawingStaysInTheFirstVersion) {
+TEST_F(FirstVersionStoreTest, StaysInTheFirstVersionUntilAHistoryStartsLater) {
   auto created = CreateEmbedded();
   ASSERT_TRUE(created.store) << created.error;
   EXPECT_EQ(Query(path_, "PRAGMA user_version"), "1");
@@ -275,14 +275,19 @@ TEST_F(FirstVersionStoreTest, TheDefaultGamesHistoryFromItsFirstDrawingStaysInTh
   ASSERT_EQ(created.store->SaveDraw(364, store_tests::D(1, 2, 3, 4, 5)), std::nullopt);
   EXPECT_EQ(Query(path_, "PRAGMA user_version"), "1");
 
-  const std::string error =
-      created.store->ReplaceAll(TestHistoryOf(LittleLotto(), 30, Origin)).value_or("");
-  EXPECT_NE(error.find("it is a store of version 1, which holds Little Lotto's drawings only from "
-                       "the game's first drawing on 1994-10-28, and this history starts on " +
-                       IsoDateOfDraw(Origin)),
-            std::string::npos)
-      << error;
+  // A history that starts later moves it to the version that records its start.
+  const DrawHistory later = TestHistoryOf(LittleLotto(), 30, Origin);
+  ASSERT_EQ(created.store->ReplaceAll(later), std::nullopt);
+  EXPECT_EQ(Query(path_, "PRAGMA user_version"), "2");
+  ASSERT_EQ(created.store->SaveDraw(30, store_tests::D(1, 2, 3, 4, 5)), std::nullopt);
   created.store.reset();
+  const auto reopened = SqliteDrawStore::Open(path_.string());
+  ASSERT_TRUE(reopened.history) << reopened.error;
+  EXPECT_EQ(reopened.history->Origin, Origin);
+  std::vector<Draw> expected = later.DrawArchive;
+  expected.push_back(store_tests::D(1, 2, 3, 4, 5));
+  EXPECT_TRUE(reopened.history->DrawArchive == expected);
+  EXPECT_EQ(Query(path_, "PRAGMA integrity_check"), "ok");
 
   const Game other = TestGames()[1];
   const auto refused =
