@@ -1,44 +1,53 @@
 #include "app/SingleInstanceLock.h"
 
-#include <QDateTime>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringList>
+#include <QSysInfo>
+
+#include <string>
 
 namespace {
-// A lock file whose owner cannot be read is taken over only when it is this
-// old, so a copy that is just writing its lock is not mistaken for a crash.
-constexpr qint64 UnreadableLockAgeMs = 5000;
+// What the holder writes into its lock file, for the message of another that
+// finds it held: its process id, its name and its host, a line each.
+std::string HolderLines() {
+  // The program's file name, as a process list shows it.
+  QString name = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).fileName();
+  if (name.isEmpty()) name = QCoreApplication::applicationName();
+  if (name.isEmpty()) name = QStringLiteral("drawlens");
+  return (QString::number(QCoreApplication::applicationPid()) + '\n' + name + '\n' +
+          QSysInfo::machineHostName() + '\n')
+      .toStdString();
+}
 }  // namespace
 
-SingleInstanceLock::SingleInstanceLock(const QString& path) : lock_(path) {
-  // A running copy keeps its lock for hours; only a dead owner makes it stale.
-  lock_.setStaleLockTime(0);
-}
+SingleInstanceLock::SingleInstanceLock(const QString& path) : lock_(path.toStdString()) {}
 
 SingleInstanceLock::Result SingleInstanceLock::Acquire() {
-  if (lock_.tryLock(0)) return Result::Acquired;
-  if (lock_.error() != QLockFile::LockFailedError) return Result::Unavailable;
-  // QLockFile already takes over a lock whose process is gone; what is left is
-  // a live owner, or a lock file too damaged to name one.
-  qint64 pid = 0;
-  QString host, application;
-  if (lock_.getLockInfo(&pid, &host, &application)) return Result::HeldByAnother;
-  const QString path = QFileInfo(lock_.fileName()).absoluteFilePath();
-  const QDateTime written = QFileInfo(path).lastModified();
-  if (written.isValid() && written.msecsTo(QDateTime::currentDateTime()) < UnreadableLockAgeMs)
-    return Result::HeldByAnother;
-  lock_.removeStaleLockFile();
-  if (lock_.tryLock(0)) return Result::Acquired;
-  return lock_.error() == QLockFile::LockFailedError ? Result::HeldByAnother : Result::Unavailable;
+  if (IsHeld()) return Result::Acquired;
+  switch (lock_.TryLock(HolderLines())) {
+    case KernelFileLock::Result::Acquired:
+      return Result::Acquired;
+    case KernelFileLock::Result::HeldByAnother:
+      return Result::HeldByAnother;
+    case KernelFileLock::Result::Unavailable:
+      break;
+  }
+  return Result::Unavailable;
 }
 
 QString SingleInstanceLock::Holder() const {
-  qint64 pid = 0;
-  QString host, application;
-  if (!lock_.getLockInfo(&pid, &host, &application)) return {};
+  const QStringList lines = QString::fromStdString(lock_.Contents()).split('\n');
+  bool isNumber = false;
+  const qint64 pid = lines.front().toLongLong(&isNumber);
+  // A holder that has not yet written its name (or a damaged file) names nobody.
+  if (!isNumber || pid <= 0) return {};
+  const QString application = lines.size() > 1 ? lines[1].trimmed() : QString();
   return QStringLiteral("%1, process %2")
-      .arg(application.isEmpty() ? "drawlens" : application)
+      .arg(application.isEmpty() ? QStringLiteral("drawlens") : application)
       .arg(pid);
 }
 

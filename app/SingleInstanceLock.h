@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 
+#include "app/KernelFileLock.h"
+
 // The rule that only one copy of the program runs: a lock file in the user's
-// runtime directory, held for the whole run. A lock whose owner is gone (a
-// crashed copy) is taken over.
+// runtime directory, held for the whole run. The kernel lets go of it when the
+// copy ends, however it ends, so a crashed copy never blocks the next one.
 class SingleInstanceLock {
  public:
   enum class Result {
@@ -17,13 +18,13 @@ class SingleInstanceLock {
   explicit SingleInstanceLock(const QString& path = DefaultPath());
 
   Result Acquire();
-  bool IsHeld() const { return lock_.isLocked(); }
-  // Who holds the lock, as "drawlens render, process 4242"; empty when that cannot be read.
+  bool IsHeld() const { return lock_.IsHeld(); }
+  // Who holds the lock, as "drawlens, process 4242"; empty when that cannot be read.
   QString Holder() const;
 
   // drawlens.lock in the user's runtime directory.
   static QString DefaultPath();
 
  private:
-  QLockFile lock_;
+  KernelFileLock lock_;
 };

@@ -9,7 +9,8 @@
 // The lock held by everything that writes a draw store or history file: the
 // program for its whole run, render from its first save, import and export
 // while they work. One lock per store, named after the store's canonical path
-// (a link and its target share it), in the user's runtime folder.
+// (a link and its target share it), in the user's runtime folder. Like the
+// one-copy lock, it ends with its holder, so a crash never leaves it behind.
 class StoreLock {
  public:
   enum class Result {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QLockFile>
 #include <QProcess>
 #include <QThread>
 
@@ -12,6 +11,7 @@
 
 #include "app/GameRegistry.h"
 #include "app/StoreLocation.h"
+#include "app/StoreLock.h"
 #include "store/SqliteDrawStore.h"
 #include "tests/support/ScratchHome.h"
 #include "tests/support/TestGames.h"
@@ -63,11 +63,7 @@ class GameStartTest : public ::testing::Test {
   // Whether a running Drawlens holds the lock of the store.
   bool StoreInUse(const fs::path& store) const {
     home_.Enter();
-    QLockFile probe(QString::fromStdString(StoreLockPath(store.string())));
-    probe.setStaleLockTime(0);
-    const bool free = probe.tryLock(0);
-    if (free) probe.unlock();
-    return !free;
+    return StoreLock(store.string()).Acquire() == StoreLock::Result::InUse;
   }
 
   std::string LastUsedInFile() const {

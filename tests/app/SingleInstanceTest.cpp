@@ -1,15 +1,15 @@
 // Only one copy of the program runs; a lock left by a crashed copy does not
-// keep the next one from starting, and a second copy brings the first to the front.
+// keep the next one from starting, whatever its file says, and a second copy
+// brings the first to the front.
 #include "app/SingleInstanceLock.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QFile>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <QThread>
 
 #include <atomic>
@@ -19,6 +19,7 @@
 
 #include "app/RunningCopyChannel.h"
 #include "tests/support/GuiTestSupport.h"
+#include "tests/support/LiveDrawlens.h"
 #include "tests/support/ScratchHome.h"
 
 namespace {
@@ -47,12 +48,11 @@ class SingleInstanceTest : public ::testing::Test {
     return *programs_.back();
   }
 
+  // The lock file names its holder only once the holder has the lock, so
+  // waiting for a name never takes the lock from a copy that is starting.
   bool WaitForLock() {
     for (int i = 0; i < 200; ++i) {
-      QLockFile probe(LockPath());
-      probe.setStaleLockTime(0);
-      if (QFile::exists(LockPath()) && !probe.tryLock(0)) return true;
-      if (probe.isLocked()) probe.unlock();
+      if (LockOwner() != 0) return true;
       QThread::msleep(50);
     }
     return false;
@@ -60,10 +60,15 @@ class SingleInstanceTest : public ::testing::Test {
 
   // The process the lock file names, 0 for none.
   qint64 LockOwner() const {
-    QLockFile probe(LockPath());
-    qint64 pid = 0;
-    QString host, application;
-    return probe.getLockInfo(&pid, &host, &application) ? pid : 0;
+    QFile file(LockPath());
+    if (!file.open(QIODevice::ReadOnly)) return 0;
+    return file.readLine().trimmed().toLongLong();
+  }
+
+  void WriteLockFile(const QByteArray& text) const {
+    QFile file(LockPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
   }
 
   // Waits until `program` holds the lock; false if it ends first.
@@ -99,17 +104,25 @@ TEST_F(SingleInstanceTest, ALockWhoseOwnerHasEndedIsTakenOver) {
   EXPECT_EQ(lock.Acquire(), SingleInstanceLock::Result::Acquired);
 }
 
-TEST_F(SingleInstanceTest, AnUnreadableLockIsTakenOverOnlyOnceItIsOld) {
-  QFile file(LockPath());
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.close();
-  EXPECT_EQ(SingleInstanceLock(LockPath()).Acquire(), SingleInstanceLock::Result::HeldByAnother);
-
-  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-  ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-60),
-                               QFileDevice::FileModificationTime));
-  file.close();
-  EXPECT_EQ(SingleInstanceLock(LockPath()).Acquire(), SingleInstanceLock::Result::Acquired);
+// Only a holder's kernel lock keeps the lock; what a file nobody holds says
+// (written a moment ago, damaged, naming a live drawlens) never does.
+TEST_F(SingleInstanceTest, ALockFileNobodyHoldsIsTakenWhateverItSays) {
+  const LiveDrawlens live(home_.Path());
+  const struct {
+    const char* left;
+    QByteArray text;
+  } cases[] = {
+      {"an empty file", ""},
+      {"a damaged file", "\x01\x02 not a lock\n"},
+      {"a live process called drawlens", QByteArray::fromStdString(live.LockText())},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.left);
+    WriteLockFile(c.text);
+    SingleInstanceLock lock(LockPath());
+    ASSERT_EQ(lock.Acquire(), SingleInstanceLock::Result::Acquired);
+    EXPECT_EQ(LockOwner(), QCoreApplication::applicationPid()) << "the holder is not named";
+  }
 }
 
 TEST_F(SingleInstanceTest, ASecondCopyEndsAtOnceWithStatusZero) {
@@ -170,16 +183,24 @@ TEST_F(SingleInstanceTest, AChannelAnswersOnlyItsOwnRequest) {
   EXPECT_EQ(raised, 1);
 }
 
+// Also when another program called drawlens got the crashed copy's process id.
 TEST_F(SingleInstanceTest, ACrashedCopyDoesNotBlockTheNextStart) {
-  QProcess& crashed = Start();
-  ASSERT_TRUE(WaitForLock());
-  crashed.kill();  // SIGKILL: no chance to remove its lock
-  ASSERT_TRUE(crashed.waitForFinished(5000));
-  ASSERT_TRUE(QFile::exists(LockPath()));
+  const LiveDrawlens live(home_.Path());
+  for (const bool reused : {false, true}) {
+    SCOPED_TRACE(reused ? "its process id reused by a live drawlens" : "as the crash left it");
+    QProcess& crashed = Start();
+    ASSERT_TRUE(WaitUntilHeldBy(crashed));
+    crashed.kill();  // SIGKILL: no chance to remove its lock
+    ASSERT_TRUE(crashed.waitForFinished(5000));
+    ASSERT_TRUE(QFile::exists(LockPath()));
+    if (reused) WriteLockFile(QByteArray::fromStdString(live.LockText()));
 
-  QProcess& next = Start();
-  EXPECT_TRUE(WaitUntilHeldBy(next)) << "the next copy ended: " << next.exitCode();
-  EXPECT_EQ(next.state(), QProcess::Running);
+    QProcess& next = Start();
+    EXPECT_TRUE(WaitUntilHeldBy(next)) << "the next copy ended: " << next.exitCode();
+    EXPECT_EQ(next.state(), QProcess::Running);
+    next.kill();
+    next.waitForFinished(5000);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Each store has a lock of its own, and the program writes a store only while
-// it holds that lock.
+// it holds that lock; the lock ends with its holder, however the holder ends.
 #include "app/StoreLock.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <thread>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/GuardedDrawStore.h"
 #include "app/HistorySource.h"
@@ -17,6 +18,8 @@
 #include "store/EmbeddedHistory.h"
 #include "store/HistoryFile.h"
 #include "store/SqliteDrawStore.h"
+#include "tests/support/HoldingChild.h"
+#include "tests/support/LiveDrawlens.h"
 #include "tests/support/ScratchHome.h"
 
 namespace fs = std::filesystem;
@@ -30,8 +33,23 @@ class StoreLockTest : public ::testing::Test {
     ASSERT_TRUE(SqliteDrawStore::Create(store_.string(), EmbeddedHistory()).store);
   }
 
+  // A process of its own that holds the lock of the store through `path`.
+  static std::unique_ptr<HoldingChild> HolderThrough(const fs::path& path) {
+    return std::make_unique<HoldingChild>([path] {
+      // Never freed: the child ends without letting go, as a crash does.
+      auto* lock = new StoreLock(path.string());
+      return lock->Acquire() == StoreLock::Result::Acquired;
+    });
+  }
+
+  std::string HolderMessage(pid_t pid) const {
+    return "it is in use by app_StoreLockTest, process " + std::to_string(pid) + " (lock " +
+           StoreLockPath(store_.string()) + "); ";
+  }
+
   ScratchHome home_;
   fs::path store_ = home_ / "history.sqlite";
+  fs::path link_ = home_ / "link.sqlite";
 };
 
 TEST_F(StoreLockTest, OneLockPerStoreSharedByEveryPathThatLeadsToIt) {
@@ -83,6 +101,52 @@ TEST_F(StoreLockTest, ARunOnAStoreHoldsItsLockFromTheStart) {
   OpenedHistory reading = OpenHistory(store_.string(), HistoryUse::ReadOnly);
   ASSERT_TRUE(reading.history) << reading.error;
   EXPECT_EQ(StoreLock(store_.string()).Acquire(), StoreLock::Result::Acquired);
+}
+
+TEST_F(StoreLockTest, AHeldLockRefusesAnotherProcessThroughEveryPathAndNamesItsHolder) {
+  fs::create_symlink(store_, link_);
+  const struct {
+    fs::path held, tried;
+  } cases[] = {{store_, store_}, {store_, link_}, {link_, store_}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.held.filename().string() + " held, " + c.tried.filename().string() + " tried");
+    auto holder = HolderThrough(c.held);
+    ASSERT_TRUE(holder->Took());
+    StoreLock second(c.tried.string());
+    ASSERT_EQ(second.Acquire(), StoreLock::Result::InUse);
+    EXPECT_EQ(second.InUseMessage().rfind(HolderMessage(holder->Pid()), 0), 0u)
+        << second.InUseMessage();
+    EXPECT_FALSE(second.IsHeld());
+  }
+}
+
+// A holder's process id may be reused by a live program called drawlens; the
+// lock file it left, which names that program, still blocks nobody.
+TEST_F(StoreLockTest, ALockLeftByAHolderThatDiedNeverBlocks) {
+  const LiveDrawlens live(home_.Path());
+  for (const bool killed : {false, true}) {
+    SCOPED_TRACE(killed ? "killed by SIGKILL" : "ended by _exit");
+    auto holder = HolderThrough(store_);
+    ASSERT_TRUE(holder->Took());
+    killed ? holder->Kill() : holder->Exit();
+    const std::string lockPath = StoreLockPath(store_.string());
+    ASSERT_TRUE(fs::exists(lockPath)) << "the holder removed its lock file";
+    std::ofstream(lockPath, std::ios::trunc) << live.LockText();
+
+    StoreLock next(store_.string());
+    ASSERT_EQ(next.Acquire(), StoreLock::Result::Acquired);
+    StoreLock after(store_.string());
+    ASSERT_EQ(after.Acquire(), StoreLock::Result::InUse);
+    EXPECT_EQ(after.InUseMessage().rfind(HolderMessage(::getpid()), 0), 0u) << after.InUseMessage();
+  }
+}
+
+TEST_F(StoreLockTest, AStoreWhoseHolderDiedIsSavedTo) {
+  HolderThrough(store_)->Kill();
+  OpenedHistory opened = OpenHistory(store_.string(), HistoryUse::Save);
+  ASSERT_TRUE(opened.store) << opened.error;
+  EXPECT_EQ(opened.store->SaveDraw(364, Draw{{1, 2, 3, 4, 5}}), std::nullopt);
+  EXPECT_EQ(SqliteDrawStore::Open(store_.string()).history->DrawCount, 365);
 }
 
 TEST_F(StoreLockTest, AHistoryFromAPipeIsReadButHasNothingToSaveTo) {

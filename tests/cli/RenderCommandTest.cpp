@@ -13,11 +13,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include "analysis/RandomSet.h"
+#include "app/SingleInstanceLock.h"
 #include "store/HistoryFile.h"
 #include "tests/support/ScratchHome.h"
 
@@ -314,8 +314,8 @@ TEST_F(RenderCommandTest, AStepThatCannotBeCarriedOutStopsTheRunAndWritesNothing
 }
 
 TEST_F(RenderCommandTest, RunsBesideARunningCopyAndLeavesTheUsersFilesAlone) {
-  QLockFile held(QString::fromStdString(home_.LockFile().string()));
-  ASSERT_TRUE(held.tryLock(0));
+  SingleInstanceLock held(QString::fromStdString(home_.LockFile().string()));
+  ASSERT_EQ(held.Acquire(), SingleInstanceLock::Result::Acquired);
   const QString png = out_.filePath("main.png");
   const Result r = Render({"--out", png});
   EXPECT_EQ(r.status, 0) << r.errors.toStdString();

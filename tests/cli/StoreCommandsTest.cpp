@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QLockFile>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
 
+#include "app/SingleInstanceLock.h"
 #include "app/StoreLock.h"
 #include "history/DrawCalendar.h"
 #include "store/EmbeddedHistory.h"
@@ -202,8 +202,8 @@ TEST_F(StoreCommandsTest, WritingRefusesTheStoreARunningDrawlensHoldsReadingGoes
   home_.Enter();
   auto held = std::make_unique<StoreLock>(userStore_.string());
   ASSERT_EQ(held->Acquire(), StoreLock::Result::Acquired);
-  QLockFile running(QString::fromStdString(home_.LockFile().string()));
-  ASSERT_TRUE(running.tryLock(0));
+  SingleInstanceLock running(QString::fromStdString(home_.LockFile().string()));
+  ASSERT_EQ(running.Acquire(), SingleInstanceLock::Result::Acquired);
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"import", csv.string()},
         std::vector<std::string>{"import", "--update", csv.string()},
