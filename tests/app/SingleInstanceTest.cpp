@@ -125,6 +125,21 @@ TEST_F(SingleInstanceTest, ALockFileNobodyHoldsIsTakenWhateverItSays) {
   }
 }
 
+// The holder empties its lock file before it names itself there; through a
+// link that would empty another file.
+TEST_F(SingleInstanceTest, ALockPathThatIsALinkIsNeitherFollowedNorTaken) {
+  const QString precious = QString::fromStdString((home_ / "precious.txt").string());
+  QFile file(precious);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("keep me\n");
+  file.close();
+  ASSERT_TRUE(QFile::link(precious, LockPath()));
+  SingleInstanceLock lock(LockPath());
+  EXPECT_EQ(lock.Acquire(), SingleInstanceLock::Result::Unavailable);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), "keep me\n");
+}
+
 TEST_F(SingleInstanceTest, ASecondCopyEndsAtOnceWithStatusZero) {
   QProcess& first = Start();
   ASSERT_TRUE(WaitForLock()) << "the first copy took no lock";

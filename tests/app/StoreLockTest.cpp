@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -139,6 +140,34 @@ TEST_F(StoreLockTest, ALockLeftByAHolderThatDiedNeverBlocks) {
     ASSERT_EQ(after.Acquire(), StoreLock::Result::InUse);
     EXPECT_EQ(after.InUseMessage().rfind(HolderMessage(::getpid()), 0), 0u) << after.InUseMessage();
   }
+}
+
+// A program the holder starts (a browser for the help, say) may outlive it; it
+// must not take the lock along.
+TEST_F(StoreLockTest, AProgramTheHolderStartedDoesNotKeepItsLock) {
+  const fs::path startedFile = home_ / "started";
+  HoldingChild holder([this, startedFile] {
+    auto* lock = new StoreLock(store_.string());  // never freed, as in a crash
+    if (lock->Acquire() != StoreLock::Result::Acquired) return false;
+    const pid_t started = ::fork();
+    if (started == 0) {
+      ::execlp("sleep", "sleep", "60", static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    std::ofstream(startedFile) << started;
+    return started > 0;
+  });
+  ASSERT_TRUE(holder.Took());
+  pid_t started = 0;
+  std::ifstream(startedFile) >> started;
+  ASSERT_GT(started, 0);
+  const struct Ender {
+    pid_t pid;
+    ~Ender() { ::kill(pid, SIGKILL); }
+  } ender{started};
+  holder.Kill();
+  ASSERT_EQ(::kill(started, 0), 0) << "the started program has ended";
+  EXPECT_EQ(StoreLock(store_.string()).Acquire(), StoreLock::Result::Acquired);
 }
 
 TEST_F(StoreLockTest, AStoreWhoseHolderDiedIsSavedTo) {
