@@ -21,13 +21,8 @@ const DrawHistory& EmbeddedHistory() {
 }
 
 bool IsSampleHistory(const DrawHistory& history) {
-  if (history.Origin != 0 || !IsLittleLotto(GameOf(history))) return false;
-  const std::vector<Draw>& sample = EmbeddedHistory().DrawArchive;
-  const std::size_t shared = std::min(sample.size(), history.DrawArchive.size());
-  std::size_t same = 0;
-  for (std::size_t b = 0; b < shared; ++b)
-    if (history.DrawArchive[b] == sample[b]) ++same;
-  return same * 2 > sample.size();
+  return history.Origin == 0 && IsLittleLotto(GameOf(history)) &&
+         history.DrawArchive == EmbeddedHistory().DrawArchive;
 }
 
 std::string ExportHistoryCsv(const DrawHistory& history) {

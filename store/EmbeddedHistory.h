@@ -10,8 +10,9 @@ const char* EmbeddedHistoryCsv();
 // The history the program carries, loaded once from the embedded CSV.
 const DrawHistory& EmbeddedHistory();
 
-// Whether a history still holds the sample: most of the embedded history's
-// generated draws at their places. Real results share only the game's nine.
+// Whether a history is exactly the sample: Little Lotto from its first drawing,
+// the embedded history's draws and no others. One real drawing mixed in, one
+// more or one fewer, and its comments about which draws are the game's are wrong.
 bool IsSampleHistory(const DrawHistory& history);
 
 // The history as a CSV history file; the sample keeps the comment lines that

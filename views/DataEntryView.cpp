@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "app/Commands.h"
+#include "app/DataCommands.h"
 #include "store/DrawStore.h"
 #include "views/EntryGrid.h"
 #include "views/ViewParts.h"
@@ -377,6 +378,8 @@ void DataEntryView::SaveEntry() {
   } else {
     ReplaceDraw(history, index, draw);
   }
+  // A drawing of the user's in the sample makes it a history of the user's.
+  if (Window* main = App().MainWindow()) main->SetTitle(MainTitle(history));
   // Back to the select-date view as "Exit without Saving" goes, which then shows the saved draw.
   Dispatch(Message{ButtonMessage(Command::ExitSecondLevel), {}});
   App().SendCommand(Command::PaintDatePanel);

@@ -210,9 +210,9 @@ class DesktopTest : public ::testing::Test {
 
   QRgb ScreenPixel(int x, int y) { return Screenshot().pixel(origin_.x + x, origin_.y + y); }
 
-  void StartAndFindMain(QProcess*& program) {
+  void StartAndFindMain(QProcess*& program, const QString& title = kMainTitle) {
     program = &StartProgram();
-    ASSERT_TRUE(WaitUntil([&] { return WindowShown(kMainTitle); })) << "no main window";
+    ASSERT_TRUE(WaitUntil([&] { return WindowShown(title); })) << "no main window";
     std::optional<ScreenPoint> found;
     ASSERT_TRUE(WaitUntil([&] { return (found = FindMainClient(Screenshot())).has_value(); }))
         << "the main window's picture is not on the screen";
@@ -318,7 +318,8 @@ TEST_F(DesktopTest, ADrawEnteredIsStillThereAfterARestartAndTheChartReachesIt) {
   ASSERT_EQ(Run(DRAWLENS_BINARY, {"export"}, &exported), 0);
   EXPECT_TRUE(exported.endsWith("1997-02-28,3,8,15,27,30\n")) << exported.right(80).constData();
 
-  StartAndFindMain(program);
+  // With a drawing of the user's the history is no longer the sample.
+  StartAndFindMain(program, "Drawlens");
   ClickClient(204, 417);  // "Frequency Chart"
   ASSERT_TRUE(WaitUntil([&] { return WindowShown("Frequency Chart - Select Date"); }));
   ClickClient(473, 340);  // "View Chart", on the newest draw

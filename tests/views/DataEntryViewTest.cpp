@@ -264,4 +264,34 @@ TEST_F(DataEntryViewTest, InvalidEntryIsNeverSaved) {
   EXPECT_TRUE(env.state.History.DrawArchive == EmbeddedHistory().DrawArchive);
 }
 
+// The sample with a drawing of the user's saved is no longer the sample; saving
+// its own numbers back leaves it the sample.
+TEST_F(DataEntryViewTest, TheMainWindowsTitleSaysTheSampleOnlyWhileTheSavesKeepItTheSample) {
+  struct Case {
+    const char* name;
+    int ahead;
+    std::vector<int> presses;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"its own numbers saved back", 0, {}, "Drawlens (sample history)"},
+      {"a drawing changed", 0, {27, 12}, "Drawlens"},
+      {"the next drawing added", 1, {29, 3, 17, 8, 22}, "Drawlens"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GuiTestEnvironment fresh;
+    FakeStore saved;
+    fresh.state.Store = &saved;
+    ASSERT_EQ(fresh.app.MainWindow()->Title(), "Drawlens (sample history)");
+    EXPECT_TRUE(fresh.Click(DataEntryButton));
+    for (int i = 0; i < c.ahead; ++i) EXPECT_TRUE(fresh.Click(1022));
+    EXPECT_TRUE(fresh.Click(Command::OpenSecondLevel));
+    for (int n : c.presses) fresh.MouseDown(CellOf(n).x, CellOf(n).y);
+    ASSERT_TRUE(fresh.Click(Command::SaveEntry));
+    ASSERT_EQ(saved.saves.size(), 1u);
+    EXPECT_EQ(fresh.app.MainWindow()->Title(), c.title);
+  }
+}
+
 }  // namespace
