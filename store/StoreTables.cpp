@@ -150,8 +150,8 @@ int StoreVersionFor(const DrawHistory& history) {
                                                                : StoreFormat::GameVersion;
 }
 
-int CreateStoreTables(sqlite3* db, const DrawHistory& history) {
-  if (StoreVersionFor(history) == StoreFormat::FirstVersion)
+int CreateStoreTables(sqlite3* db, const DrawHistory& history, int version) {
+  if ((version == 0 ? StoreVersionFor(history) : version) == StoreFormat::FirstVersion)
     return sqlite3_exec(db, FirstVersionDraws, nullptr, nullptr, nullptr);
   return WriteGameTables(db, GameOf(history), CalendarOf(history).Count());
 }

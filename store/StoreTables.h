@@ -22,8 +22,9 @@ int StoreVersionFor(const DrawHistory& history);
 
 // Makes the tables of a store of `history`'s version (draws, and the game's
 // for version 2, with the game recorded) in the caller's transaction; SQLITE_OK
-// or the error. The draws themselves are left to InsertDraws.
-int CreateStoreTables(sqlite3* db, const DrawHistory& history);
+// or the error. The draws themselves are left to InsertDraws. A `version` other
+// than 0 is made instead (a store moving to the version with the journal).
+int CreateStoreTables(sqlite3* db, const DrawHistory& history, int version = 0);
 
 // Writes `draws` of `game` at calendar indexes `firstIndex` on, replacing any
 // draw there. Returns SQLITE_DONE, or the code of the first insert that failed.

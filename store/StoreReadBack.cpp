@@ -1,0 +1,60 @@
+#include "store/StoreReadBack.h"
+
+#include <sqlite3.h>
+
+#include "store/SqliteStatement.h"
+#include "store/StoreFormat.h"
+
+namespace {
+
+constexpr const char* FirstVersionRow = "SELECT n1, n2, n3, n4, n5 FROM draws WHERE idx = ?1";
+constexpr const char* GameVersionRow =
+    "SELECT n1, n2, n3, n4, n5, n6, n7, b1, b2 FROM draws WHERE idx = ?1";
+
+bool Matches(const SqliteStatement& select, int numberColumns, int columns, const Draw& draw) {
+  int numbers = 0, bonus = 0;
+  for (int c = 0; c < columns; ++c) {
+    if (select.Type(c) == SQLITE_NULL) continue;
+    const std::int64_t value = select.Int(c);
+    if (c < numberColumns) {
+      if (numbers >= draw.count || value != draw.numbers[static_cast<std::size_t>(numbers)])
+        return false;
+      ++numbers;
+    } else {
+      if (bonus >= draw.bonusCount || value != draw.bonus[static_cast<std::size_t>(bonus)])
+        return false;
+      ++bonus;
+    }
+  }
+  return numbers == draw.count && bonus == draw.bonusCount;
+}
+
+}  // namespace
+
+std::optional<std::string> ChangedRowsProblem(sqlite3* db, int version,
+                                              std::span<const JournalRow> rows, std::int64_t first,
+                                              std::int64_t count) {
+  const std::string failed = "reading it back did not give the history written (";
+  const std::string left = "); the store is left as it was.";
+  SqliteStatement extent(db, "SELECT count(*), min(idx), max(idx) FROM draws");
+  if (extent.PrepareResult() != SQLITE_OK || extent.Step() != SQLITE_ROW)
+    return failed + sqlite3_errmsg(db) + left;
+  if (extent.Int(0) != count || extent.Int(1) != first || extent.Int(2) != first + count - 1)
+    return failed + "the draws differ" + left;
+  const bool firstVersion = version < StoreFormat::GameVersion;
+  const int numberColumns = firstVersion ? DefaultDrawn : MaxDrawn;
+  const int columns = firstVersion ? DefaultDrawn : MaxDrawn + MaxBonus;
+  SqliteStatement select(db, firstVersion ? FirstVersionRow : GameVersionRow);
+  if (select.PrepareResult() != SQLITE_OK) return failed + sqlite3_errmsg(db) + left;
+  for (const JournalRow& row : rows) {
+    select.Reset();
+    select.Bind(1, row.index);
+    const int rc = select.Step();
+    const bool there = rc == SQLITE_ROW;
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return failed + sqlite3_errmsg(db) + left;
+    if (there != row.after.has_value() ||
+        (there && !Matches(select, numberColumns, columns, *row.after)))
+      return failed + "the draws differ" + left;
+  }
+  return std::nullopt;
+}
