@@ -100,22 +100,32 @@ int EnsureJournalTables(sqlite3* db) {
 
 std::vector<JournalRow> DiffOf(std::span<const Draw> before, int beforeOrigin,
                                std::span<const Draw> after, int afterOrigin) {
-  auto at = [](std::span<const Draw> archive, int origin, std::int64_t index) {
-    const std::int64_t i = index - origin;
-    return i >= 0 && i < static_cast<std::int64_t>(archive.size())
-               ? std::optional<Draw>(archive[static_cast<std::size_t>(i)])
-               : std::nullopt;
-  };
   const auto end = [](std::span<const Draw> archive, int origin) {
     return static_cast<std::int64_t>(origin) + static_cast<std::int64_t>(archive.size());
   };
+  const auto at = [](std::span<const Draw> archive, int origin, std::int64_t index) {
+    return archive[static_cast<std::size_t>(index - origin)];
+  };
+  std::vector<JournalRow> rows;
+  // Drawings only one of them has; where both have one, only those that differ.
+  const std::int64_t bothFrom = std::max(beforeOrigin, afterOrigin);
+  const std::int64_t bothTo = std::min(end(before, beforeOrigin), end(after, afterOrigin));
   const std::int64_t first = std::min(before.empty() ? afterOrigin : beforeOrigin,
                                       after.empty() ? beforeOrigin : afterOrigin);
   const std::int64_t last = std::max(end(before, beforeOrigin), end(after, afterOrigin));
-  std::vector<JournalRow> rows;
   for (std::int64_t index = first; index < last; ++index) {
-    JournalRow row{index, at(before, beforeOrigin, index), at(after, afterOrigin, index)};
-    if (row.before != row.after) rows.push_back(row);
+    if (index >= bothFrom && index < bothTo) {
+      // The long run both hold is compared in place, without a row for each drawing.
+      const Draw& was = at(before, beforeOrigin, index);
+      const Draw& is = at(after, afterOrigin, index);
+      if (!(was == is)) rows.push_back({index, was, is});
+      continue;
+    }
+    const bool inBefore = index >= beforeOrigin && index < end(before, beforeOrigin);
+    const bool inAfter = index >= afterOrigin && index < end(after, afterOrigin);
+    if (!inBefore && !inAfter) continue;
+    rows.push_back({index, inBefore ? std::optional(at(before, beforeOrigin, index)) : std::nullopt,
+                    inAfter ? std::optional(at(after, afterOrigin, index)) : std::nullopt});
   }
   return rows;
 }

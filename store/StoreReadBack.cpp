@@ -36,10 +36,14 @@ std::optional<std::string> ChangedRowsProblem(sqlite3* db, int version,
                                               std::int64_t count) {
   const std::string failed = "reading it back did not give the history written (";
   const std::string left = "); the store is left as it was.";
-  SqliteStatement extent(db, "SELECT count(*), min(idx), max(idx) FROM draws");
-  if (extent.PrepareResult() != SQLITE_OK || extent.Step() != SQLITE_ROW)
-    return failed + sqlite3_errmsg(db) + left;
-  if (extent.Int(0) != count || extent.Int(1) != first || extent.Int(2) != first + count - 1)
+  // Each its own statement, so that SQLite reads the ends of the index, not every row.
+  SqliteStatement counted(db, "SELECT count(*) FROM draws");
+  SqliteStatement lowest(db, "SELECT min(idx) FROM draws");
+  SqliteStatement highest(db, "SELECT max(idx) FROM draws");
+  for (SqliteStatement* read : {&counted, &lowest, &highest})
+    if (read->PrepareResult() != SQLITE_OK || read->Step() != SQLITE_ROW)
+      return failed + sqlite3_errmsg(db) + left;
+  if (counted.Int(0) != count || lowest.Int(0) != first || highest.Int(0) != first + count - 1)
     return failed + "the draws differ" + left;
   const bool firstVersion = version < StoreFormat::GameVersion;
   const int numberColumns = firstVersion ? DefaultDrawn : MaxDrawn;
