@@ -52,23 +52,16 @@
 //          CHECK (b1 <> b2) for two bonus numbers) STRICT
 // Both versions: draws_packed (draws BLOB) with its three triggers
 // (PackedDraws.h), k + b bytes a draw, and imports (file TEXT, at TEXT).
+// Version 2 also gets, with its first import, the journal (ImportJournal.h):
+//   journal (id INTEGER PRIMARY KEY, kind TEXT, file TEXT, at TEXT (UTC),
+//            summary TEXT, state TEXT, target INTEGER) STRICT
+//   journal_rows (entry INTEGER, idx INTEGER, before BLOB, after BLOB,
+//                 PRIMARY KEY (entry, idx)) STRICT, a drawing as its count,
+//                 bonus count, numbers and bonus numbers, NULL for none.
 
 namespace {
 
 using Connection = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
-
-// Read back before a write counts: a trigger or another program's schema could
-// have made of it something else, and the packed copy would not show it.
-std::optional<std::string> ReadBackProblem(sqlite3* db, const std::string& path,
-                                           const std::shared_ptr<const GameCalendar>& calendar,
-                                           const std::vector<Draw>& written, int origin) {
-  HistoryLoad stored = ReadStoredDraws(db, path, DrawSource::Rows, calendar);
-  if (stored.history && stored.history->DrawArchive == written && stored.history->Origin == origin)
-    return std::nullopt;
-  return "reading it back did not give the history written (" +
-         (stored.history ? std::string("the draws differ") : stored.error) +
-         "); the store is left as it was.";
-}
 
 // A store that another program made at `to` in the meantime is never replaced.
 bool RenameOntoFreePath(const std::string& from, const std::string& to) {
@@ -78,22 +71,6 @@ bool RenameOntoFreePath(const std::string& from, const std::string& to) {
   if (::link(from.c_str(), to.c_str()) != 0) return false;
   ::unlink(from.c_str());
   return true;
-}
-
-// Replaces the first version's table of draws, its packed copy and their
-// triggers with the tables of the version that records the game, in the
-// caller's transaction; the draws are left to be written.
-bool MoveToGameVersion(sqlite3* db, const DrawHistory& history, int& rc) {
-  const std::string setVersion =
-      "PRAGMA user_version = " + std::to_string(StoreFormat::GameVersion);
-  if (!Exec(db,
-            "DROP TRIGGER IF EXISTS draws_packed_on_insert; DROP TRIGGER IF EXISTS "
-            "draws_packed_on_update; DROP TRIGGER IF EXISTS draws_packed_on_delete; DROP TABLE "
-            "IF EXISTS draws_packed; DROP TABLE draws",
-            rc))
-    return false;
-  rc = CreateStoreTables(db, history, StoreFormat::GameVersion);
-  return rc == SQLITE_OK && Exec(db, setVersion.c_str(), rc);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "store/SqliteStatement.h"
+#include "store/SqliteStoreCheck.h"
 #include "store/StoreFormat.h"
 
 namespace {
@@ -61,4 +62,17 @@ std::optional<std::string> ChangedRowsProblem(sqlite3* db, int version,
       return failed + "the draws differ" + left;
   }
   return std::nullopt;
+}
+
+// Read back before a write counts: a trigger or another program's schema could
+// have made of it something else, and the packed copy would not show it.
+std::optional<std::string> ReadBackProblem(sqlite3* db, const std::string& path,
+                                           const std::shared_ptr<const GameCalendar>& calendar,
+                                           const std::vector<Draw>& written, int origin) {
+  HistoryLoad stored = ReadStoredDraws(db, path, DrawSource::Rows, calendar);
+  if (stored.history && stored.history->DrawArchive == written && stored.history->Origin == origin)
+    return std::nullopt;
+  return "reading it back did not give the history written (" +
+         (stored.history ? std::string("the draws differ") : stored.error) +
+         "); the store is left as it was.";
 }

@@ -226,3 +226,19 @@ StoredGame ReadStoredGame(sqlite3* db) {
     return Damaged("the game it records is not sound: " + *unsound);
   return StoredGame{std::move(game), SQLITE_OK, {}};
 }
+
+// Replaces the first version's table of draws, its packed copy and their
+// triggers with the tables of the version that records the game, in the
+// caller's transaction; the draws are left to be written.
+bool MoveToGameVersion(sqlite3* db, const DrawHistory& history, int& rc) {
+  const std::string setVersion =
+      "PRAGMA user_version = " + std::to_string(StoreFormat::GameVersion);
+  rc = sqlite3_exec(db,
+                    "DROP TRIGGER IF EXISTS draws_packed_on_insert; DROP TRIGGER IF EXISTS "
+                    "draws_packed_on_update; DROP TRIGGER IF EXISTS draws_packed_on_delete; DROP "
+                    "TABLE IF EXISTS draws_packed; DROP TABLE draws",
+                    nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) rc = CreateStoreTables(db, history, StoreFormat::GameVersion);
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db, setVersion.c_str(), nullptr, nullptr, nullptr);
+  return rc == SQLITE_OK;
+}

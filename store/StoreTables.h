@@ -39,3 +39,8 @@ struct StoredGame {
 
 // The game a store of version 2 records.
 StoredGame ReadStoredGame(sqlite3* db);
+
+// Replaces the first version's table of draws, its packed copy and their
+// triggers with the tables of version 2, in the caller's transaction; the draws
+// are left to be written. False with `rc` set when it failed.
+bool MoveToGameVersion(sqlite3* db, const DrawHistory& history, int& rc);
