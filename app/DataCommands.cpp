@@ -71,14 +71,16 @@ void Write(const Main& main, const std::string& path, std::shared_ptr<const Impo
            ImportKind kind) {
   DrawStore* store = StoreOf(main, CaptionOf(kind));
   if (store == nullptr) return;
-  const ImportWritten written = WriteImport(*store, *plan, path);
+  const ImportWritten written = WriteImport(*store, *plan, path, kind);
   if (written.error) {
     Tell(main, CaptionOf(kind), "Nothing was written.", *written.error, true);
     return;
   }
   Adopt(main, *plan->result);
   Tell(main, CaptionOf(kind),
-       PlanSummary(*plan, Stage::Done) + "; the previous history is kept in " + written.copy + ".");
+       PlanSummary(*plan, Stage::Done) +
+           (written.copy.empty() ? "; \"Undo Last Import\" takes it back."
+                                 : "; the previous history is kept in " + written.copy + "."));
 }
 
 void Review(const Main& main, const std::string& path, ImportKind kind, Preference preference) {
@@ -119,7 +121,9 @@ void Review(const Main& main, const std::string& path, ImportKind kind, Preferen
       UserPrompt::Kind::Question,
       CaptionOf(kind),
       PlanSummary(*plan, Stage::Planned) + ".",
-      "The previous history will be kept in a copy beside " + store->Location() + ".",
+      store->KeepsJournal()
+          ? "\"Undo Last Import\" can take it back."
+          : "The previous history will be kept in a copy beside " + store->Location() + ".",
       {kind == ImportKind::Replace ? "Import" : "Update"}};
   main.app.Ask(confirm, main.window, [main, path, plan, kind](const PromptAnswer& answer) {
     if (answer.choice == 0) Write(main, path, plan, kind);
@@ -185,8 +189,10 @@ void UndoLastImport(AnalyzerApp& app, Window& mainWindow) {
         "Nothing was changed.");
   const UserPrompt confirm{UserPrompt::Kind::Question,
                            caption,
-                           "Put back " + UndoSummary(*plan) + "?",
-                           "The history as it is now will be kept in a copy too.",
+                           (plan->step ? "Take back " : "Put back ") + UndoSummary(*plan) + "?",
+                           store->KeepsJournal()
+                               ? "The store's journal keeps what it takes back."
+                               : "The history as it is now will be kept in a copy too.",
                            {"Undo Import"}};
   main.app.Ask(confirm, main.window, [main, plan, caption](const PromptAnswer& answer) {
     if (answer.choice != 0) return;
@@ -195,8 +201,10 @@ void UndoLastImport(AnalyzerApp& app, Window& mainWindow) {
     const ImportWritten written = WriteUndo(*target, *plan);
     if (written.error) return Tell(main, caption, "Nothing was changed.", *written.error, true);
     Adopt(main, *plan->history);
+    if (plan->step) return Tell(main, caption, "Undid " + UndoSummary(*plan) + ".");
     Tell(main, caption,
-         "Put back " + UndoSummary(*plan) + "; the history it replaced is kept in " + written.copy +
-             ".");
+         "Put back " + UndoSummary(*plan) +
+             (written.copy.empty() ? "."
+                                   : "; the history it replaced is kept in " + written.copy + "."));
   });
 }

@@ -20,3 +20,9 @@ std::optional<std::string> GuardedDrawStore::ReplaceHistory(const DrawHistory& h
     return ReplaceAllFailed(Location()) + lock_->InUseMessage();
   return store_->ReplaceHistory(history, note);
 }
+
+std::optional<std::string> GuardedDrawStore::WriteStep(const JournalStep& step) {
+  if (lock_->Acquire() == StoreLock::Result::InUse)
+    return ReplaceAllFailed(Location()) + lock_->InUseMessage();
+  return store_->WriteStep(step);
+}

@@ -25,6 +25,11 @@ class GuardedDrawStore : public DrawStore {
     return store_->ReadCopy(copyPath);
   }
   std::optional<ImportNote> LastImport() const override { return store_->LastImport(); }
+  bool KeepsJournal() const override { return store_->KeepsJournal(); }
+  bool HasJournal() const override { return store_->HasJournal(); }
+  std::vector<JournalEntry> Journal() const override { return store_->Journal(); }
+  JournalStep PlanStep(bool redo) const override { return store_->PlanStep(redo); }
+  std::optional<std::string> WriteStep(const JournalStep& step) override;
 
   const StoreLock& Lock() const { return *lock_; }
 

@@ -8,6 +8,7 @@
 #include "analysis/Backtest.h"
 #include "analysis/RandomSet.h"
 #include "history/DrawHistory.h"
+#include "store/ImportJournal.h"
 
 // What one analysis of `drawlens report` (and of a view's copied figures)
 // reads: the history and the options, already checked against their ranges.
@@ -26,6 +27,7 @@ struct ReportInput {
   std::vector<std::string> bonusTexts;
   Strategy strategy = Strategy::Hot;
   int seed = 0;
+  std::vector<JournalEntry> journal;  // of the store the history is read from, oldest first
 };
 
 // One JSON object per analysis, keyed by the names the analyses use: what

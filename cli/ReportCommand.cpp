@@ -1,5 +1,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QStringList>
@@ -13,11 +14,13 @@
 #include "app/HistorySource.h"
 #include "app/RawArgument.h"
 #include "app/ReportJson.h"
+#include "app/StoreLocation.h"
 #include "cli/EntryPoints.h"
 #include "cli/GamesCommand.h"
 #include "cli/ReportWordOptions.h"
 #include "cli/ToolReports.h"
 #include "store/HistoryFile.h"
+#include "store/SqliteDrawStore.h"
 
 namespace {
 
@@ -87,6 +90,22 @@ struct AnalysisRow {
   const WordOptions* words = nullptr;
 };
 
+// The store's journal: every import, update, undo and redo that wrote it.
+QJsonObject ImportsReport(const ReportInput& input) {
+  QJsonArray entries;
+  for (const JournalEntry& entry : input.journal) {
+    QJsonObject row{{"Id", static_cast<qint64>(entry.id)},
+                    {"Kind", QString::fromStdString(entry.kind)},
+                    {"At", QString::fromStdString(entry.at + " UTC")},
+                    {"File", QString::fromStdString(entry.file)},
+                    {"Summary", QString::fromStdString(entry.summary)},
+                    {"State", QString::fromStdString(entry.state)}};
+    if (entry.target) row.insert("Target", static_cast<qint64>(*entry.target));
+    entries.append(row);
+  }
+  return QJsonObject{{"Imports", entries}, {"Source", QString::fromStdString(input.source)}};
+}
+
 // clang-format off
 constexpr NumberOption Number{"number", "N", &ReportInput::number, 1, 0, Limit::HighestNumber, "1..N"};
 constexpr NumberOption Window{"window", "W", &ReportInput::window, 1, 5, Limit::Fixed, "1..5"};
@@ -97,7 +116,7 @@ constexpr NumberOption From{"from", "S", &ReportInput::from, 0, 0, Limit::LastDr
 constexpr WordOptions Tickets{{"numbers", "bonus"}, &ReadTickets, &CheckTickets};
 constexpr WordOptions StrategyAndSeed{{"strategy", "seed"}, &ReadStrategy};
 
-constexpr std::array<AnalysisRow, 14> AnalysisRows{{
+constexpr std::array<AnalysisRow, 15> AnalysisRows{{
     {"history", "DrawCount, LastSlot, WrapCount, DrawArchive, RecentDraws, Source, Game, FirstDate, LastDate and Bonus (a game with a bonus)",
      {}, false, &HistoryReport},
     {"date", "--index I: the date of draw I, its texts, MonthGrid and HighlightedCell",
@@ -124,6 +143,8 @@ constexpr std::array<AnalysisRow, 14> AnalysisRows{{
      {&SkipWindow}, false, &RandomnessReport},
     {"backtest", "--strategy S --window W [--seed N]: a strategy's picks against the draws",
      {&Window}, false, &BacktestReport, &StrategyAndSeed},
+    {"imports", "Imports: the store's journal of its last imports, updates, undos and redos, oldest first (Id, Kind, At, File, Summary, State, Target)",
+     {}, false, &ImportsReport},
     // Reads no history: GamesReport, from the games the program knows.
     {"games", "Id, Name, rules, Periods, First, Skipped, Store and Current of every game",
      {}, false, nullptr},
@@ -345,6 +366,11 @@ int RunReport(int argc, char** argv) {
   if (!opened.history) return Fail({HistoryError, QString::fromStdString(opened.error)});
   input.history = &*opened.history;
   input.source = opened.source;
+  if (analysis->build == &ImportsReport) {
+    auto store = SqliteDrawStore::Open(path ? *path : DefaultStorePath(game),
+                                       SqliteDrawStore::Access::ReadOnly, game);
+    if (store.store) input.journal = store.store->Journal();
+  }
   for (const NumberOption* option : analysis->options)
     if (option)
       if (auto failure = CheckRange(*analysis, *option, input.history, input))

@@ -33,16 +33,18 @@ constexpr int BadUsage = 2;
 constexpr std::string_view ImportUsage =
     "usage: drawlens import FILE [--update [--prefer-file | --prefer-stored]] [--dry-run]\n"
     "                       [--game ID] [--history STORE]\n"
-    "       drawlens import --undo [--dry-run] [--game ID] [--history STORE]\n"
+    "       drawlens import --undo | --redo [--dry-run] [--game ID] [--history STORE]\n"
     "Reads the results in FILE (CSV, semicolon, tab or pipe separated, aligned columns or a\n"
     "JSON array; oldest or newest first) and, when every drawing is right, replaces the\n"
-    "history of the store (your own store, or STORE) with them, keeping a copy of it.\n"
+    "history of the store (your own store, or STORE) with them. The store's journal keeps\n"
+    "what each of its last 20 imports and updates changed, so that --undo can take it back.\n"
     "  --update         merge a run of consecutive drawings into the history instead:\n"
     "                   equal drawings stay, later ones are added, differing ones are refused\n"
     "  --prefer-file    with --update: take the file's numbers where they differ\n"
     "  --prefer-stored  with --update: keep the stored numbers where they differ\n"
     "  --dry-run        say what would happen and write nothing\n"
-    "  --undo           put back the history as it was before the last import\n"
+    "  --undo           take back the newest import or update not yet undone\n"
+    "  --redo           put back the import that --undo took back last\n"
     "  --game ID        the game whose own store is written (drawlens games lists them);\n"
     "                   without it the last game used. An import into a game's own store\n"
     "                   makes it the last game used.\n";
@@ -60,6 +62,7 @@ struct Arguments {
   bool update = false;
   bool dryRun = false;
   bool undo = false;
+  bool redo = false;
   Preference preference = Preference::None;
   std::string error;
 };
@@ -90,6 +93,8 @@ Arguments Parse(int argc, char** argv, bool importing) {
       args.dryRun = true;
     } else if (importing && arg == "--undo") {
       args.undo = true;
+    } else if (importing && arg == "--redo") {
+      args.redo = true;
     } else if (importing && (arg == "--prefer-file" || arg == "--prefer-stored")) {
       const Preference preference = arg == "--prefer-file" ? Preference::File : Preference::Stored;
       if (args.preference != Preference::None && args.preference != preference)
@@ -105,9 +110,13 @@ Arguments Parse(int argc, char** argv, bool importing) {
     if (!args.error.empty()) break;
   }
   if (!args.error.empty() || !importing || args.help) return args;
-  if (args.undo && (args.file || args.update || args.preference != Preference::None))
-    args.error = "--undo takes no FILE, --update or --prefer option.";
-  else if (!args.undo && !args.file)
+  if (args.undo && args.redo)
+    args.error = "--undo and --redo exclude each other.";
+  else if ((args.undo || args.redo) &&
+           (args.file || args.update || args.preference != Preference::None))
+    args.error = std::string(args.undo ? "--undo" : "--redo") +
+                 " takes no FILE, --update or --prefer option.";
+  else if (!args.undo && !args.redo && !args.file)
     args.error = "FILE is missing.";
   else if (args.preference != Preference::None && !args.update)
     args.error = "--prefer-file and --prefer-stored belong to --update.";
@@ -167,7 +176,7 @@ std::optional<std::string> OpenTarget(const Arguments& args, const Game& game, T
   // The user's own store is always a database, whatever a damaged file looks like.
   target.csv = args.history && IsCsvHistoryPath(target.path);
   // An undo reads its copy through the store, so it opens the store even to only look.
-  const bool writable = !args.dryRun || args.undo;
+  const bool writable = !args.dryRun || args.undo || args.redo;
   if (!target.exists) {
     // The default game's own store starts from the sample; any other from no draws.
     target.history = !args.history && IsLittleLotto(game)
@@ -204,9 +213,11 @@ std::optional<std::string> CreateTarget(const Target& target, const DrawHistory&
 }
 
 int RunUndo(const Arguments& args, Target& target) {
+  const char* what = args.redo ? "redo" : "undo";
   if (!target.exists)
-    return Fail("There is no draw store " + target.path + " yet, so there is no import to undo.");
-  const UndoPlan plan = PlanUndo(*target.store, target.history);
+    return Fail("There is no draw store " + target.path + " yet, so there is no import to " + what +
+                ".");
+  const UndoPlan plan = PlanUndo(*target.store, target.history, args.redo);
   if (!plan.history) return Fail(Sentence(plan.problem) + " Nothing was changed.");
   if (plan.alreadyBack) {
     std::cout << target.path << ": the history is already as it was before the last import, "
@@ -214,14 +225,21 @@ int RunUndo(const Arguments& args, Target& target) {
     return 0;
   }
   if (args.dryRun) {
-    std::cout << target.path << ": the undo would put back " << UndoSummary(plan)
-              << "; nothing was written (--dry-run).\n";
+    std::cout << target.path << ": the " << what << " would "
+              << (plan.step ? (args.redo ? "put back " : "take back ") : "put back ")
+              << UndoSummary(plan) << "; nothing was written (--dry-run).\n";
     return 0;
   }
   const ImportWritten written = WriteUndo(*target.store, plan);
   if (written.error) return Fail(Sentence(*written.error) + " Nothing was changed.");
-  std::cout << target.path << ": put back " << UndoSummary(plan)
-            << "; the history it replaced is kept in " << written.copy << ".\n";
+  if (plan.step)
+    std::cout << target.path << ": " << (args.redo ? "redid " : "undid ") << UndoSummary(plan)
+              << ".\n";
+  else
+    std::cout << target.path << ": put back " << UndoSummary(plan)
+              << (written.copy.empty() ? ""
+                                       : "; the history it replaced is kept in " + written.copy)
+              << ".\n";
   return 0;
 }
 
@@ -248,8 +266,8 @@ int Import(const Arguments& args, const Game& game) {
   Target target;
   if (std::optional<std::string> error = OpenTarget(args, game, target))
     return Fail(Sentence(*error) +
-                (args.undo ? " Nothing was changed." : " Nothing was imported."));
-  if (args.undo) return RunUndo(args, target);
+                (args.undo || args.redo ? " Nothing was changed." : " Nothing was imported."));
+  if (args.undo || args.redo) return RunUndo(args, target);
 
   const ResultsRead read = ReadResultsFile(*args.file, {}, CalendarOf(target.history));
   const ImportPlan plan =
@@ -272,10 +290,14 @@ int Import(const Arguments& args, const Game& game) {
               << " was made for it.\n";
     return 0;
   }
-  const ImportWritten written = WriteImport(*target.store, plan, *args.file);
+  const ImportWritten written = WriteImport(*target.store, plan, *args.file,
+                                            args.update ? ImportKind::Update : ImportKind::Replace);
   if (written.error) return Fail(Sentence(*written.error) + " Nothing was imported.");
-  std::cout << PlanSummary(plan, Stage::Done) << "; the previous history is kept in "
-            << written.copy << ".\n";
+  if (written.copy.empty())
+    std::cout << PlanSummary(plan, Stage::Done) << "; drawlens import --undo takes it back.\n";
+  else
+    std::cout << PlanSummary(plan, Stage::Done) << "; the previous history is kept in "
+              << written.copy << ".\n";
   return 0;
 }
 

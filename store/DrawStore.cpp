@@ -12,3 +12,14 @@ std::optional<std::string> DrawStore::KeepCopy(const std::string& copyPath) cons
 StoredCopy DrawStore::ReadCopy(const std::string& copyPath) const {
   return {std::nullopt, std::nullopt, "The copy " + copyPath + " cannot be read."};
 }
+
+JournalStep DrawStore::PlanStep(bool redo) const {
+  JournalStep step;
+  step.redo = redo;
+  step.problem = Location() + " keeps no journal of its imports.";
+  return step;
+}
+
+std::optional<std::string> DrawStore::WriteStep(const JournalStep&) {
+  return Location() + " keeps no journal of its imports.";
+}

@@ -2,14 +2,28 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "history/Draw.h"
 #include "history/DrawHistory.h"
+#include "store/ImportJournal.h"
 
 // What the last import wrote, kept with the draws where the store can keep it.
 struct ImportNote {
   std::string file;  // the results file
-  std::string when;  // "YYYY-MM-DD HH:MM:SS", local time
+  std::string when;  // "YYYY-MM-DD HH:MM:SS"
+  // What the store's journal records the write as: "import", "update", or
+  // "undo" for a copy put back.
+  std::string kind = "import";
+};
+
+// What an undo or redo from the store's journal would do.
+struct JournalStep {
+  bool redo = false;
+  std::optional<JournalEntry> entry;   // the import it takes back or puts back
+  std::optional<DrawHistory> history;  // the history after it
+  std::vector<JournalRow> rows;        // as it applies them
+  std::string problem;                 // why it cannot be done
 };
 
 // A copy of a store, read back.
@@ -37,4 +51,13 @@ class DrawStore {
   // A copy that KeepCopy made.
   virtual StoredCopy ReadCopy(const std::string& copyPath) const;
   virtual std::optional<ImportNote> LastImport() const { return std::nullopt; }
+
+  // Whether imports are journaled in the store instead of copied beside it.
+  virtual bool KeepsJournal() const { return false; }
+  // Whether the journal has been started (a store of an earlier version has copies instead).
+  virtual bool HasJournal() const { return false; }
+  virtual std::vector<JournalEntry> Journal() const { return {}; }
+  // The next undo (or redo) of the journal, worked out from the history as read.
+  virtual JournalStep PlanStep(bool redo) const;
+  virtual std::optional<std::string> WriteStep(const JournalStep& step);
 };

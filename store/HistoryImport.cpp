@@ -3,9 +3,11 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <vector>
 
 #include "store/FileReplacement.h"
 #include "store/HistoryFile.h"
+#include "store/JournalWrites.h"
 
 namespace {
 
@@ -59,51 +61,77 @@ std::string CopyPathFor(const std::string& path, const std::string& kind) {
 std::optional<std::string> NewestImportCopy(const std::string& path) {
   const std::filesystem::path store(path);
   const std::string prefix = store.filename().string() + ".bak-";
-  const std::filesystem::path folder = ParentDirectory(path);
-  std::optional<std::string> newest;
-  std::string newestKey;
+  std::vector<std::filesystem::path> folders{ParentDirectory(path)};
   std::error_code ec;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
-       it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (!name.starts_with(prefix)) continue;
-    // YYYYMMDD-HHMMSS, then -N for the Nth copy of that second.
-    const std::string_view stamp = std::string_view(name).substr(prefix.size());
-    if (stamp.size() < 15 || stamp[8] != '-' || !IsDigits(stamp.substr(0, 8)) ||
-        !IsDigits(stamp.substr(9, 6)))
-      continue;
-    const std::string_view rest = stamp.substr(15);
-    if (!rest.empty() && (rest[0] != '-' || !IsDigits(rest.substr(1)) || rest.size() > 6)) continue;
-    const std::string number = rest.empty() ? "1" : std::string(rest.substr(1));
-    const std::string key =
-        std::string(stamp.substr(0, 15)) + std::string(6 - number.size(), '0') + number;
-    if (!newest || key > newestKey) {
-      newest = it->path().string();
-      newestKey = key;
+  const std::filesystem::path real = std::filesystem::canonical(store, ec);
+  std::string realPrefix = prefix;
+  if (!ec && real.parent_path() != std::filesystem::path(folders[0]))
+    folders.push_back(real.parent_path());
+  if (!ec) realPrefix = real.filename().string() + ".bak-";
+  std::optional<std::string> newest;
+  std::filesystem::file_time_type newestTime{};
+  for (const std::filesystem::path& folder : folders) {
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+      const std::string name = it->path().filename().string();
+      if (!name.starts_with(prefix) && !name.starts_with(realPrefix)) continue;
+      const std::size_t cut = name.starts_with(prefix) ? prefix.size() : realPrefix.size();
+      const std::string_view stamp = std::string_view(name).substr(cut);
+      if (stamp.size() < 15 || stamp[8] != '-' || !IsDigits(stamp.substr(0, 8)) ||
+          !IsDigits(stamp.substr(9, 6)))
+        continue;
+      std::error_code timeError;
+      const auto time = std::filesystem::last_write_time(it->path(), timeError);
+      if (timeError) continue;
+      if (!newest || time > newestTime || (time == newestTime && it->path().string() > *newest)) {
+        newest = it->path().string();
+        newestTime = time;
+      }
     }
+    ec.clear();
   }
   return newest;
 }
 
-ImportWritten WriteImport(DrawStore& store, const ImportPlan& plan,
-                          const std::string& resultsPath) {
+ImportWritten WriteImport(DrawStore& store, const ImportPlan& plan, const std::string& resultsPath,
+                          ImportKind kind) {
   ImportWritten written;
   if (!plan.result) {
     written.error = "The import is refused.";
     return written;
   }
   std::error_code ec;
-  const std::string file = std::filesystem::absolute(resultsPath, ec).string();
-  return KeepCopyAndReplace(store, "bak", *plan.result,
-                            ImportNote{file.empty() ? resultsPath : file, LocalTimeText()});
+  const std::string absolute = std::filesystem::absolute(resultsPath, ec).string();
+  const std::string file = absolute.empty() ? resultsPath : absolute;
+  if (store.KeepsJournal()) {
+    written.error = store.ReplaceHistory(
+        *plan.result,
+        ImportNote{file, UtcTimeText() + " UTC", kind == ImportKind::Update ? "update" : "import"});
+    return written;
+  }
+  return KeepCopyAndReplace(store, "bak", *plan.result, ImportNote{file, LocalTimeText()});
 }
 
-UndoPlan PlanUndo(const DrawStore& store, const DrawHistory& current) {
+UndoPlan PlanUndo(const DrawStore& store, const DrawHistory& current, bool redo) {
   UndoPlan plan;
+  if (store.KeepsJournal() && store.HasJournal()) {
+    JournalStep step = store.PlanStep(redo);
+    if (!step.history) {
+      plan.problem = step.problem;
+      return plan;
+    }
+    plan.history = step.history;
+    plan.step = std::move(step);
+    return plan;
+  }
+  if (redo) {
+    plan.problem = "Nothing was undone since the last import into " + store.Location() +
+                   ", so there is nothing to redo.";
+    return plan;
+  }
   const std::optional<std::string> copy = NewestImportCopy(store.Location());
   if (!copy) {
-    plan.problem = "There is no copy of an earlier history beside " + store.Location() +
-                   ", so there is no import to undo.";
+    plan.problem = "There is no import to undo in " + store.Location() + ".";
     return plan;
   }
   plan.copy = *copy;
@@ -122,6 +150,8 @@ UndoPlan PlanUndo(const DrawStore& store, const DrawHistory& current) {
 
 std::string UndoSummary(const UndoPlan& plan) {
   if (!plan.history) return plan.problem;
+  if (plan.step)
+    return "the " + EntryName(*plan.step->entry) + ": " + ChangeSummary(plan.step->rows);
   const DrawHistory& history = *plan.history;
   const int count = history.DrawCount;
   const GameCalendar& calendar = CalendarOf(history);
@@ -134,6 +164,17 @@ ImportWritten WriteUndo(DrawStore& store, const UndoPlan& plan) {
   ImportWritten written;
   if (!plan.history) {
     written.error = plan.problem;
+    return written;
+  }
+  if (plan.step) {
+    written.error = store.WriteStep(*plan.step);
+    return written;
+  }
+  // The copy's history goes in as the journal's first entry: from then on the
+  // journal, not the copies, says what to undo.
+  if (store.KeepsJournal()) {
+    written.error =
+        store.ReplaceHistory(*plan.history, ImportNote{plan.copy, UtcTimeText() + " UTC", "undo"});
     return written;
   }
   return KeepCopyAndReplace(store, "undone", *plan.history, plan.note);

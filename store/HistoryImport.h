@@ -12,29 +12,37 @@ std::string LocalTimeText();
 // "PATH.bak-YYYYMMDD-HHMMSS" (or another `kind` than "bak"), numbered when one of
 // that second exists.
 std::string CopyPathFor(const std::string& path, const std::string& kind = "bak");
-// The newest copy that an import kept of the store at `path`.
+// The newest copy that an import kept of the store at `path`, by its file's time
+// (the time in its name is local and says nothing across a time-zone change),
+// beside the path and beside the file a link at it leads to.
 std::optional<std::string> NewestImportCopy(const std::string& path);
 
 struct ImportWritten {
   std::optional<std::string> error;  // nothing was written then
-  std::string copy;                  // where the previous history is kept
+  std::string copy;                  // where the previous history is kept, if in a copy
 };
 
-// Keeps a copy of the store, then writes the plan's history with a note of the
-// results file, in one transaction; on failure the store is as it was.
-ImportWritten WriteImport(DrawStore& store, const ImportPlan& plan, const std::string& resultsPath);
+// Writes the plan's history with a note of the results file, in one transaction,
+// journaled in a store that keeps a journal, and otherwise after keeping a copy
+// of the file; on failure the store is as it was.
+ImportWritten WriteImport(DrawStore& store, const ImportPlan& plan, const std::string& resultsPath,
+                          ImportKind kind = ImportKind::Replace);
 
-// Putting back the history of the last import's copy.
+// Taking back the newest import (or putting back the last one undone): from the
+// store's journal, or for a store without one yet from the newest copy beside it.
 struct UndoPlan {
-  std::string copy;  // empty when the store has none
+  std::optional<JournalStep> step;  // from the journal
+  std::string copy;                 // empty when the store has none
   std::optional<DrawHistory> history;
   std::optional<ImportNote> note;
   std::string problem;  // why it cannot be done
   bool alreadyBack = false;
 };
 
-UndoPlan PlanUndo(const DrawStore& store, const DrawHistory& current);
+UndoPlan PlanUndo(const DrawStore& store, const DrawHistory& current, bool redo = false);
+// "the update from lucky.csv of 2027-01-02 14:05 UTC: 3 drawings removed", or
 // "the history of 364 draws (1994-10-28 to 1997-02-26) kept in COPY".
 std::string UndoSummary(const UndoPlan& plan);
-// Keeps a copy of the store as it is ("PATH.undone-..."), then puts the copy's history back.
+// Writes what the plan puts back: journaled, or, for a store without a journal,
+// after keeping a copy of it as it is ("PATH.undone-...") unless it keeps one.
 ImportWritten WriteUndo(DrawStore& store, const UndoPlan& plan);

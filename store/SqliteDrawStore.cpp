@@ -12,11 +12,13 @@
 #include <utility>
 
 #include "store/FileReplacement.h"
+#include "store/JournalWrites.h"
 #include "store/PackedDraws.h"
 #include "store/SqliteConnection.h"
 #include "store/SqliteStatement.h"
 #include "store/SqliteStoreCheck.h"
 #include "store/StoreFormat.h"
+#include "store/StoreReadBack.h"
 #include "store/StoreRules.h"
 #include "store/StoreTables.h"
 
@@ -50,40 +52,16 @@
 //          CHECK (b1 <> b2) for two bonus numbers) STRICT
 // Both versions: draws_packed (draws BLOB) with its three triggers
 // (PackedDraws.h), k + b bytes a draw, and imports (file TEXT, at TEXT).
+// Version 2 also gets, with its first import, the journal (ImportJournal.h):
+//   journal (id INTEGER PRIMARY KEY, kind TEXT, file TEXT, at TEXT (UTC),
+//            summary TEXT, state TEXT, target INTEGER) STRICT
+//   journal_rows (entry INTEGER, idx INTEGER, before BLOB, after BLOB,
+//                 PRIMARY KEY (entry, idx)) STRICT, a drawing as its count,
+//                 bonus count, numbers and bonus numbers, NULL for none.
 
 namespace {
 
-// The last import's results file and time. Stores made before it have no such
-// table, so it is made by the first write that keeps a note.
-constexpr const char* ImportsTable =
-    "CREATE TABLE IF NOT EXISTS imports (file TEXT NOT NULL, at TEXT NOT NULL) STRICT";
-
 using Connection = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
-
-bool WriteNote(sqlite3* db, const std::optional<ImportNote>& note, int& rc) {
-  rc = sqlite3_exec(db, ImportsTable, nullptr, nullptr, nullptr);
-  if (rc == SQLITE_OK) rc = sqlite3_exec(db, "DELETE FROM imports", nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK || !note) return rc == SQLITE_OK;
-  SqliteStatement insert(db, "INSERT INTO imports (file, at) VALUES (?1, ?2)");
-  insert.BindText(1, note->file);
-  insert.BindText(2, note->when);
-  rc = insert.Step();
-  if (rc == SQLITE_DONE) rc = SQLITE_OK;
-  return rc == SQLITE_OK;
-}
-
-// Read back before a write counts: a trigger or another program's schema could
-// have made of it something else, and the packed copy would not show it.
-std::optional<std::string> ReadBackProblem(sqlite3* db, const std::string& path,
-                                           const std::shared_ptr<const GameCalendar>& calendar,
-                                           const std::vector<Draw>& written, int origin) {
-  HistoryLoad stored = ReadStoredDraws(db, path, DrawSource::Rows, calendar);
-  if (stored.history && stored.history->DrawArchive == written && stored.history->Origin == origin)
-    return std::nullopt;
-  return "reading it back did not give the history written (" +
-         (stored.history ? std::string("the draws differ") : stored.error) +
-         "); the store is left as it was.";
-}
 
 // A store that another program made at `to` in the meantime is never replaced.
 bool RenameOntoFreePath(const std::string& from, const std::string& to) {
@@ -93,22 +71,6 @@ bool RenameOntoFreePath(const std::string& from, const std::string& to) {
   if (::link(from.c_str(), to.c_str()) != 0) return false;
   ::unlink(from.c_str());
   return true;
-}
-
-// Replaces the first version's table of draws, its packed copy and their
-// triggers with the tables of the version that records the game, in the
-// caller's transaction; the draws are left to be written.
-bool MoveToGameVersion(sqlite3* db, const DrawHistory& history, int& rc) {
-  const std::string setVersion =
-      "PRAGMA user_version = " + std::to_string(StoreFormat::GameVersion);
-  if (!Exec(db,
-            "DROP TRIGGER IF EXISTS draws_packed_on_insert; DROP TRIGGER IF EXISTS "
-            "draws_packed_on_update; DROP TRIGGER IF EXISTS draws_packed_on_delete; DROP TABLE "
-            "IF EXISTS draws_packed; DROP TABLE draws",
-            rc))
-    return false;
-  rc = CreateStoreTables(db, history);
-  return rc == SQLITE_OK && Exec(db, setVersion.c_str(), rc);
 }
 
 }  // namespace
@@ -150,6 +112,7 @@ SqliteDrawStore::Opened SqliteDrawStore::Open(const std::string& path, Access ac
   const std::optional<std::int64_t> version = StoreVersion(db.get());
   opened.store.reset(new SqliteDrawStore(path, db.release(), load.history->DrawArchive));
   opened.store->calendar_ = load.history->Calendar ? load.history->Calendar : LittleLottoCalendar();
+  opened.store->historyCalendar_ = load.history->Calendar;
   opened.store->origin_ = load.history->Origin;
   opened.store->version_ = static_cast<int>(version.value_or(StoreFormat::FirstVersion));
   opened.store->readOnly_ = std::move(readOnly);
@@ -291,6 +254,9 @@ std::optional<std::string> SqliteDrawStore::SaveDraw(int index, const Draw& draw
     return abandon(std::move(*error));
   rc = InsertDraws(db_, game, {&draw, 1}, std::int64_t{origin_} + index);
   if (rc != SQLITE_DONE) return abandon(StoreFailureReason(rc, db_) + ".");
+  // A drawing saved by hand is a write after any undo: nothing is left to redo.
+  if (::HasJournal(db_) && (rc = DropRedo(db_)) != SQLITE_OK)
+    return abandon(StoreFailureReason(rc, db_) + ".");
   std::vector<Draw> archive = archive_;
   if (index == drawCount)
     archive.push_back(draw);
@@ -306,27 +272,39 @@ std::optional<std::string> SqliteDrawStore::SaveDraw(int index, const Draw& draw
 }
 
 std::optional<std::string> SqliteDrawStore::ReplaceAll(const DrawHistory& history) {
-  return Replace(history, nullptr);
+  return Replace(history, nullptr, nullptr);
 }
 
 std::optional<std::string> SqliteDrawStore::ReplaceHistory(const DrawHistory& history,
                                                            const std::optional<ImportNote>& note) {
-  return Replace(history, &note);
+  return Replace(history, &note, nullptr);
+}
+
+std::optional<std::string> SqliteDrawStore::WriteStep(const JournalStep& step) {
+  if (!step.history || !step.entry) return ReplaceAllFailed(path_) + step.problem;
+  return Replace(*step.history, nullptr, &step);
 }
 
 std::optional<std::string> SqliteDrawStore::Replace(const DrawHistory& history,
-                                                    const std::optional<ImportNote>* note) {
+                                                    const std::optional<ImportNote>* note,
+                                                    const JournalStep* step) {
   const std::string failed = ReplaceAllFailed(path_);
   if (std::optional<std::string> error = CheckHistory(history)) return failed + *error;
   const Game& game = calendar_->Rules();
   if (std::optional<std::string> difference = RuleDifference(game, GameOf(history)))
     return failed + "it holds the drawings of " + game.name + ", and the history's game " +
            GameOf(history).name + " differs from it in " + *difference + ".";
-  // A store of the first version holds draws only from the game's first drawing:
-  // a history that starts later moves it to the version that records where it
-  // starts, in the transaction of the write.
-  const bool moves = version_ < StoreFormat::GameVersion && history.Origin != 0;
+  // An import, update or undo is journaled; a store of the first version moves
+  // to the version that keeps the journal (and records where its history
+  // starts) in the transaction of the write.
+  const bool journaled = step != nullptr || (note != nullptr && note->has_value());
+  const bool moves = version_ < StoreFormat::GameVersion && (history.Origin != 0 || journaled);
+  // A plain replacement rewrites every row, whatever the store held; the others
+  // write only the drawings they change.
+  const bool whole = moves || (note == nullptr && step == nullptr);
   if (readOnly_) return failed + *readOnly_;
+  const std::vector<JournalRow> rows =
+      step != nullptr ? step->rows : DiffOf(archive_, origin_, history.DrawArchive, history.Origin);
   int rc = SQLITE_OK;
   if (!Exec(db_, "BEGIN IMMEDIATE", rc)) return failed + StoreFailureReason(rc, db_) + ".";
   if (std::optional<std::string> problem = VerifyBeforeWriting()) {
@@ -336,38 +314,75 @@ std::optional<std::string> SqliteDrawStore::Replace(const DrawHistory& history,
   std::string why;
   // An import was worked out from the history as read; one over draws another
   // program has changed since would undo that program's work.
-  if (note != nullptr)
+  if (note != nullptr || step != nullptr)
     if (std::optional<std::string> error = CheckUnchanged()) {
       Exec(db_, "ROLLBACK", rc);
       return failed + *error;
     }
-  bool written = moves ? MoveToGameVersion(db_, history, rc) : Exec(db_, "DELETE FROM draws", rc);
-  if (written) {
-    rc = InsertDraws(db_, game, history.DrawArchive, history.Origin);
-    written = rc == SQLITE_DONE;
-  }
+  bool written =
+      whole ? (moves ? MoveToGameVersion(db_, history, rc) : Exec(db_, "DELETE FROM draws", rc)) &&
+                  (rc = InsertDraws(db_, game, history.DrawArchive, history.Origin)) == SQLITE_DONE
+            : WriteRows(db_, game, rows, rc);
+  if (written && journaled) written = WriteJournal(db_, rows, note, step, rc);
   if (written) {
     rc = WritePackedDraws(db_, history.DrawArchive, ShapeOf(game));
     written = rc == SQLITE_OK;
   }
-  if (written && note != nullptr) written = WriteNote(db_, *note, rc);
+  // A copy put back by an undo is no import: the store has no note of one then.
+  if (written && note != nullptr)
+    written =
+        WriteNote(db_, note->has_value() && (*note)->kind == "undo" ? std::nullopt : *note, rc);
+  const int version = moves ? StoreFormat::GameVersion : version_;
   if (written)
     if (std::optional<std::string> problem =
-            ReadBackProblem(db_, path_, calendar_, history.DrawArchive, history.Origin))
+            whole ? ReadBackProblem(db_, path_, calendar_, history.DrawArchive, history.Origin)
+                  : ChangedRowsProblem(db_, version, rows, history.Origin, history.DrawCount))
       why = std::move(*problem);
   // Read while the transaction keeps every other writer out; this connection's
   // own commit does not move it.
-  const std::optional<std::int64_t> version = written ? DataVersion(db_) : std::nullopt;
+  const std::optional<std::int64_t> dataVersion = written ? DataVersion(db_) : std::nullopt;
   if (written && why.empty() && Exec(db_, "COMMIT", rc)) {
-    if (moves) version_ = StoreFormat::GameVersion;
+    version_ = version;
     archive_ = history.DrawArchive;
     origin_ = history.Origin;
-    seenVersion_ = version;
+    seenVersion_ = dataVersion;
     return std::nullopt;
   }
   if (why.empty()) why = StoreFailureReason(rc, db_) + ".";
   Exec(db_, "ROLLBACK", rc);
   return failed + why;
+}
+
+bool SqliteDrawStore::HasJournal() const {
+  return ::HasJournal(db_);
+}
+
+std::vector<JournalEntry> SqliteDrawStore::Journal() const {
+  return ReadJournal(db_);
+}
+
+JournalStep SqliteDrawStore::PlanStep(bool redo) const {
+  JournalStep step;
+  step.redo = redo;
+  step.entry = redo ? NextToRedo(db_) : NextToUndo(db_);
+  if (!step.entry) {
+    step.problem = redo ? "Nothing was undone since the last import into " + path_ +
+                              ", so there is nothing to redo."
+                        : "The journal of " + path_ + " holds no import left to undo.";
+    return step;
+  }
+  std::vector<JournalRow> rows = ReadJournalRows(db_, step.entry->id);
+  if (!redo) rows = Reversed(rows);
+  std::optional<AppliedRows> applied = ApplyRows(archive_, origin_, rows);
+  if (!applied) {
+    step.problem = "The drawings that the " + EntryName(*step.entry) +
+                   " wrote have been changed since, so it cannot be " +
+                   (redo ? "redone." : "undone.");
+    return step;
+  }
+  step.rows = std::move(rows);
+  step.history = HistoryFromArchive(std::move(applied->archive), historyCalendar_, applied->origin);
+  return step;
 }
 
 std::optional<ImportNote> SqliteDrawStore::LastImport() const {

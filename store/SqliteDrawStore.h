@@ -75,11 +75,22 @@ class SqliteDrawStore : public DrawStore {
   StoredCopy ReadCopy(const std::string& copyPath) const override;
   std::optional<ImportNote> LastImport() const override;
 
+  // The journal: every import and update is an entry with the drawings it
+  // changed, written with them; an undo takes back the newest one still
+  // written, a redo puts back the one undone last, until something else writes.
+  // It keeps the last JournalLimit imports.
+  bool KeepsJournal() const override { return true; }
+  bool HasJournal() const override;
+  std::vector<JournalEntry> Journal() const override;
+  JournalStep PlanStep(bool redo) const override;
+  std::optional<std::string> WriteStep(const JournalStep& step) override;
+
  private:
   SqliteDrawStore(std::string path, sqlite3* db, std::vector<Draw> archive)
       : path_(std::move(path)), db_(db), archive_(std::move(archive)) {}
   std::optional<std::string> Replace(const DrawHistory& history,
-                                     const std::optional<ImportNote>* note);
+                                     const std::optional<ImportNote>* note,
+                                     const JournalStep* step);
 
   // Inside a write transaction, before anything is written: the draws are still
   // those read, or the message says not; a packed copy found wrong on the way is
@@ -94,8 +105,9 @@ class SqliteDrawStore : public DrawStore {
   std::string path_;
   sqlite3* db_;
   std::vector<Draw> archive_;  // what the store holds as far as this program knows
-  std::shared_ptr<const GameCalendar> calendar_;  // of the store's game
-  int origin_ = 0;                                // the calendar index of archive_[0]
+  std::shared_ptr<const GameCalendar> calendar_;         // of the store's game
+  std::shared_ptr<const GameCalendar> historyCalendar_;  // as its histories have it
+  int origin_ = 0;                                       // the calendar index of archive_[0]
   int version_ = 1;
   std::optional<std::string> readOnly_;
   std::optional<std::int64_t> seenVersion_;  // PRAGMA data_version when archive_ was last checked

@@ -150,8 +150,8 @@ int StoreVersionFor(const DrawHistory& history) {
                                                                : StoreFormat::GameVersion;
 }
 
-int CreateStoreTables(sqlite3* db, const DrawHistory& history) {
-  if (StoreVersionFor(history) == StoreFormat::FirstVersion)
+int CreateStoreTables(sqlite3* db, const DrawHistory& history, int version) {
+  if ((version == 0 ? StoreVersionFor(history) : version) == StoreFormat::FirstVersion)
     return sqlite3_exec(db, FirstVersionDraws, nullptr, nullptr, nullptr);
   return WriteGameTables(db, GameOf(history), CalendarOf(history).Count());
 }
@@ -225,4 +225,20 @@ StoredGame ReadStoredGame(sqlite3* db) {
   if (std::optional<std::string> unsound = CheckGame(game))
     return Damaged("the game it records is not sound: " + *unsound);
   return StoredGame{std::move(game), SQLITE_OK, {}};
+}
+
+// Replaces the first version's table of draws, its packed copy and their
+// triggers with the tables of the version that records the game, in the
+// caller's transaction; the draws are left to be written.
+bool MoveToGameVersion(sqlite3* db, const DrawHistory& history, int& rc) {
+  const std::string setVersion =
+      "PRAGMA user_version = " + std::to_string(StoreFormat::GameVersion);
+  rc = sqlite3_exec(db,
+                    "DROP TRIGGER IF EXISTS draws_packed_on_insert; DROP TRIGGER IF EXISTS "
+                    "draws_packed_on_update; DROP TRIGGER IF EXISTS draws_packed_on_delete; DROP "
+                    "TABLE IF EXISTS draws_packed; DROP TABLE draws",
+                    nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) rc = CreateStoreTables(db, history, StoreFormat::GameVersion);
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db, setVersion.c_str(), nullptr, nullptr, nullptr);
+  return rc == SQLITE_OK;
 }

@@ -22,8 +22,9 @@ int StoreVersionFor(const DrawHistory& history);
 
 // Makes the tables of a store of `history`'s version (draws, and the game's
 // for version 2, with the game recorded) in the caller's transaction; SQLITE_OK
-// or the error. The draws themselves are left to InsertDraws.
-int CreateStoreTables(sqlite3* db, const DrawHistory& history);
+// or the error. The draws themselves are left to InsertDraws. A `version` other
+// than 0 is made instead (a store moving to the version with the journal).
+int CreateStoreTables(sqlite3* db, const DrawHistory& history, int version = 0);
 
 // Writes `draws` of `game` at calendar indexes `firstIndex` on, replacing any
 // draw there. Returns SQLITE_DONE, or the code of the first insert that failed.
@@ -38,3 +39,8 @@ struct StoredGame {
 
 // The game a store of version 2 records.
 StoredGame ReadStoredGame(sqlite3* db);
+
+// Replaces the first version's table of draws, its packed copy and their
+// triggers with the tables of version 2, in the caller's transaction; the draws
+// are left to be written. False with `rc` set when it failed.
+bool MoveToGameVersion(sqlite3* db, const DrawHistory& history, int& rc);

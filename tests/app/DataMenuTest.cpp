@@ -91,9 +91,7 @@ TEST_F(DataMenuTest, ImportAsksForAFileShowsWhatItWouldDoAndWritesOnlyWhenTold) 
   Answer(0, results.string());
   Answer(0);
   EXPECT_EQ(Asked().kind, UserPrompt::Kind::Message);
-  EXPECT_NE(
-      Asked().text.find("; the previous history is kept in " + storePath().string() + ".bak-"),
-      std::string::npos)
+  EXPECT_NE(Asked().text.find("; \"Undo Last Import\" takes it back."), std::string::npos)
       << Asked().text;
   Answer(0);
   EXPECT_EQ(StoredCount(), 250);
@@ -105,8 +103,12 @@ TEST_F(DataMenuTest, ImportAsksForAFileShowsWhatItWouldDoAndWritesOnlyWhenTold) 
   ASSERT_TRUE(env.Click(1013));
 
   ASSERT_TRUE(env.Menu(Command::UndoLastImport));
-  EXPECT_NE(Asked().text.find("the history of 364 draws"), std::string::npos) << Asked().text;
+  EXPECT_TRUE(Asked().text.starts_with("Take back the import from results.csv of "))
+      << Asked().text;
+  EXPECT_TRUE(Asked().text.ends_with(" UTC: 114 drawings added, 250 drawings changed?"))
+      << Asked().text;
   Answer(0);
+  EXPECT_TRUE(Asked().text.starts_with("Undid the import from results.csv")) << Asked().text;
   Answer(0);
   EXPECT_EQ(StoredCount(), 364);
   EXPECT_EQ(env.state.History.DrawArchive, EmbeddedHistory().DrawArchive);

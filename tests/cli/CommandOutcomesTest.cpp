@@ -160,8 +160,9 @@ const RefusedImport RefusedImports[] = {
      false,
      [](const fs::path& target, sqlite3*&) {
        Sql(target,
-           "CREATE TRIGGER stray AFTER INSERT ON draws WHEN NEW.idx = 363"
-           " BEGIN INSERT INTO draws VALUES (9000, 1, 2, 3, 4, 5); END");
+           "CREATE TABLE imports (file TEXT NOT NULL, at TEXT NOT NULL) STRICT;"
+           "CREATE TRIGGER stray AFTER INSERT ON imports"
+           " BEGIN INSERT INTO draws (idx, n1, n2, n3, n4, n5) VALUES (9000, 1, 2, 3, 4, 5); END");
      },
      "reading it back did not give the history written"},
     {{"ReadOnlyCsvHistory"},

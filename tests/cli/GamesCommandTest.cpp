@@ -245,7 +245,9 @@ TEST_F(GamesCommandTest,
   std::ofstream(csv) << WriteHistoryCsv(HistoryFromArchive(Archive(370)));
   Run({"import", "--game", "my-lotto", csv.string()});
   std::ofstream(csv) << WriteHistoryCsv(HistoryFromArchive(Archive(375)));
-  Run({"import", "--game", "my-lotto", csv.string()});  // keeps a copy beside the store
+  Run({"import", "--game", "my-lotto", csv.string()});
+  // A copy that an import of an earlier Drawlens kept beside the store.
+  fs::copy_file(MyLottoStore(), MyLottoStore().string() + ".bak-20260101-120000");
   const ProgramRun removed = Drawlens({"games", "remove", "my-lotto", "--delete-history"});
   EXPECT_EQ(removed.exitCode, 0) << removed.err;
   EXPECT_NE(removed.out.find("Left as they are: the 1 copy of it that earlier imports kept (" +

@@ -25,13 +25,6 @@ std::vector<Draw> Archive(int count) {
   return ConsecutiveDraws(count, 11);
 }
 
-// A store file with its schema cookie blanked: SQLite's backup gives a copy a
-// cookie of its own, whatever the store's schema took to make.
-std::string WithoutSchemaCookie(std::string bytes) {
-  if (bytes.size() >= 44) bytes.replace(40, 4, 4, '\0');
-  return bytes;
-}
-
 // The drawlens program in a home of the test's own.
 class StoreCommandsTest : public ::testing::Test {
  protected:
@@ -74,7 +67,7 @@ TEST_F(StoreCommandsTest, ExportThenImportGivesBackTheSameHistory) {
   EXPECT_TRUE(imported.history->DrawArchive == original.DrawArchive);
   imported.store.reset();
 
-  // Importing over it keeps the previous store beside it.
+  // Importing over it journals what it replaces, in the store: no copy beside it.
   const fs::path embeddedCsv = home_ / "embedded.csv";
   std::ofstream(embeddedCsv) << WriteHistoryCsv(EmbeddedHistory());
   ProgramRun second = Drawlens({"import", embeddedCsv.string()});
@@ -84,18 +77,8 @@ TEST_F(StoreCommandsTest, ExportThenImportGivesBackTheSameHistory) {
       second.out.find("37 removed (" + IsoDateOfDraw(364) + " to " + IsoDateOfDraw(400) + ")"),
       std::string::npos)
       << second.out;
-  const std::set<std::string> folder = StoreFolder();
-  ASSERT_EQ(folder.size(), 2u);
-  const std::string backup = *std::next(folder.begin());
-  EXPECT_TRUE(backup.starts_with("history.sqlite.bak-")) << backup;
-  auto kept = SqliteDrawStore::Open((userStore_.parent_path() / backup).string(),
-                                    SqliteDrawStore::Access::ReadOnly);
-  ASSERT_TRUE(kept.store) << kept.error;
-  EXPECT_TRUE(kept.history->DrawArchive == original.DrawArchive);
-  EXPECT_NE(second.out.find("the previous history is kept in " +
-                            (userStore_.parent_path() / backup).string() + ".\n"),
-            std::string::npos)
-      << second.out;
+  EXPECT_EQ(StoreFolder(), std::set<std::string>{"history.sqlite"});
+  EXPECT_TRUE(second.out.ends_with("; drawlens import --undo takes it back.\n")) << second.out;
   // The sample again, so its export says again which of its draws are the game's.
   ProgramRun back = Drawlens({"export"});
   EXPECT_EQ(back.out, ExportHistoryCsv(EmbeddedHistory()));
@@ -303,11 +286,9 @@ TEST_F(StoreCommandsTest, UpdateAppendsRefusesConflictsUntouchedAndUndoPutsTheHi
 
   ProgramRun update = Drawlens({"import", "--update", results.string()});
   ASSERT_EQ(update.exitCode, 0) << update.err;
-  ASSERT_EQ(StoreFolder().size(), 2u);
-  const fs::path copy = userStore_.parent_path() / *std::next(StoreFolder().begin());
+  EXPECT_EQ(StoreFolder(), std::set<std::string>{"history.sqlite"});
   EXPECT_EQ(update.out, results.string() + ": 16 drawings read; 5 unchanged, " + added +
-                            "; the previous history is kept in " + copy.string() + ".\n");
-  EXPECT_EQ(WithoutSchemaCookie(FileBytes(copy)), WithoutSchemaCookie(before));
+                            "; drawlens import --undo takes it back.\n");
   ProgramRun report = Drawlens({"report", "history"});
   EXPECT_NE(report.out.find("\"Source\": \"" + fs::absolute(results).string() + " (imported "),
             std::string::npos)
@@ -334,24 +315,35 @@ TEST_F(StoreCommandsTest, UpdateAppendsRefusesConflictsUntouchedAndUndoPutsTheHi
             std::string::npos)
       << gap.err;
   EXPECT_EQ(FileBytes(userStore_), updated);
-  EXPECT_EQ(StoreFolder().size(), 2u);
+  EXPECT_EQ(StoreFolder(), std::set<std::string>{"history.sqlite"});
   ProgramRun preferFile = Drawlens({"import", "--update", "--prefer-file", conflict.string()});
   ASSERT_EQ(preferFile.exitCode, 0) << preferFile.err;
   EXPECT_NE(preferFile.out.find("1 changed, 2 added"), std::string::npos) << preferFile.out;
 
-  // Undo walks back to the copy the last import kept, and keeps what it replaces.
+  // Undo takes back the newest update, then the one before it, and then there is none left.
   ProgramRun undo = Drawlens({"import", "--undo"});
   ASSERT_EQ(undo.exitCode, 0) << undo.err;
-  EXPECT_NE(undo.out.find("put back the history of 311 draws"), std::string::npos) << undo.out;
+  EXPECT_TRUE(
+      undo.out.starts_with(userStore_.string() + ": undid the update from conflict.csv of "))
+      << undo.out;
+  EXPECT_TRUE(undo.out.ends_with(" UTC: 1 drawing changed, 2 drawings removed.\n")) << undo.out;
   auto back = SqliteDrawStore::Open(userStore_.string(), SqliteDrawStore::Access::ReadOnly);
   ASSERT_TRUE(back.store) << back.error;
   EXPECT_EQ(back.history->DrawCount, 311);
   back.store.reset();
-  EXPECT_EQ(StoreFolder().size(), 4u);
   ProgramRun again = Drawlens({"import", "--undo"});
   EXPECT_EQ(again.exitCode, 0) << again.err;
-  EXPECT_NE(again.out.find("already as it was before the last import"), std::string::npos)
+  EXPECT_NE(again.out.find("undid the update from last-week.txt of "), std::string::npos)
       << again.out;
+  EXPECT_NE(again.out.find(" UTC: 11 drawings removed.\n"), std::string::npos) << again.out;
+  auto first = SqliteDrawStore::Open(userStore_.string(), SqliteDrawStore::Access::ReadOnly);
+  ASSERT_TRUE(first.store) << first.error;
+  EXPECT_TRUE(first.history->DrawArchive == Archive(300));
+  first.store.reset();
+  ProgramRun none = Drawlens({"import", "--undo"});
+  EXPECT_EQ(none.exitCode, 1);
+  EXPECT_NE(none.err.find("holds no import left to undo"), std::string::npos) << none.err;
+  EXPECT_EQ(StoreFolder(), std::set<std::string>{"history.sqlite"});
 }
 
 TEST_F(StoreCommandsTest, UndoWithoutACopySaysSoAndChangesNothing) {
@@ -360,9 +352,8 @@ TEST_F(StoreCommandsTest, UndoWithoutACopySaysSoAndChangesNothing) {
   const std::string before = FileBytes(userStore_);
   ProgramRun undo = Drawlens({"import", "--undo"});
   EXPECT_EQ(undo.exitCode, 1);
-  EXPECT_EQ(undo.err, "drawlens: There is no copy of an earlier history beside " +
-                          userStore_.string() +
-                          ", so there is no import to undo. Nothing was changed.\n");
+  EXPECT_EQ(undo.err, "drawlens: There is no import to undo in " + userStore_.string() +
+                          ". Nothing was changed.\n");
   EXPECT_EQ(FileBytes(userStore_), before);
   EXPECT_EQ(StoreFolder(), std::set<std::string>{"history.sqlite"});
   EXPECT_EQ(Drawlens({"import", "--undo", "file.csv"}).exitCode, 2);

@@ -10,11 +10,13 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "store/EmbeddedHistory.h"
+#include "store/HistoryImport.h"
 #include "store/SqliteDrawStore.h"
 #include "tests/store/StoreTestFixture.h"
 #include "tests/support/ScratchDir.h"
@@ -222,5 +224,115 @@ TEST(StoreCrash, KilledWhileSavingKeepsEveryReportedDrawAndNoHalfWrittenOne) {
   }
   EXPECT_GT(lastReported, 364) << "no save was reported at all";
 }
+
+// A small history of the default game: the first `count` drawings of the sample.
+DrawHistory SampleOf(int count) {
+  const std::vector<Draw>& sample = EmbeddedHistory().DrawArchive;
+  return HistoryFromArchive({sample.begin(), sample.begin() + count});
+}
+
+ImportPlan PlanOf(const DrawHistory& history) {
+  ImportPlan plan;
+  plan.result = history;
+  return plan;
+}
+
+enum class Killed { FirstImport, Update, Replacement, Undo };
+
+// The store before the killed write and the history it writes.
+struct KilledWrite {
+  Killed what;
+  const char* name;
+  int before;  // drawings before it
+  int after;   // drawings after it
+};
+
+// The store of `c` before its write: a first-version store of 8 drawings and,
+// but for the first import, an update to 10 in its journal.
+void PrepareStore(const std::string& path, const KilledWrite& c) {
+  std::filesystem::remove(path);
+  ASSERT_TRUE(SqliteDrawStore::Create(path, SampleOf(8)).store);
+  if (c.what == Killed::FirstImport) return;
+  auto opened = SqliteDrawStore::Open(path);
+  ASSERT_TRUE(opened.store);
+  ASSERT_FALSE(WriteImport(*opened.store, PlanOf(SampleOf(10)), "a.csv", ImportKind::Update).error);
+}
+
+// The child writes and ends with 0 when it got through the write alive.
+[[noreturn]] void WriteKilled(const std::string& path, const KilledWrite& c, long dieAt) {
+  killing_vfs::Install(dieAt);
+  auto opened = SqliteDrawStore::Open(path);
+  if (!opened.store) ::_exit(3);
+  if (c.what == Killed::Undo) {
+    const UndoPlan plan = PlanUndo(*opened.store, *opened.history);
+    ::_exit(plan.history && !WriteUndo(*opened.store, plan).error ? 0 : 4);
+  }
+  const ImportKind kind = c.what == Killed::Replacement ? ImportKind::Replace : ImportKind::Update;
+  ::_exit(WriteImport(*opened.store, PlanOf(SampleOf(c.after)), "b.csv", kind).error ? 4 : 0);
+}
+
+class KilledWriteTest : public ::testing::TestWithParam<KilledWrite> {};
+
+TEST_P(KilledWriteTest, LeavesTheWholeWriteWithItsJournalEntryOrNoneOfIt) {
+  const KilledWrite& c = GetParam();
+  const ScratchDir dir;
+  const std::string path = (dir / "history.sqlite").string();
+  bool finished = false;
+  int kills = 0;
+  for (long at = 1; !finished && at < 2000; ++at) {
+    SCOPED_TRACE("killed at operation " + std::to_string(at));
+    PrepareStore(path, c);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) WriteKilled(path, c, at);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    finished = WIFEXITED(status);
+    kills += finished ? 0 : 1;
+    if (finished) {
+      ASSERT_EQ(WEXITSTATUS(status), 0);
+    } else {
+      ASSERT_TRUE(WIFSIGNALED(status));
+    }
+
+    auto opened = SqliteDrawStore::Open(path);
+    ASSERT_TRUE(opened.store) << opened.error;
+    ASSERT_EQ(IntegrityCheck(path), "ok");
+    const int count = opened.history->DrawCount;
+    ASSERT_TRUE(count == c.before || count == c.after) << count << " drawings";
+    ASSERT_TRUE(opened.history->DrawArchive == SampleOf(count).DrawArchive);
+    if (finished) {
+      ASSERT_EQ(count, c.after);
+    }
+    // An undo takes back exactly the newest write: the killed one if it is there.
+    const UndoPlan undo = PlanUndo(*opened.store, *opened.history);
+    const bool wrote = count == c.after;
+    const int expected = c.what == Killed::Undo          ? (wrote ? 0 : 8)
+                         : wrote                         ? c.before
+                         : c.what == Killed::FirstImport ? 0
+                                                         : 8;
+    if (expected == 0) {
+      ASSERT_FALSE(undo.history) << UndoSummary(undo);
+      continue;
+    }
+    ASSERT_TRUE(undo.history) << undo.problem;
+    ASSERT_FALSE(WriteUndo(*opened.store, undo).error);
+    ASSERT_TRUE(opened.store->LoadHistory().history->DrawArchive == SampleOf(expected).DrawArchive);
+  }
+  EXPECT_TRUE(finished) << "the write never got through";
+  EXPECT_GT(kills, 10) << "the write was killed too seldom to say anything";
+}
+
+const KilledWrite KilledWrites[] = {
+    {Killed::FirstImport, "FirstImportOfAFirstVersionStore", 8, 11},
+    {Killed::Update, "Update", 10, 12},
+    {Killed::Replacement, "Replacement", 10, 6},
+    {Killed::Undo, "Undo", 10, 8},
+};
+
+INSTANTIATE_TEST_SUITE_P(Writes, KilledWriteTest, ::testing::ValuesIn(KilledWrites),
+                         [](const ::testing::TestParamInfo<KilledWrite>& param) {
+                           return std::string(param.param.name);
+                         });
 
 }  // namespace
