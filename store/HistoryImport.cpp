@@ -93,7 +93,9 @@ ImportWritten WriteImport(DrawStore& store, const ImportPlan& plan,
     return written;
   }
   std::error_code ec;
-  const std::string file = std::filesystem::absolute(resultsPath, ec).string();
+  const std::string file = resultsPath == StandardInputName
+                               ? std::string("standard input")
+                               : std::filesystem::absolute(resultsPath, ec).string();
   return KeepCopyAndReplace(store, "bak", *plan.result,
                             ImportNote{file.empty() ? resultsPath : file, LocalTimeText()});
 }

@@ -126,9 +126,9 @@ Check CheckReadOnly(const std::string& path, const std::shared_ptr<const GameCal
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0)
     return {Failed(StoreName(path) + " cannot be opened: " + std::strerror(errno) + "."), false};
-  if (!S_ISREG(info.st_mode))
-    return {Failed(StoreName(path) + " is not a file (it is " +
-                   std::string(KindPhrase(KindOf(path))) + ")."),
+  if (std::optional<std::string> notAFile = NotAFile(KindOf(path)); !S_ISREG(info.st_mode))
+    return {Failed(StoreName(path) + " cannot be opened: " +
+                   notAFile.value_or("it is not a file, so it is left as it is.")),
             false};
   // SQLite would take an empty file for an empty database.
   if (info.st_size == 0)

@@ -69,7 +69,7 @@ TEST_F(CommandOutcomesTest, ExportRefusesWhatIsNotAFileAndStreamsToStandardOutpu
   const ProgramRun refused = Drawlens({"export", fifo.string()});
   EXPECT_EQ(refused.exitCode, 1);
   EXPECT_EQ(refused.err, "drawlens: The history could not be written to " + fifo.string() +
-                             ": it is a FIFO (named pipe), not a file, so it is left as it is. To "
+                             ": it is a FIFO, not a file, so it is left as it is. To "
                              "write to standard output, give - or no file name.\n");
   EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo);
 
@@ -78,21 +78,37 @@ TEST_F(CommandOutcomesTest, ExportRefusesWhatIsNotAFileAndStreamsToStandardOutpu
   EXPECT_EQ(streamed.out, ExportedSample);
 }
 
-TEST_F(CommandOutcomesTest, ImportTakesAHistoryFromAPipeAndRefusesADeviceUnread) {
-  const ProgramRun piped =
+TEST_F(CommandOutcomesTest, ImportTakesStandardInputAndRefusesAPipeOrADeviceUnread) {
+  const ProgramRun piped = RunDrawlens(
+      home_, {"-c", "cat \"$1\" | exec \"$0\" import -", DRAWLENS_BINARY, csv_.string()}, "",
+      "/bin/bash");
+  ASSERT_EQ(piped.exitCode, 0) << piped.err;
+  EXPECT_NE(piped.out.find("standard input: 364 drawings read; "), std::string::npos) << piped.out;
+  EXPECT_TRUE(Stored(home_.UserStore()) == LoadHistoryFile(csv_.string()).history->DrawArchive);
+
+  const ProgramRun named =
       RunDrawlens(home_, {"-c", "exec \"$0\" import <(cat \"$1\")", DRAWLENS_BINARY, csv_.string()},
                   "", "/bin/bash");
-  ASSERT_EQ(piped.exitCode, 0) << piped.err;
-  EXPECT_NE(piped.out.find(": 364 drawings read; "), std::string::npos) << piped.out;
-  EXPECT_TRUE(Stored(home_.UserStore()) == LoadHistoryFile(csv_.string()).history->DrawArchive);
+  EXPECT_EQ(named.exitCode, 1);
+  EXPECT_NE(named.err.find(": it is a FIFO, not a file, so it is left as it is.\n"
+                           "Nothing was imported.\n"),
+            std::string::npos)
+      << named.err;
 
   const fs::path link = work_ / "zero.csv";
   fs::create_symlink("/dev/zero", link);
   const ProgramRun device = Drawlens({"import", link.string()});
   EXPECT_EQ(device.exitCode, 1);
   EXPECT_EQ(device.err, "drawlens: " + link.string() +
-                            ": is a device, not a file, expected a readable results file.\n"
+                            ": it is a device, not a file, so it is left as it is.\n"
                             "Nothing was imported.\n");
+
+  // Standard input that never ends is cut off, as a file larger than any history.
+  const ProgramRun endless = RunDrawlens(
+      home_, {"-c", "exec \"$0\" import - < /dev/zero", DRAWLENS_BINARY}, "", "/bin/bash");
+  EXPECT_EQ(endless.exitCode, 3);
+  EXPECT_NE(endless.err.find("standard input: is larger than 32 MiB"), std::string::npos)
+      << endless.err;
 }
 
 TEST_F(CommandOutcomesTest, ImportIntoACsvHistoryKeepsTheOldOneBesideIt) {
@@ -226,12 +242,13 @@ TEST_F(CommandOutcomesTest, AFolderGivenAsTheHistoryIsCalledAFolder) {
       Drawlens({"report", "history", "--history", (work_ / "results").string()});
   EXPECT_EQ(store.exitCode, 1);
   EXPECT_EQ(store.err, "The draw store " + (work_ / "results").string() +
-                           " is not a file (it is a folder).\n");
+                           " cannot be opened: it is a folder, not a file, so it is left as it "
+                           "is.\n");
   const ProgramRun csv =
       Drawlens({"report", "history", "--history", (work_ / "results.csv").string()});
   EXPECT_EQ(csv.exitCode, 1);
-  EXPECT_EQ(csv.err,
-            (work_ / "results.csv").string() + ": is a folder, expected a readable results file\n");
+  EXPECT_EQ(csv.err, (work_ / "results.csv").string() +
+                         ": it is a folder, not a file, so it is left as it is.\n");
 }
 
 }  // namespace
