@@ -14,6 +14,9 @@ struct sqlite3;
 std::string StoreName(const std::string& path);
 // What a failed SQLite call means to the user, as a clause ("it is read-only").
 std::string StoreFailureReason(int rc, sqlite3* db);
+// SQLite's own text for the code `rc`: the connection's message while it is about
+// that code (after a later call it says "not an error"), else the code's.
+std::string SqliteText(int rc, sqlite3* db);
 // The same as a sentence that names the store.
 std::string DescribeStoreFailure(int rc, sqlite3* db, const std::string& path);
 
