@@ -26,6 +26,7 @@
 #include "store/PathKind.h"
 #include "store/ResultsReader.h"
 #include "store/SqliteDrawStore.h"
+#include "store/SqliteStoreCheck.h"
 
 namespace {
 
@@ -149,6 +150,12 @@ int Fail(const std::string& message, int status = ReadOrWriteFailed) {
   return status;
 }
 
+// A write that failed because another program's connection holds the store is
+// told apart from one the disk refused.
+int WriteFailureStatus(const std::string& error) {
+  return error.find(LockedByAnotherProgram) != std::string::npos ? StoreInUse : ReadOrWriteFailed;
+}
+
 // One closing mark: a message that asks a question or ends a sentence keeps its own.
 std::string Sentence(std::string text) {
   if (!text.empty() && text.back() != '.' && text.back() != '?' && text.back() != '!') text += '.';
@@ -190,7 +197,7 @@ std::optional<Failure> OpenTarget(const Arguments& args, const Game& game, Targe
   }
   OpenedHistory opened =
       OpenHistory(args.history, writable ? HistoryUse::Save : HistoryUse::ReadOnly, game);
-  const int status = opened.contentsRefused ? FileRefused : ReadOrWriteFailed;
+  const int status = opened.contentsRefused ? FileRefused : WriteFailureStatus(opened.error);
   if (!opened.history) return Failure{opened.error, status};
   if (writable && !opened.store) return Failure{opened.error, status};
   // Refused before anything is read or copied; the store's own lock is held from here on.
@@ -233,7 +240,9 @@ int RunUndo(const Arguments& args, Target& target) {
     return 0;
   }
   const ImportWritten written = WriteUndo(*target.store, plan);
-  if (written.error) return Fail(Sentence(*written.error) + " Nothing was changed.");
+  if (written.error)
+    return Fail(Sentence(*written.error) + " Nothing was changed.",
+                WriteFailureStatus(*written.error));
   std::cout << target.path << ": put back " << UndoSummary(plan)
             << "; the history it replaced is kept in " << written.copy << ".\n";
   return 0;
@@ -287,13 +296,15 @@ int Import(const Arguments& args, const Game& game) {
   }
   if (!target.exists) {
     if (std::optional<std::string> error = CreateTarget(target, *plan.result, *args.file))
-      return Fail(Sentence(*error) + " Nothing was imported.");
+      return Fail(Sentence(*error) + " Nothing was imported.", WriteFailureStatus(*error));
     std::cout << PlanSummary(plan, Stage::Done) << "; the draw store " << target.path
               << " was made for it.\n";
     return 0;
   }
   const ImportWritten written = WriteImport(*target.store, plan, *args.file);
-  if (written.error) return Fail(Sentence(*written.error) + " Nothing was imported.");
+  if (written.error)
+    return Fail(Sentence(*written.error) + " Nothing was imported.",
+                WriteFailureStatus(*written.error));
   std::cout << PlanSummary(plan, Stage::Done) << "; the previous history is kept in "
             << written.copy << ".\n";
   return 0;

@@ -205,7 +205,7 @@ std::string StoreFailureReason(int rc, sqlite3* db) {
   switch (rc & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-      return "it is locked by another program; try again when that program has finished";
+      return std::string(LockedByAnotherProgram);
     case SQLITE_NOTADB:
       return "it is not an SQLite database";
     case SQLITE_CORRUPT:

@@ -131,6 +131,7 @@ struct RefusedImport : NamedCase {
   bool csvTarget;
   std::function<void(const fs::path& target, sqlite3*& reader)> spoil;
   std::string reason;
+  int status = 1;
 };
 
 class RefusedImportTest : public CommandOutcomesTest,
@@ -150,7 +151,7 @@ TEST_P(RefusedImportTest, SaysWhyAndLeavesNoCopyBehind) {
 
   const ProgramRun run = Drawlens({"import", csv_.string(), "--history", target.string()});
   if (reader != nullptr) sqlite3_close(reader);
-  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.exitCode, c.status);
   EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
   EXPECT_TRUE(run.err.ends_with(" Nothing was imported.\n")) << run.err;
   EXPECT_EQ(Folder(), folder) << "a copy was left behind";
@@ -167,7 +168,8 @@ const RefusedImport RefusedImports[] = {
        sqlite3_open(target.c_str(), &reader);
        sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM draws", nullptr, nullptr, nullptr);
      },
-     "it is locked by another program"},
+     "it is locked by another program",
+     4},  // in use by another program
     {{"ReadOnlyStore"},
      false,
      [](const fs::path& target, sqlite3*&) { fs::permissions(target, fs::perms::owner_read); },
