@@ -47,7 +47,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, std::optional<std::st
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   if (!parser.parse(arguments)) {
     std::fprintf(stderr, "drawlens: %s\n", qPrintable(parser.errorText()));
-    return 1;
+    return 2;  // the command line is wrong, as for every command
   }
   if (parser.isSet(helpOption)) {
     // Without an application object the parser cannot name the program itself.
@@ -62,7 +62,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, std::optional<std::st
   if (!parser.positionalArguments().isEmpty()) {
     std::fprintf(stderr, "drawlens: unexpected argument \"%s\"\n",
                  qPrintable(parser.positionalArguments().first()));
-    return 1;
+    return 2;
   }
   if (parser.isSet(historyOption))
     historyPath = RawArgument(argc, argv, historyOption.names(), parser.value(historyOption));

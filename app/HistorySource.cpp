@@ -12,7 +12,9 @@
 #include "store/EmbeddedHistory.h"
 #include "store/HistoryFile.h"
 #include "store/PathKind.h"
+#include "store/ResultsReader.h"
 #include "store/SqliteDrawStore.h"
+#include "store/SqliteStoreCheck.h"
 
 namespace {
 
@@ -31,10 +33,16 @@ std::string SourceOf(const DrawHistory& history, const std::optional<ImportNote>
 
 OpenedHistory OpenCsv(const std::string& path, HistoryUse use, const Game& game) {
   const std::shared_ptr<const GameCalendar> calendar = CalendarFor(game);
-  HistoryLoad load = LoadHistoryFile(path, calendar);
-  if (!load.history) return Failed(std::move(load.error));
+  const std::string name = path == StandardInputName ? "standard input" : path;
+  const ResultsRead read = ReadResultsFile(path, {}, *calendar);
+  HistoryLoad load = HistoryFromResults(read, name, calendar);
+  if (!load.history) {
+    OpenedHistory failed = Failed(std::move(load.error));
+    failed.contentsRefused = !read.unread;
+    return failed;
+  }
   OpenedHistory opened;
-  // A history read from a pipe is there only once; nothing can be saved to it.
+  // A history read from standard input is there only once; nothing can be saved to it.
   const bool regular = KindOf(path) == PathKind::RegularFile;
   if (use == HistoryUse::Save && regular) {
     if (IsDrawlensHistoryFile(path, calendar))
@@ -46,7 +54,7 @@ OpenedHistory OpenCsv(const std::string& path, HistoryUse use, const Game& game)
                      "read: nothing is saved or imported into it. drawlens import " +
                      path + " makes it your own history.";
   }
-  opened.source = SourceOf(*load.history, std::nullopt, path);
+  opened.source = SourceOf(*load.history, std::nullopt, name);
   opened.history = std::move(load.history);
   return opened;
 }
@@ -65,6 +73,9 @@ OpenedHistory OpenUnguarded(const std::optional<std::string>& historyPath, Histo
                             const Game& game) {
   if (historyPath && IsCsvHistoryPath(*historyPath)) return OpenCsv(*historyPath, use, game);
   const std::string path = historyPath ? *historyPath : DefaultStorePath(game);
+  // Refused before anything opens it: a FIFO would wait for a writer.
+  if (std::optional<std::string> notAFile = NotAFile(KindOf(path)))
+    return Failed(StoreName(path) + " cannot be opened: " + *notAFile);
   const auto access = use == HistoryUse::Save ? SqliteDrawStore::Access::ReadWrite
                                               : SqliteDrawStore::Access::ReadOnly;
   std::error_code ec;

@@ -25,6 +25,8 @@ struct OpenedHistory {
   // For Save: who else holds the store's lock ("it is in use by ..."); empty when
   // this program holds it. Its first save then tries again.
   std::string inUse;
+  // Without a history: a history file was read but what it holds was refused.
+  bool contentsRefused = false;
 };
 
 // The history given by --history (a Drawlens store or a CSV history file), or

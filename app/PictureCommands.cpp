@@ -1,17 +1,22 @@
 #include "app/PictureCommands.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include "app/AnalyzerApp.h"
 #include "app/Commands.h"
 #include "app/ViewFigures.h"
+#include "store/FileReplacement.h"
 #include "window/Keys.h"
 #include "window/PicturePrint.h"
 #include "window/Window.h"
@@ -44,13 +49,24 @@ void SavePicture(AnalyzerApp& app, Window& window, int viewState) {
     if (answer.choice != 0) return;
     QString path = QString::fromStdString(answer.path);
     if (QFileInfo(path).suffix().isEmpty()) path += ".png";
-    const QImage picture = window.GrabClient();
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG") && file.commit()) return;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    std::string problem = "the picture cannot be encoded.";
+    // As an export: written beside the file and renamed over it, and only ever
+    // over a regular file, never over a FIFO, a device or a folder.
+    if (window.GrabClient().save(&buffer, "PNG")) {
+      std::optional<FileReplacement> file = FileReplacement::Prepare(
+          path.toStdString(), std::string_view(png.constData(), png.size()), problem);
+      if (file) {
+        std::optional<std::string> failure = file->Commit();
+        if (!failure) return;
+        problem = *failure;
+      }
+    }
     Warn(app, window,
-         "The picture could not be saved as " + path.toStdString() + ": " +
-             file.errorString().toStdString() +
-             ". Nothing was written; choose another folder or file name.");
+         "The picture could not be saved as " + path.toStdString() + ": " + problem +
+             " Nothing was written; choose another folder or file name.");
   });
 }
 

@@ -13,6 +13,7 @@
 
 #include "app/SingleInstanceLock.h"
 #include "store/PathKind.h"
+#include "store/ResultsReader.h"
 
 std::string DefaultStorePath(const Game& game) {
   const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -40,11 +41,9 @@ bool IsCsvHistoryPath(const std::string& path) {
   std::string lower = path;
   std::transform(lower.begin(), lower.end(), lower.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (path == StandardInputName) return true;
   if (lower.size() >= 4 && lower.compare(lower.size() - 4, 4, ".csv") == 0) return true;
-  // Reading a pipe would take its first lines away; a store is never one.
-  const PathKind kind = KindOf(path);
-  if (kind == PathKind::Fifo) return true;
-  if (kind != PathKind::RegularFile) return false;
+  if (KindOf(path) != PathKind::RegularFile) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   std::array<char, 4096> start{};

@@ -15,6 +15,6 @@ std::string DefaultStorePath(const Game& game = LittleLotto());
 // store's canonical path.
 std::string StoreLockPath(const std::string& storePath);
 
-// Whether --history names a CSV history file (".csv", a text file or a pipe)
-// rather than a store. Only a regular file is looked into.
+// Whether --history names a CSV history file (".csv", a text file, or "-" for
+// standard input) rather than a store. Only a regular file is looked into.
 bool IsCsvHistoryPath(const std::string& path);

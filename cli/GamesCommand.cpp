@@ -14,14 +14,15 @@
 #include "app/GameStores.h"
 #include "app/StoreLocation.h"
 #include "cli/EntryPoints.h"
+#include "cli/ExitStatus.h"
 #include "cli/GameOptions.h"
 #include "history/GameCalendar.h"
 
 namespace {
 
-constexpr int Done = 0;
-constexpr int FileError = 1;
-constexpr int UsageError = 2;
+using ExitStatus::Done;
+constexpr int FileError = ExitStatus::ReadOrWriteFailed;
+constexpr int UsageError = ExitStatus::WrongCommandLine;
 
 constexpr std::string_view Usage =
     "usage: drawlens games\n"
@@ -40,8 +41,7 @@ constexpr std::string_view RemoveHelp =
     "Option of remove:\n"
     "  --delete-history     delete the game's store and the drawings in it as well; without\n"
     "                       it a game whose store holds drawings is not removed\n"
-    "Exit status: 0 done, 1 a file could not be read or written, 2 a wrong command line\n"
-    "or a change that is refused.\n";
+    "A change of a game that is refused ends with exit status 2.\n";
 
 int Refuse(std::string_view command, const std::string& message) {
   std::cerr << "drawlens games" << (command.empty() ? "" : " ") << command << ": " << message
@@ -216,7 +216,7 @@ int RunGames(int argc, char** argv) {
   if (command == "--help" || command == "-h" ||
       std::any_of(words.begin(), words.end(),
                   [](std::string_view w) { return w == "--help" || w == "-h"; })) {
-    std::cout << Usage << GameOptionsHelp << RemoveHelp;
+    std::cout << Usage << GameOptionsHelp << RemoveHelp << ExitStatus::Help;
     return Done;
   }
   if (!command.empty() && command != "add" && command != "edit" && command != "remove")

@@ -26,15 +26,17 @@
 #include "app/RawArgument.h"
 #include "app/StartUp.h"
 #include "cli/EntryPoints.h"
+#include "cli/ExitStatus.h"
 #include "cli/RenderScript.h"
 #include "cli/StateJson.h"
 #include "store/FileReplacement.h"
+#include "store/PathKind.h"
 
 namespace {
 
-constexpr int StepFailed = 2;
+using namespace ExitStatus;
 
-int Fail(const std::string& message, int status = StepFailed) {
+int Fail(const std::string& message, int status = WrongCommandLine) {
   std::fprintf(stderr, "drawlens render: %s\n", message.c_str());
   return status;
 }
@@ -151,14 +153,15 @@ std::optional<int> ParseOptions(int argc, char** argv, RenderOptions& options) {
   if (!parser.parse(arguments)) return Fail(parser.errorText().toStdString());
   if (parser.isSet(helpOption)) {
     std::fputs(qPrintable(parser.helpText()), stdout);
-    return 0;
+    std::fwrite(Help.data(), 1, Help.size(), stdout);
+    return Done;
   }
   const QStringList positional = parser.positionalArguments();
   if (positional.size() > 1)
     return Fail("unexpected argument \"" + positional[1].toStdString() + "\"");
 
   GameRegistry registry;
-  if (std::optional<std::string> damage = registry.Load()) return Fail(*damage, 1);
+  if (std::optional<std::string> damage = registry.Load()) return Fail(*damage, ReadOrWriteFailed);
   const GameRegistry::Choice choice = registry.Choose(
       parser.isSet(gameOption) ? std::optional(parser.value(gameOption).toStdString())
                                : std::nullopt);
@@ -185,6 +188,11 @@ std::optional<int> ParseOptions(int argc, char** argv, RenderOptions& options) {
   if (parser.isSet(historyOption)) options.historyPath = path(historyOption);
   if (parser.isSet(outOption)) options.outPath = path(outOption);
   if (parser.isSet(stateOption)) options.statePath = path(stateOption);
+  // Refused before the script runs: a FIFO would wait for a reader at the end.
+  for (const std::optional<std::string>& output : {options.outPath, options.statePath})
+    if (output && *output != "-")
+      if (std::optional<std::string> notAFile = NotAFile(KindOf(*output)))
+        return Fail("cannot write " + *output + ": " + *notAFile, ReadOrWriteFailed);
   if (options.outPath && options.statePath && *options.outPath != "-" &&
       SameFile(*options.outPath, *options.statePath))
     return Fail("--out and --state name the same file " + *options.outPath +
@@ -210,7 +218,8 @@ std::optional<int> EncodeShown(const AnalyzerApp& app, QByteArray& png) {
     return Fail("--out: the program has ended, no window is left");
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
-  if (!shown.save(&buffer, "PNG")) return Fail("--out: the picture cannot be encoded", 1);
+  if (!shown.save(&buffer, "PNG"))
+    return Fail("--out: the picture cannot be encoded", ReadOrWriteFailed);
   return std::nullopt;
 }
 
@@ -237,21 +246,22 @@ int WriteOutputs(const AnalyzerApp& app, const RenderOptions& options, const QJs
     std::optional<FileReplacement> file = FileReplacement::Prepare(
         *output.path, std::string_view(output.bytes.constData(), output.bytes.size()), problem,
         FileReplacement::Durability::Unsynced);
-    if (!file) return Fail("cannot write " + *output.path + ": " + problem, 1);
+    if (!file) return Fail("cannot write " + *output.path + ": " + problem, ReadOrWriteFailed);
     staged.push_back(std::move(*file));
   }
   for (const Output& output : outputs) {
     if (!output.path || *output.path != "-") continue;
     const auto size = static_cast<std::size_t>(output.bytes.size());
     if (std::fwrite(output.bytes.constData(), 1, size, stdout) != size || std::fflush(stdout) != 0)
-      return Fail(std::string("cannot write to standard output: ") + std::strerror(errno), 1);
+      return Fail(std::string("cannot write to standard output: ") + std::strerror(errno),
+                  ReadOrWriteFailed);
   }
   for (std::size_t k = 0; k < staged.size(); ++k)
     if (std::optional<std::string> problem = staged[k].Commit())
       return Fail("cannot write " + staged[k].Target() + ": " + *problem +
                       (k > 0 ? " " + staged[0].Target() + " was written." : std::string()),
-                  1);
-  return 0;
+                  ReadOrWriteFailed);
+  return Done;
 }
 
 }  // namespace
@@ -268,7 +278,8 @@ int RunRender(int argc, char** argv, std::span<const ViewEntry> views) {
   if (std::optional<int> status = ParseOptions(argc, argv, options)) return *status;
 
   OpenedHistory opened = OpenRenderHistory(options.historyPath, options.game);
-  if (!opened.history) return Fail(opened.error, 1);
+  if (!opened.history)
+    return Fail(opened.error, opened.contentsRefused ? FileRefused : ReadOrWriteFailed);
 
   AppState state;
   StartUp(state, std::move(*opened.history), opened.store.get(), std::move(options.clock));
@@ -302,5 +313,5 @@ int RunRender(int argc, char** argv, std::span<const ViewEntry> views) {
                                             {"reason", QString::fromStdString(stop->reason)}});
   }
   if (const int status = WriteOutputs(app, options, json)) return status;
-  return stop ? 1 : 0;
+  return stop ? ReadOrWriteFailed : Done;
 }

@@ -16,6 +16,7 @@
 #include "app/ReportJson.h"
 #include "app/StoreLocation.h"
 #include "cli/EntryPoints.h"
+#include "cli/ExitStatus.h"
 #include "cli/GamesCommand.h"
 #include "cli/ReportWordOptions.h"
 #include "cli/ToolReports.h"
@@ -24,8 +25,8 @@
 
 namespace {
 
-constexpr int UsageError = 2;
-constexpr int HistoryError = 1;
+constexpr int UsageError = ExitStatus::WrongCommandLine;
+constexpr int HistoryError = ExitStatus::ReadOrWriteFailed;
 
 struct OptionRow {
   const char* name;
@@ -203,9 +204,8 @@ QString HelpText(const QCommandLineParser& parser) {
   text += ToolReportsHelp();
   const QString options = parser.helpText();
   text += "\n" + options.mid(options.indexOf("Options:"));
-  text +=
-      "\nExit status: 0 done, 1 the history or the games file could not be read, 2 a wrong "
-      "analysis, option or game.\n";
+  text += "\n" + QString::fromUtf8(ExitStatus::Help.data(),
+                                   static_cast<qsizetype>(ExitStatus::Help.size()));
   return text;
 }
 
@@ -363,7 +363,9 @@ int RunReport(int argc, char** argv) {
           ? std::optional(RawArgument(argc, argv, {"history"}, parser.value("history")))
           : std::nullopt;
   const OpenedHistory opened = OpenHistory(path, HistoryUse::ReadOnly, game);
-  if (!opened.history) return Fail({HistoryError, QString::fromStdString(opened.error)});
+  if (!opened.history)
+    return Fail({opened.contentsRefused ? ExitStatus::FileRefused : HistoryError,
+                 QString::fromStdString(opened.error)});
   input.history = &*opened.history;
   input.source = opened.source;
   if (analysis->build == &ImportsReport) {

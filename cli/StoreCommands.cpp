@@ -15,29 +15,33 @@
 #include "app/StoreLocation.h"
 #include "app/StoreLock.h"
 #include "cli/EntryPoints.h"
+#include "cli/ExitStatus.h"
 #include "history/DrawCalendar.h"
 #include "store/CsvDrawStore.h"
 #include "store/EmbeddedHistory.h"
+#include "store/FileReading.h"
 #include "store/HistoryFile.h"
 #include "store/HistoryImport.h"
 #include "store/ImportPlan.h"
 #include "store/PathKind.h"
 #include "store/ResultsReader.h"
 #include "store/SqliteDrawStore.h"
+#include "store/SqliteStoreCheck.h"
 
 namespace {
 
-constexpr int BadInput = 1;
-constexpr int BadUsage = 2;
+using namespace ExitStatus;
 
 constexpr std::string_view ImportUsage =
     "usage: drawlens import FILE [--update [--prefer-file | --prefer-stored]] [--dry-run]\n"
     "                       [--game ID] [--history STORE]\n"
     "       drawlens import --undo | --redo [--dry-run] [--game ID] [--history STORE]\n"
     "Reads the results in FILE (CSV, semicolon, tab or pipe separated, aligned columns or a\n"
-    "JSON array; oldest or newest first) and, when every drawing is right, replaces the\n"
-    "history of the store (your own store, or STORE) with them. The store's journal keeps\n"
-    "what each of its last 20 imports and updates changed, so that --undo can take it back.\n"
+    "JSON array; oldest or newest first; - for standard input) and, when every drawing is\n"
+    "right, replaces the history of the store (your own store, or STORE) with them. The\n"
+    "store's journal keeps what each of its last 20 imports and updates changed, so that\n"
+    "--undo can take it back. Only a regular file is read: a FIFO, a device, a socket or a\n"
+    "folder is refused.\n"
     "  --update         merge a run of consecutive drawings into the history instead:\n"
     "                   equal drawings stay, later ones are added, differing ones are refused\n"
     "  --prefer-file    with --update: take the file's numbers where they differ\n"
@@ -110,7 +114,9 @@ Arguments Parse(int argc, char** argv, bool importing) {
     if (!args.error.empty()) break;
   }
   if (!args.error.empty() || !importing || args.help) return args;
-  if (args.undo && args.redo)
+  if (args.history == StandardInputName)
+    args.error = "--history - reads standard input, which cannot be written; give a store.";
+  else if (args.undo && args.redo)
     args.error = "--undo and --redo exclude each other.";
   else if ((args.undo || args.redo) &&
            (args.file || args.update || args.preference != Preference::None))
@@ -127,24 +133,36 @@ std::string InUse(const std::string& path, const std::string& why) {
   return "Drawlens cannot work on " + path + " now: " + why;
 }
 
+// Why a command stopped, and the status that says so.
+struct Failure {
+  std::string message;
+  int status = ReadOrWriteFailed;
+};
+
 // The lock of the store or file the command writes, held until it ends, so
 // that no other Drawlens writes it meanwhile (a running one holds it too).
-std::optional<std::string> HoldStoreLock(StoreLock& lock, const std::string& path) {
+std::optional<Failure> HoldStoreLock(StoreLock& lock, const std::string& path) {
   switch (lock.Acquire()) {
     case StoreLock::Result::Acquired:
       return std::nullopt;
     case StoreLock::Result::InUse:
-      return InUse(path, lock.InUseMessage());
+      return Failure{InUse(path, lock.InUseMessage()), StoreInUse};
     case StoreLock::Result::Unavailable:
       break;
   }
-  return "Could not check whether another Drawlens uses " + path + ": " +
-         lock.UnavailableMessage() + ".";
+  return Failure{"Could not check whether another Drawlens uses " + path + ": " +
+                 lock.UnavailableMessage() + "."};
 }
 
-int Fail(const std::string& message) {
+int Fail(const std::string& message, int status = ReadOrWriteFailed) {
   std::cerr << "drawlens: " << message << '\n';
-  return BadInput;
+  return status;
+}
+
+// A write that failed because another program's connection holds the store is
+// told apart from one the disk refused.
+int WriteFailureStatus(const std::string& error) {
+  return error.find(LockedByAnotherProgram) != std::string::npos ? StoreInUse : ReadOrWriteFailed;
 }
 
 // One closing mark: a message that asks a question or ends a sentence keeps its own.
@@ -169,7 +187,7 @@ struct Target {
   std::unique_ptr<StoreLock> lock;   // the lock of one that is yet to be made
 };
 
-std::optional<std::string> OpenTarget(const Arguments& args, const Game& game, Target& target) {
+std::optional<Failure> OpenTarget(const Arguments& args, const Game& game, Target& target) {
   target.path = args.history ? *args.history : DefaultStorePath(game);
   std::error_code ec;
   target.exists = std::filesystem::exists(target.path, ec);
@@ -188,10 +206,11 @@ std::optional<std::string> OpenTarget(const Arguments& args, const Game& game, T
   }
   OpenedHistory opened =
       OpenHistory(args.history, writable ? HistoryUse::Save : HistoryUse::ReadOnly, game);
-  if (!opened.history) return opened.error;
-  if (writable && !opened.store) return opened.error;
+  const int status = opened.contentsRefused ? FileRefused : WriteFailureStatus(opened.error);
+  if (!opened.history) return Failure{opened.error, status};
+  if (writable && !opened.store) return Failure{opened.error, status};
   // Refused before anything is read or copied; the store's own lock is held from here on.
-  if (!opened.inUse.empty()) return InUse(target.path, opened.inUse);
+  if (!opened.inUse.empty()) return Failure{InUse(target.path, opened.inUse), StoreInUse};
   target.history = std::move(*opened.history);
   target.store = std::move(opened.store);
   return std::nullopt;
@@ -205,7 +224,9 @@ std::optional<std::string> CreateTarget(const Target& target, const DrawHistory&
   if (!folder.empty() && !QDir().mkpath(QString::fromStdString(folder)))
     return "The folder " + folder + " for the draw store " + target.path + " could not be made.";
   std::error_code ec;
-  const std::string file = std::filesystem::absolute(resultsPath, ec).string();
+  const std::string file = resultsPath == StandardInputName
+                               ? std::string("standard input")
+                               : std::filesystem::absolute(resultsPath, ec).string();
   SqliteDrawStore::Opened created =
       SqliteDrawStore::Create(target.path, history, ImportNote{file, LocalTimeText()});
   if (!created.store) return created.error;
@@ -231,7 +252,9 @@ int RunUndo(const Arguments& args, Target& target) {
     return 0;
   }
   const ImportWritten written = WriteUndo(*target.store, plan);
-  if (written.error) return Fail(Sentence(*written.error) + " Nothing was changed.");
+  if (written.error)
+    return Fail(Sentence(*written.error) + " Nothing was changed.",
+                WriteFailureStatus(*written.error));
   if (plan.step)
     std::cout << target.path << ": " << (args.redo ? "redid " : "undid ") << UndoSummary(plan)
               << ".\n";
@@ -256,7 +279,7 @@ std::optional<Game> ChosenGame(const GameRegistry& registry, const Arguments& ar
   const GameRegistry::Choice choice = registry.Choose(args.game);
   if (choice.game) return *choice.game;
   std::cerr << "drawlens " << command << ": " << choice.error << '\n';
-  status = BadUsage;
+  status = WrongCommandLine;
   return std::nullopt;
 }
 
@@ -264,16 +287,22 @@ int Import(const Arguments& args, const Game& game) {
   // Reading needs no lock: SQLite lets a reader in beside a running Drawlens.
   // Writing takes the lock of the store written, and of that store alone.
   Target target;
-  if (std::optional<std::string> error = OpenTarget(args, game, target))
-    return Fail(Sentence(*error) +
-                (args.undo || args.redo ? " Nothing was changed." : " Nothing was imported."));
+  if (std::optional<Failure> failure = OpenTarget(args, game, target))
+    return Fail(Sentence(failure->message) +
+                    (args.undo || args.redo ? " Nothing was changed." : " Nothing was imported."),
+                failure->status);
   if (args.undo || args.redo) return RunUndo(args, target);
 
   const ResultsRead read = ReadResultsFile(*args.file, {}, CalendarOf(target.history));
+  const std::string name = *args.file == StandardInputName ? "standard input" : *args.file;
   const ImportPlan plan =
-      PlanImport(read, *args.file, args.update ? ImportKind::Update : ImportKind::Replace,
+      PlanImport(read, name, args.update ? ImportKind::Update : ImportKind::Replace,
                  args.preference, target.history, IsSampleHistory(target.history));
-  if (plan.Refused()) return Fail(Sentence(RefusalText(plan)) + "\n" + RefusalAdvice(plan));
+  if (plan.Refused())
+    return Fail(Sentence(RefusalText(plan)) + "\n" + RefusalAdvice(plan),
+                read.unread                                       ? ReadOrWriteFailed
+                : !plan.conflicts.empty() && !plan.storedIsSample ? UpdateConflicts
+                                                                  : FileRefused);
   if (args.dryRun) {
     std::cout << PlanSummary(plan, Stage::Planned) << "; nothing was written (--dry-run).\n";
     return 0;
@@ -285,14 +314,16 @@ int Import(const Arguments& args, const Game& game) {
   }
   if (!target.exists) {
     if (std::optional<std::string> error = CreateTarget(target, *plan.result, *args.file))
-      return Fail(Sentence(*error) + " Nothing was imported.");
+      return Fail(Sentence(*error) + " Nothing was imported.", WriteFailureStatus(*error));
     std::cout << PlanSummary(plan, Stage::Done) << "; the draw store " << target.path
               << " was made for it.\n";
     return 0;
   }
   const ImportWritten written = WriteImport(*target.store, plan, *args.file,
                                             args.update ? ImportKind::Update : ImportKind::Replace);
-  if (written.error) return Fail(Sentence(*written.error) + " Nothing was imported.");
+  if (written.error)
+    return Fail(Sentence(*written.error) + " Nothing was imported.",
+                WriteFailureStatus(*written.error));
   if (written.copy.empty())
     std::cout << PlanSummary(plan, Stage::Done) << "; drawlens import --undo takes it back.\n";
   else
@@ -308,12 +339,12 @@ int RunImport(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const Arguments args = Parse(argc, argv, true);
   if (args.help) {
-    std::cout << ImportUsage;
+    std::cout << ImportUsage << Help;
     return 0;
   }
   if (!args.error.empty()) {
     std::cerr << "drawlens import: " << args.error << '\n' << ImportUsage;
-    return BadUsage;
+    return WrongCommandLine;
   }
   GameRegistry registry;
   if (std::optional<std::string> damage = registry.Load()) return Fail(*damage);
@@ -334,12 +365,12 @@ int RunExport(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const Arguments args = Parse(argc, argv, false);
   if (args.help) {
-    std::cout << ExportUsage;
+    std::cout << ExportUsage << Help;
     return 0;
   }
   if (!args.error.empty()) {
     std::cerr << "drawlens export: " << args.error << '\n' << ExportUsage;
-    return BadUsage;
+    return WrongCommandLine;
   }
   GameRegistry registry;
   if (std::optional<std::string> damage = registry.Load()) return Fail(*damage);
@@ -348,7 +379,8 @@ int RunExport(int argc, char** argv) {
   if (!game) return status;
   // Only reads, so a running Drawlens does not stand in its way.
   OpenedHistory opened = OpenHistory(args.history, HistoryUse::ReadOnly, *game);
-  if (!opened.history) return Fail(Sentence(opened.error));
+  if (!opened.history)
+    return Fail(Sentence(opened.error), opened.contentsRefused ? FileRefused : ReadOrWriteFailed);
   const DrawHistory& history = *opened.history;
   const std::string text = ExportHistoryCsv(history);
   if (!args.file || *args.file == "-") {
@@ -356,15 +388,19 @@ int RunExport(int argc, char** argv) {
     return std::cout ? 0 : Fail("The history could not be written to standard output.");
   }
   // A running Drawlens may have the file open as its history.
+  const PathKind kind = KindOf(*args.file);
+  // Refused before anything else: a FIFO would wait for a reader.
+  if (std::optional<std::string> notAFile = NotAFile(kind))
+    return Fail("The history could not be written to " + *args.file + ": " + *notAFile +
+                (kind == PathKind::Device || kind == PathKind::Fifo
+                     ? " To write to standard output, give - or no file name."
+                     : ""));
   StoreLock fileLock(*args.file);
-  if (std::optional<std::string> error = HoldStoreLock(fileLock, *args.file)) return Fail(*error);
+  if (std::optional<Failure> failure = HoldStoreLock(fileLock, *args.file))
+    return Fail(failure->message, failure->status);
   // Written beside the file and renamed over it, so a failed export leaves the old file.
-  if (std::optional<std::string> error = CsvDrawStore::WriteFile(*args.file, text)) {
-    const PathKind kind = KindOf(*args.file);
-    const bool stream = kind == PathKind::Device || kind == PathKind::Fifo;
-    return Fail("The history could not be written to " + *args.file + ": " + *error +
-                (stream ? " To write to standard output, give - or no file name." : ""));
-  }
+  if (std::optional<std::string> error = CsvDrawStore::WriteFile(*args.file, text))
+    return Fail("The history could not be written to " + *args.file + ": " + *error);
   std::cout << "Exported " << history.DrawCount << " draws to " << *args.file << "; the last is "
             << LastDrawText(history) << ".\n";
   return 0;

@@ -12,7 +12,11 @@
 namespace {
 
 FileContents Refused(std::string problem) {
-  return FileContents{std::nullopt, std::move(problem), false};
+  return FileContents{std::nullopt, std::move(problem), false, false};
+}
+
+FileContents NotAFileRefused(const std::string& problem) {
+  return FileContents{std::nullopt, problem, false, true};
 }
 
 std::string SizeText(std::size_t bytes) {
@@ -20,59 +24,58 @@ std::string SizeText(std::size_t bytes) {
   return std::to_string(bytes) + " bytes";
 }
 
-// A device is never opened: opening some of them has effects of its own.
-std::optional<std::string> NotReadable(PathKind kind) {
-  switch (kind) {
-    case PathKind::RegularFile:
-    case PathKind::Fifo:
-    case PathKind::Missing:  // opening it says why
-    case PathKind::Unknown:
-      return std::nullopt;
-    case PathKind::Folder:
-      return "is a folder";
-    case PathKind::Device:
-    case PathKind::Socket:
-      break;
-  }
-  return "is " + std::string(KindPhrase(kind)) + ", not a file";
+FileContents TooLarge(std::size_t limit) {
+  return FileContents{std::nullopt, "is larger than " + SizeText(limit), true, false};
 }
 
-}  // namespace
-
-FileContents ReadFileBounded(const std::string& path, std::size_t limit) {
-  if (std::optional<std::string> problem = NotReadable(KindOf(path))) return Refused(*problem);
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return Refused(std::string("cannot be opened (") + std::strerror(errno) + ")");
-  struct stat info {};
-  const bool known = ::fstat(fd, &info) == 0;
-  // What was checked by name may have been swapped since.
-  if (!known || !(S_ISREG(info.st_mode) || S_ISFIFO(info.st_mode))) {
-    ::close(fd);
-    return Refused(known ? "is not a file"
-                         : std::string("cannot be read (") + std::strerror(errno) + ")");
-  }
-  const FileContents tooLarge{std::nullopt, "is larger than " + SizeText(limit), true};
-  if (S_ISREG(info.st_mode) && static_cast<std::size_t>(info.st_size) > limit) {
-    ::close(fd);
-    return tooLarge;
-  }
+// Reads `fd` to its end; a regular file's size is checked before it is read.
+FileContents ReadDescriptor(int fd, std::size_t limit) {
   std::string bytes;
   char buffer[65536];
   while (true) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const int error = errno;
-      ::close(fd);
-      return Refused(std::string("cannot be read (") + std::strerror(error) + ")");
-    }
+    if (n < 0) return Refused(std::string("cannot be read (") + std::strerror(errno) + ")");
     if (n == 0) break;
-    if (bytes.size() + static_cast<std::size_t>(n) > limit) {
-      ::close(fd);
-      return tooLarge;
-    }
+    if (bytes.size() + static_cast<std::size_t>(n) > limit) return TooLarge(limit);
     bytes.append(buffer, static_cast<std::size_t>(n));
   }
+  return FileContents{std::move(bytes), {}, false, false};
+}
+
+}  // namespace
+
+FileContents ReadFileBounded(const std::string& path, std::size_t limit) {
+  // A device is never opened: opening some of them has effects of its own.
+  if (std::optional<std::string> problem = NotAFile(KindOf(path))) return NotAFileRefused(*problem);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return Refused(std::string("cannot be opened (") + std::strerror(errno) + ")");
+  struct stat info {};
+  const bool known = ::fstat(fd, &info) == 0;
+  // What was checked by name may have been swapped since.
+  if (!known || !S_ISREG(info.st_mode)) {
+    const int error = errno;
+    ::close(fd);
+    if (!known) return Refused(std::string("cannot be read (") + std::strerror(error) + ")");
+    const PathKind kind = S_ISDIR(info.st_mode)    ? PathKind::Folder
+                          : S_ISFIFO(info.st_mode) ? PathKind::Fifo
+                          : S_ISSOCK(info.st_mode) ? PathKind::Socket
+                                                   : PathKind::Device;
+    return NotAFileRefused(*NotAFile(kind));
+  }
+  if (static_cast<std::size_t>(info.st_size) > limit) {
+    ::close(fd);
+    return TooLarge(limit);
+  }
+  FileContents contents = ReadDescriptor(fd, limit);
   ::close(fd);
-  return FileContents{std::move(bytes), {}, false};
+  return contents;
+}
+
+FileContents ReadStandardInputBounded(std::size_t limit) {
+  struct stat info {};
+  if (::fstat(STDIN_FILENO, &info) == 0 && S_ISREG(info.st_mode) &&
+      static_cast<std::size_t>(info.st_size) > limit)
+    return TooLarge(limit);
+  return ReadDescriptor(STDIN_FILENO, limit);
 }

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -98,8 +99,12 @@ std::optional<FileReplacement> FileReplacement::Prepare(const std::string& path,
                                                         Durability durability) {
   const std::optional<std::string> target = FollowLinks(path, problem);
   if (!target) return std::nullopt;
-  if (std::optional<std::string> why = TargetProblem(*target)) {
-    problem = *why;
+  // No permission helps on a read-only mount, so it is named before the file's own mode.
+  std::optional<std::string> refusal = ReadOnlyMount(ParentDirectory(*target));
+  if (refusal) refusal = *refusal + ", so nothing can be written there.";
+  if (!refusal) refusal = TargetProblem(*target);
+  if (refusal) {
+    problem = *refusal;
     return std::nullopt;
   }
   struct stat old {};
@@ -159,6 +164,13 @@ std::optional<std::string> ReplaceFile(const std::string& path, std::string_view
   std::optional<FileReplacement> replacement = FileReplacement::Prepare(path, bytes, problem);
   if (!replacement) return problem;
   return replacement->Commit();
+}
+
+std::optional<std::string> ReadOnlyMount(const std::string& folder) {
+  struct statvfs volume {};
+  if (::statvfs(folder.c_str(), &volume) != 0 || (volume.f_flag & ST_RDONLY) == 0)
+    return std::nullopt;
+  return "the folder " + folder + " is read-only (its file system is mounted read-only)";
 }
 
 std::string ParentDirectory(const std::string& path) {

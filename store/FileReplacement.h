@@ -47,6 +47,10 @@ std::optional<std::string> ReplaceFile(const std::string& path, std::string_view
 // link to a file not yet there; nothing when a link cannot be followed.
 std::optional<std::string> ReplacementTarget(const std::string& path);
 
+// "the folder F is read-only (its file system is mounted read-only)" when it
+// is, as a clause; nothing for a folder whose file system may be written.
+std::optional<std::string> ReadOnlyMount(const std::string& folder);
+
 // The folder of `path`, "." for a bare name.
 std::string ParentDirectory(const std::string& path);
 

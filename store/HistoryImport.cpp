@@ -101,7 +101,9 @@ ImportWritten WriteImport(DrawStore& store, const ImportPlan& plan, const std::s
     return written;
   }
   std::error_code ec;
-  const std::string absolute = std::filesystem::absolute(resultsPath, ec).string();
+  const std::string absolute = resultsPath == StandardInputName
+                                   ? std::string("standard input")
+                                   : std::filesystem::absolute(resultsPath, ec).string();
   const std::string file = absolute.empty() ? resultsPath : absolute;
   if (store.KeepsJournal()) {
     written.error = store.ReplaceHistory(

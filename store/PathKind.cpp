@@ -27,11 +27,26 @@ std::string_view KindPhrase(PathKind kind) {
     case PathKind::Device:
       return "a device";
     case PathKind::Fifo:
-      return "a FIFO (named pipe)";
+      return "a FIFO";
     case PathKind::Socket:
       return "a socket";
     case PathKind::Unknown:
       break;
   }
   return "not a file";
+}
+
+std::optional<std::string> NotAFile(PathKind kind) {
+  switch (kind) {
+    case PathKind::Folder:
+    case PathKind::Device:
+    case PathKind::Fifo:
+    case PathKind::Socket:
+      return "it is " + std::string(KindPhrase(kind)) + ", not a file, so it is left as it is.";
+    case PathKind::Missing:
+    case PathKind::RegularFile:
+    case PathKind::Unknown:
+      break;
+  }
+  return std::nullopt;
 }

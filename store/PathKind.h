@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,5 +18,10 @@ enum class PathKind {
 // The kind of what `path` names, following symbolic links.
 PathKind KindOf(const std::string& path);
 
-// "a folder", "a device", "a FIFO (named pipe)", "a socket", for messages.
+// "a folder", "a device", "a FIFO", "a socket", for messages.
 std::string_view KindPhrase(PathKind kind);
+
+// Why a folder, a device, a FIFO or a socket is neither read nor written, as a
+// clause after its path: "it is a FIFO, not a file, so it is left as it is.";
+// nothing for a regular file, a missing one or one that cannot be looked at.
+std::optional<std::string> NotAFile(PathKind kind);

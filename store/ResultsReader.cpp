@@ -365,16 +365,23 @@ ResultsRead ReadResults(std::string_view text, std::string_view sourceName,
 ResultsRead ReadResultsFile(const std::string& path, const std::string& sourceName,
                             const GameCalendar& calendar) {
   ResultsRead read;
-  const std::string& name = sourceName.empty() ? path : sourceName;
-  auto fail = [&](const std::string& what) {
+  const bool standardInput = path == StandardInputName;
+  const std::string name = !sourceName.empty() ? sourceName
+                           : standardInput     ? std::string("standard input")
+                                               : path;
+  auto fail = [&](const std::string& what, bool unread = true) {
     read.problems.push_back(name + ": " + what);
     read.problemCount = 1;
+    read.unread = unread;
     return read;
   };
-  const FileContents contents = ReadFileBounded(path, MaximumResultsBytes);
+  const FileContents contents = standardInput ? ReadStandardInputBounded(MaximumResultsBytes)
+                                              : ReadFileBounded(path, MaximumResultsBytes);
+  if (contents.notAFile) return fail(contents.problem);
   if (contents.tooLarge)
     return fail(contents.problem +
-                ", far more than the results of every drawing take; expected a results file");
+                    ", far more than the results of every drawing take; expected a results file",
+                false);
   if (!contents.bytes) return fail(contents.problem + ", expected a readable results file");
   const std::string& text = *contents.bytes;
   return ReadResults(text, name, calendar);

@@ -24,12 +24,15 @@ struct ResultsRead {
   // KeptProblems are kept, problemCount counts them all.
   std::vector<std::string> problems;
   int problemCount = 0;
+  bool unread = false;  // the file itself could not be read (or is not a file)
   bool Ok() const { return problemCount == 0; }
 };
 
 inline constexpr std::size_t KeptProblems = 1000;
 // Far more than the results of every drawing the calendar holds, in any shape.
 inline constexpr std::size_t MaximumResultsBytes = 32u << 20;
+// The path that stands for standard input.
+inline constexpr std::string_view StandardInputName = "-";
 
 // Reads the results files that lottery sites, open-data portals and spreadsheets
 // give: separated by commas, semicolons, tabs, pipes or aligned blanks, with or
@@ -57,7 +60,8 @@ inline constexpr std::size_t MaximumResultsBytes = 32u << 20;
 ResultsRead ReadResults(std::string_view text, std::string_view sourceName,
                         const GameCalendar& calendar = *LittleLottoCalendar());
 
-// Reads at most MaximumResultsBytes of the file; messages name it `sourceName`, or its path.
+// Reads at most MaximumResultsBytes of the file (of standard input for "-"); messages
+// name it `sourceName`, or its path ("standard input"). Only a regular file is read.
 ResultsRead ReadResultsFile(const std::string& path, const std::string& sourceName = {},
                             const GameCalendar& calendar = *LittleLottoCalendar());
 

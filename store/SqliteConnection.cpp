@@ -27,10 +27,8 @@ bool Exec(sqlite3* db, const char* sql, int& rc) {
 }
 
 std::optional<std::string> ReadOnlyReason(const std::string& path) {
-  struct statvfs volume {};
-  if (::statvfs(path.c_str(), &volume) == 0 && (volume.f_flag & ST_RDONLY) != 0)
-    return "it is on a file system mounted read-only; copy it to a writable place (or mount "
-           "that read-write) and open it again.";
+  if (std::optional<std::string> mount = ReadOnlyMount(ParentDirectory(path)))
+    return *mount + "; copy the store to a writable place to save to it.";
   if (MarkedReadOnly(path))
     return "it is read-only; make it writable (chmod u+w " + path + ") and open it again.";
   const std::string folder = ParentDirectory(path);

@@ -170,9 +170,8 @@ SqliteDrawStore::Opened SqliteDrawStore::Create(const std::string& path, const D
   }
   made = made && (!note || WriteNote(db.get(), note, rc)) && Exec(db.get(), "COMMIT", rc);
   if (!made) {
-    opened.error = "The draw store " + path +
-                   " could not be made: " + (db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(rc)) +
-                   ".";
+    opened.error =
+        "The draw store " + path + " could not be made: " + SqliteText(rc, db.get()) + ".";
     db.reset();
     ::unlink(draft.c_str());
     ::unlink(draftJournal.c_str());
@@ -422,6 +421,8 @@ std::optional<std::string> SqliteDrawStore::BackupTo(const std::string& copyPath
   const std::string failed = "The copy " + copyPath + " of " + path_ + " could not be made: ";
   struct stat existing {};
   if (::lstat(copyPath.c_str(), &existing) == 0) return failed + "the file already exists.";
+  if (std::optional<std::string> mount = ReadOnlyMount(ParentDirectory(copyPath)))
+    return failed + *mount + ".";
   sqlite3* raw = nullptr;
   int rc =
       sqlite3_open_v2(copyPath.c_str(), &raw,
@@ -437,7 +438,7 @@ std::optional<std::string> SqliteDrawStore::BackupTo(const std::string& copyPath
     }
   }
   if (rc == SQLITE_OK) return std::nullopt;
-  const std::string why = copy ? sqlite3_errmsg(copy.get()) : sqlite3_errstr(rc);
+  const std::string why = SqliteText(rc, copy.get());
   copy.reset();
   ::unlink(copyPath.c_str());
   return failed + why + ".";

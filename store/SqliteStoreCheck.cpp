@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 #include "store/FileReplacement.h"
 #include "store/PackedDraws.h"
@@ -98,6 +100,18 @@ std::string StoredValueText(const SqliteStatement& row, int column) {
   }
 }
 
+// Why the draws cannot be selected: the table, or which of its columns, is not there.
+std::string MissingDrawsPart(sqlite3* db, int columns, int rc) {
+  SqliteStatement info(db, "SELECT name FROM pragma_table_info('draws')");
+  std::vector<std::string> present;
+  while (info.Step() == SQLITE_ROW) present.push_back(info.Text(0));
+  if (present.empty()) return "it has no table of draws";
+  for (int column = 0; column < columns; ++column)
+    if (std::find(present.begin(), present.end(), ColumnNames[column]) == present.end())
+      return std::string("its table of draws has no column ") + ColumnNames[column];
+  return "its table of draws cannot be read (" + SqliteText(rc, db) + ")";
+}
+
 constexpr const char* WalIndexMissing =
     "it uses SQLite's WAL journal, whose index (its -shm file) cannot be made in its read-only "
     "folder or file system; make that writable, or switch the store back to SQLite's usual "
@@ -126,9 +140,9 @@ Check CheckReadOnly(const std::string& path, const std::shared_ptr<const GameCal
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0)
     return {Failed(StoreName(path) + " cannot be opened: " + std::strerror(errno) + "."), false};
-  if (!S_ISREG(info.st_mode))
-    return {Failed(StoreName(path) + " is not a file (it is " +
-                   std::string(KindPhrase(KindOf(path))) + ")."),
+  if (std::optional<std::string> notAFile = NotAFile(KindOf(path)); !S_ISREG(info.st_mode))
+    return {Failed(StoreName(path) + " cannot be opened: " +
+                   notAFile.value_or("it is not a file, so it is left as it is.")),
             false};
   // SQLite would take an empty file for an empty database.
   if (info.st_size == 0)
@@ -179,27 +193,36 @@ std::string StoreName(const std::string& path) {
   return "The draw store " + path;
 }
 
+std::string SqliteText(int rc, sqlite3* db) {
+  if (db != nullptr && (sqlite3_extended_errcode(db) == rc || sqlite3_errcode(db) == rc))
+    return sqlite3_errmsg(db);
+  return sqlite3_errstr(rc);
+}
+
 // What a failed SQLite call means to the user.
 std::string StoreFailureReason(int rc, sqlite3* db) {
   if (rc == SQLITE_READONLY_CANTINIT || rc == SQLITE_READONLY_DIRECTORY) return WalIndexMissing;
   switch (rc & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-      return "it is locked by another program; try again when that program has finished";
+      return std::string(LockedByAnotherProgram);
     case SQLITE_NOTADB:
       return "it is not an SQLite database";
     case SQLITE_CORRUPT:
-      return std::string("it is damaged (") + sqlite3_errmsg(db) + ")";
+      return "it is damaged (" + SqliteText(rc, db) + ")";
     case SQLITE_READONLY:
     case SQLITE_PERM:
       return "it is read-only";
     case SQLITE_FULL:
       return "the disk is full";
     case SQLITE_IOERR:
-      return std::string("it cannot be read or written (") + sqlite3_errmsg(db) + ": " +
-             std::strerror(sqlite3_system_errno(db)) + ")";
+      return "it cannot be read or written (" + SqliteText(rc, db) +
+             (db != nullptr && sqlite3_system_errno(db) != 0
+                  ? std::string(": ") + std::strerror(sqlite3_system_errno(db))
+                  : std::string()) +
+             ")";
     default:
-      return db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+      return SqliteText(rc, db);
   }
 }
 
@@ -261,7 +284,8 @@ HistoryLoad ReadStoredDraws(sqlite3* db, const std::string& path, DrawSource sou
                                  : "SELECT idx, n1, n2, n3, n4, n5, n6, n7, b1, b2 FROM draws"
                                    " ORDER BY idx");
   if (select.PrepareResult() != SQLITE_OK)
-    return Failed(StoreName(path) + " is damaged: it has no table of draws.");
+    return Failed(StoreName(path) +
+                  " is damaged: " + MissingDrawsPart(db, columns, select.PrepareResult()) + ".");
   std::vector<Draw> archive;
   archive.reserve(1024);
   std::int64_t origin = 0;

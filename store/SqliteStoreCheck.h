@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "history/GameCalendar.h"
 #include "store/HistoryFile.h"
@@ -12,8 +13,14 @@ struct sqlite3;
 
 // "The draw store PATH", the start of every message about a store.
 std::string StoreName(const std::string& path);
+// The clause for a store that another program's connection holds locked.
+inline constexpr std::string_view LockedByAnotherProgram =
+    "it is locked by another program; try again when that program has finished";
 // What a failed SQLite call means to the user, as a clause ("it is read-only").
 std::string StoreFailureReason(int rc, sqlite3* db);
+// SQLite's own text for the code `rc`: the connection's message while it is about
+// that code (after a later call it says "not an error"), else the code's.
+std::string SqliteText(int rc, sqlite3* db);
 // The same as a sentence that names the store.
 std::string DescribeStoreFailure(int rc, sqlite3* db, const std::string& path);
 

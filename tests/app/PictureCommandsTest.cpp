@@ -2,8 +2,10 @@
 #include "app/PictureCommands.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -97,6 +99,39 @@ TEST_F(PictureCommands, SavePictureWritesThePngAsRenderDoesOrNothingAtAll) {
   ASSERT_TRUE(AnswerFileDialog(env, "Save Picture", ""));
   EXPECT_FALSE(std::filesystem::exists(path));
   EXPECT_FALSE(env.app.PendingPrompt());
+}
+
+TEST_F(PictureCommands, SavePictureLeavesWhatIsNotAFileAsItIs) {
+  struct Kind {
+    const char* phrase;
+    std::function<void(const std::string&)> make;
+    std::filesystem::file_type type;
+  };
+  const Kind kinds[] = {
+      {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+       std::filesystem::file_type::fifo},
+      {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); },
+       std::filesystem::file_type::directory},
+      {"a device", [](const std::string& p) { std::filesystem::create_symlink("/dev/null", p); },
+       std::filesystem::file_type::character},
+  };
+  ASSERT_TRUE(env.Click(1003));
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.phrase);
+    const std::string path =
+        home.FilePath(QString("picture-%1.png").arg(static_cast<int>(kind.type))).toStdString();
+    kind.make(path);
+    ASSERT_TRUE(Choose(Command::SavePicture));
+    ASSERT_TRUE(AnswerFileDialog(env, "Save Picture", path));
+    const std::optional<UserPrompt>& told = env.app.PendingPrompt();
+    ASSERT_TRUE(told && told->kind == UserPrompt::Kind::Warning);
+    EXPECT_EQ(told->text, "The picture could not be saved as " + path + ": it is " + kind.phrase +
+                              ", not a file, so it is left as it is. Nothing was written; choose "
+                              "another folder or file name.");
+    env.app.AnswerPrompt({0, {}});
+    EXPECT_EQ(std::filesystem::status(path).type(), kind.type);
+    EXPECT_FALSE(std::filesystem::exists(path + ".new"));
+  }
 }
 
 TEST_F(PictureCommands, PrintPrintsOnePage) {

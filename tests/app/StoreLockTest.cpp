@@ -178,15 +178,18 @@ TEST_F(StoreLockTest, AStoreWhoseHolderDiedIsSavedTo) {
   EXPECT_EQ(SqliteDrawStore::Open(store_.string()).history->DrawCount, 365);
 }
 
-TEST_F(StoreLockTest, AHistoryFromAPipeIsReadButHasNothingToSaveTo) {
-  const fs::path fifo = home_ / "results";
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  std::thread writer([&] { std::ofstream(fifo) << WriteHistoryCsv(EmbeddedHistory()); });
-  OpenedHistory opened = OpenHistory(fifo.string(), HistoryUse::Save);
-  writer.join();
-  ASSERT_TRUE(opened.history) << opened.error;
-  EXPECT_EQ(opened.history->DrawCount, 364);
-  EXPECT_FALSE(opened.store);
+TEST_F(StoreLockTest, AFifoGivenAsTheHistoryIsRefusedWithoutWaitingForAWriter) {
+  for (const char* name : {"results", "results.csv"}) {
+    const fs::path fifo = home_ / name;
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    OpenedHistory opened = OpenHistory(fifo.string(), HistoryUse::Save);
+    EXPECT_FALSE(opened.history);
+    EXPECT_FALSE(opened.store);
+    EXPECT_NE(opened.error.find(fifo.string()), std::string::npos) << opened.error;
+    EXPECT_NE(opened.error.find("it is a FIFO, not a file, so it is left as it is."),
+              std::string::npos)
+        << opened.error;
+  }
 }
 
 }  // namespace

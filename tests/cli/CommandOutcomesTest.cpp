@@ -69,7 +69,7 @@ TEST_F(CommandOutcomesTest, ExportRefusesWhatIsNotAFileAndStreamsToStandardOutpu
   const ProgramRun refused = Drawlens({"export", fifo.string()});
   EXPECT_EQ(refused.exitCode, 1);
   EXPECT_EQ(refused.err, "drawlens: The history could not be written to " + fifo.string() +
-                             ": it is a FIFO (named pipe), not a file, so it is left as it is. To "
+                             ": it is a FIFO, not a file, so it is left as it is. To "
                              "write to standard output, give - or no file name.\n");
   EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo);
 
@@ -78,21 +78,37 @@ TEST_F(CommandOutcomesTest, ExportRefusesWhatIsNotAFileAndStreamsToStandardOutpu
   EXPECT_EQ(streamed.out, ExportedSample);
 }
 
-TEST_F(CommandOutcomesTest, ImportTakesAHistoryFromAPipeAndRefusesADeviceUnread) {
-  const ProgramRun piped =
+TEST_F(CommandOutcomesTest, ImportTakesStandardInputAndRefusesAPipeOrADeviceUnread) {
+  const ProgramRun piped = RunDrawlens(
+      home_, {"-c", "cat \"$1\" | exec \"$0\" import -", DRAWLENS_BINARY, csv_.string()}, "",
+      "/bin/bash");
+  ASSERT_EQ(piped.exitCode, 0) << piped.err;
+  EXPECT_NE(piped.out.find("standard input: 364 drawings read; "), std::string::npos) << piped.out;
+  EXPECT_TRUE(Stored(home_.UserStore()) == LoadHistoryFile(csv_.string()).history->DrawArchive);
+
+  const ProgramRun named =
       RunDrawlens(home_, {"-c", "exec \"$0\" import <(cat \"$1\")", DRAWLENS_BINARY, csv_.string()},
                   "", "/bin/bash");
-  ASSERT_EQ(piped.exitCode, 0) << piped.err;
-  EXPECT_NE(piped.out.find(": 364 drawings read; "), std::string::npos) << piped.out;
-  EXPECT_TRUE(Stored(home_.UserStore()) == LoadHistoryFile(csv_.string()).history->DrawArchive);
+  EXPECT_EQ(named.exitCode, 1);
+  EXPECT_NE(named.err.find(": it is a FIFO, not a file, so it is left as it is.\n"
+                           "Nothing was imported.\n"),
+            std::string::npos)
+      << named.err;
 
   const fs::path link = work_ / "zero.csv";
   fs::create_symlink("/dev/zero", link);
   const ProgramRun device = Drawlens({"import", link.string()});
   EXPECT_EQ(device.exitCode, 1);
   EXPECT_EQ(device.err, "drawlens: " + link.string() +
-                            ": is a device, not a file, expected a readable results file.\n"
+                            ": it is a device, not a file, so it is left as it is.\n"
                             "Nothing was imported.\n");
+
+  // Standard input that never ends is cut off, as a file larger than any history.
+  const ProgramRun endless = RunDrawlens(
+      home_, {"-c", "exec \"$0\" import - < /dev/zero", DRAWLENS_BINARY}, "", "/bin/bash");
+  EXPECT_EQ(endless.exitCode, 3);
+  EXPECT_NE(endless.err.find("standard input: is larger than 32 MiB"), std::string::npos)
+      << endless.err;
 }
 
 TEST_F(CommandOutcomesTest, ImportIntoACsvHistoryKeepsTheOldOneBesideIt) {
@@ -115,6 +131,7 @@ struct RefusedImport : NamedCase {
   bool csvTarget;
   std::function<void(const fs::path& target, sqlite3*& reader)> spoil;
   std::string reason;
+  int status = 1;
 };
 
 class RefusedImportTest : public CommandOutcomesTest,
@@ -134,7 +151,7 @@ TEST_P(RefusedImportTest, SaysWhyAndLeavesNoCopyBehind) {
 
   const ProgramRun run = Drawlens({"import", csv_.string(), "--history", target.string()});
   if (reader != nullptr) sqlite3_close(reader);
-  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.exitCode, c.status);
   EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
   EXPECT_TRUE(run.err.ends_with(" Nothing was imported.\n")) << run.err;
   EXPECT_EQ(Folder(), folder) << "a copy was left behind";
@@ -151,7 +168,8 @@ const RefusedImport RefusedImports[] = {
        sqlite3_open(target.c_str(), &reader);
        sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM draws", nullptr, nullptr, nullptr);
      },
-     "it is locked by another program"},
+     "it is locked by another program",
+     4},  // in use by another program
     {{"ReadOnlyStore"},
      false,
      [](const fs::path& target, sqlite3*&) { fs::permissions(target, fs::perms::owner_read); },
@@ -227,12 +245,13 @@ TEST_F(CommandOutcomesTest, AFolderGivenAsTheHistoryIsCalledAFolder) {
       Drawlens({"report", "history", "--history", (work_ / "results").string()});
   EXPECT_EQ(store.exitCode, 1);
   EXPECT_EQ(store.err, "The draw store " + (work_ / "results").string() +
-                           " is not a file (it is a folder).\n");
+                           " cannot be opened: it is a folder, not a file, so it is left as it "
+                           "is.\n");
   const ProgramRun csv =
       Drawlens({"report", "history", "--history", (work_ / "results.csv").string()});
   EXPECT_EQ(csv.exitCode, 1);
-  EXPECT_EQ(csv.err,
-            (work_ / "results.csv").string() + ": is a folder, expected a readable results file\n");
+  EXPECT_EQ(csv.err, (work_ / "results.csv").string() +
+                         ": it is a folder, not a file, so it is left as it is.\n");
 }
 
 }  // namespace

@@ -133,10 +133,10 @@ TEST_F(CsvFixture, RegressionFiguresRoundTrip) {
   }
 }
 
-TEST_F(CsvFixture, BadHistoryFileExitsWithOneAndTheLoadersMessage) {
+TEST_F(CsvFixture, BadHistoryFileExitsWithThreeAndTheLoadersMessage) {
   const QString bad = Write("bad.csv", "date,n1,n2,n3,n4,n5\n1994-10-28,1,2,3,4,31\n");
   const ReportRun run = RunReport({"overdue", "--history", bad});
-  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.exitCode, 3);
   EXPECT_TRUE(run.out.isEmpty());
   EXPECT_TRUE(run.err.contains("bad.csv")) << run.err.toStdString();
   EXPECT_EQ(run.err.count('\n'), 1);

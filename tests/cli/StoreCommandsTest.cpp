@@ -140,7 +140,7 @@ TEST_F(StoreCommandsTest, ImportWithOneBadLineChangesNothing) {
   std::ofstream(csv) << text;
 
   ProgramRun run = Drawlens({"import", csv.string()});
-  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.exitCode, 3);  // refused for what it holds
   EXPECT_NE(run.err.find(csv.string() + ":101"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("Nothing was imported."), std::string::npos) << run.err;
   EXPECT_EQ(FileBytes(userStore_), before);
@@ -193,7 +193,7 @@ TEST_F(StoreCommandsTest, WritingRefusesTheStoreARunningDrawlensHoldsReadingGoes
         std::vector<std::string>{"import", "--undo"}}) {
     SCOPED_TRACE(args.back());
     ProgramRun run = Drawlens(args);
-    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.exitCode, 4);  // the store is in use
     EXPECT_NE(run.err.find(userStore_.string() + " now: it is in use by cli_StoreCommandsTest"),
               std::string::npos)
         << run.err;
@@ -214,7 +214,7 @@ TEST_F(StoreCommandsTest, WritingRefusesTheStoreARunningDrawlensHoldsReadingGoes
   EXPECT_EQ(Drawlens({"import", csv.string(), "--history", other.string()}).exitCode, 0);
   const fs::path link = home_ / "link.sqlite";
   fs::create_symlink(userStore_, link);
-  EXPECT_EQ(Drawlens({"import", csv.string(), "--history", link.string()}).exitCode, 1);
+  EXPECT_EQ(Drawlens({"import", csv.string(), "--history", link.string()}).exitCode, 4);
 
   held.reset();
   EXPECT_EQ(Drawlens({"import", csv.string()}).exitCode, 0);
@@ -300,7 +300,7 @@ TEST_F(StoreCommandsTest, UpdateAppendsRefusesConflictsUntouchedAndUndoPutsTheHi
   const fs::path conflict = home_ / "conflict.csv";
   std::ofstream(conflict) << NewestFirst(300, 312, 302);
   ProgramRun refused = Drawlens({"import", "--update", conflict.string()});
-  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_EQ(refused.exitCode, 5);  // needs --prefer-file or --prefer-stored
   EXPECT_NE(refused.err.find(IsoDateOfDraw(302) + " (line 12): stored "), std::string::npos)
       << refused.err;
   EXPECT_NE(refused.err.find("add --prefer-file; to keep the stored ones add --prefer-stored."),
@@ -309,7 +309,7 @@ TEST_F(StoreCommandsTest, UpdateAppendsRefusesConflictsUntouchedAndUndoPutsTheHi
   const fs::path hole = home_ / "hole.csv";
   std::ofstream(hole) << NewestFirst(313, 314);
   ProgramRun gap = Drawlens({"import", "--update", hole.string()});
-  EXPECT_EQ(gap.exitCode, 1);
+  EXPECT_EQ(gap.exitCode, 3);
   EXPECT_NE(gap.err.find("the drawings of " + IsoDateOfDraw(311) + " and " + IsoDateOfDraw(312) +
                          " are missing"),
             std::string::npos)
@@ -366,7 +366,7 @@ TEST_F(StoreCommandsTest, ARefusedFileEndsInOneMarkAndShowsTenProblems) {
   const fs::path csv = home_ / "holes.csv";
   std::ofstream(csv) << text;
   ProgramRun run = Drawlens({"import", csv.string()});
-  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.exitCode, 3);
   EXPECT_NE(
       run.err.find("is the drawing of " + IsoDateOfDraw(20) + " missing?\nNothing was imported.\n"),
       std::string::npos)

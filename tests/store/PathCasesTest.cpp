@@ -113,7 +113,7 @@ const PathCase Cases[] = {
      Operation::Write,
      false,
      [](const fs::path& d) { ASSERT_EQ(::mkfifo((d / "p").c_str(), 0644), 0); },
-     "it is a FIFO (named pipe), not a file",
+     "it is a FIFO, not a file, so it is left as it is.",
      [](const fs::path& d) { EXPECT_EQ(fs::status(d / "p").type(), fs::file_type::fifo); }},
     {{"WriteToAFolderIsRefused"},
      Operation::Write,
@@ -152,13 +152,13 @@ const PathCase Cases[] = {
      Operation::Read,
      false,
      [](const fs::path& d) { fs::create_symlink("/dev/zero", d / "p"); },
-     ": is a device, not a file, expected a readable results file",
+     ": it is a device, not a file, so it is left as it is.",
      nullptr},
     {{"ReadOfAFolderSaysSo"},
      Operation::Read,
      false,
      [](const fs::path& d) { fs::create_directory(d / "p"); },
-     ": is a folder, expected a readable results file",
+     ": it is a folder, not a file, so it is left as it is.",
      nullptr},
     {{"ReadOfAFileLargerThanAnyHistoryIsRefusedUnread"},
      Operation::Read,
@@ -192,13 +192,13 @@ const PathCase Cases[] = {
      Operation::Open,
      false,
      [](const fs::path& d) { ASSERT_EQ(::mkfifo((d / "p").c_str(), 0644), 0); },
-     " is not a file (it is a FIFO (named pipe)).",
+     " cannot be opened: it is a FIFO, not a file, so it is left as it is.",
      nullptr},
     {{"OpenOfAFolderIsRefused"},
      Operation::Open,
      false,
      [](const fs::path& d) { fs::create_directory(d / "p"); },
-     " is not a file (it is a folder).",
+     " cannot be opened: it is a folder, not a file, so it is left as it is.",
      nullptr},
 };
 
@@ -255,42 +255,13 @@ TEST_P(PathCasesTest, DoesWhatTheKindOfPathAllows) {
 
 INSTANTIATE_TEST_SUITE_P(Paths, PathCasesTest, ::testing::ValuesIn(Cases), CaseName);
 
-// Feeds `text` into the FIFO and goes on with `more` until the reader stops.
-void FeedFifo(const fs::path& fifo, const std::string& text, bool endless) {
-  const int fd = ::open(fifo.c_str(), O_WRONLY);
-  if (fd < 0) return;
-  do {
-    for (std::size_t at = 0; at < text.size();) {
-      const ssize_t n = ::write(fd, text.data() + at, text.size() - at);
-      if (n <= 0) {
-        ::close(fd);
-        return;
-      }
-      at += static_cast<std::size_t>(n);
-    }
-  } while (endless);
-  ::close(fd);
-}
-
-TEST(PipeReading, AHistoryComesThroughAPipeAndAnEndlessOneIsCutOff) {
-  ::signal(SIGPIPE, SIG_IGN);  // the endless writer learns from EPIPE that the reader left
+TEST(PipeReading, AFifoIsRefusedUnreadWithoutWaitingForAWriter) {
   const ScratchDir dir;
-  const fs::path fifo = dir / "fifo";
+  const fs::path fifo = dir / "fifo.csv";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-
-  std::thread writer(FeedFifo, fifo, Embedded, false);
   const HistoryLoad load = LoadHistoryFile(fifo.string());
-  writer.join();
-  ASSERT_TRUE(load.history) << load.error;
-  EXPECT_TRUE(load.history->DrawArchive == EmbeddedHistory().DrawArchive);
-
-  std::thread endless(FeedFifo, fifo, Embedded, true);
-  const HistoryLoad cut = LoadHistoryFile(fifo.string());
-  endless.join();
-  EXPECT_FALSE(cut.history);
-  EXPECT_EQ(cut.error, fifo.string() +
-                           ": is larger than 32 MiB, far more than the results of every drawing "
-                           "take; expected a results file");
+  EXPECT_FALSE(load.history);
+  EXPECT_EQ(load.error, fifo.string() + ": it is a FIFO, not a file, so it is left as it is.");
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 
 #include "store/EmbeddedHistory.h"
+#include "store/FileReplacement.h"
 #include "store/SqliteDrawStore.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FileBytes.h"
@@ -42,8 +44,8 @@ const ReadOnlyPlace Places[] = {
     {{"ReadOnlyMount"},
      false,
      &MountReadOnly,
-     "it is on a file system mounted read-only; copy it to a writable place (or mount that "
-     "read-write) and open it again."},
+     "the folder DIR is read-only (its file system is mounted read-only); copy the store to a "
+     "writable place to save to it."},
 };
 
 class ReadOnlyStoreTest : public ::testing::TestWithParam<ReadOnlyPlace> {};
@@ -80,6 +82,32 @@ TEST_P(ReadOnlyStoreTest, IsReadAndASaveSaysWhyNotAndWhatToDo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, ReadOnlyStoreTest, ::testing::ValuesIn(Places), CaseName);
+
+// On a read-only mount no permission helps: a file written there, and the copy an
+// import keeps, name the folder as read-only and give no advice of chmod.
+TEST(ReadOnlyMountTest, WritesThereNameTheFolderAsReadOnly) {
+  const ScratchDir scratch;
+  const fs::path dir = scratch / "store";
+  fs::create_directory(dir);
+  const fs::path path = dir / "history.sqlite";
+  ASSERT_TRUE(SqliteDrawStore::Create(path.string(), EmbeddedHistory()).store);
+  std::ofstream(dir / "out.csv") << "old";
+  const std::string result = RunInChild([&]() -> std::string {
+    if (std::optional<std::string> why = MountReadOnly(dir)) return SkipPrefix + *why;
+    SqliteDrawStore::Opened opened =
+        SqliteDrawStore::Open(path.string(), SqliteDrawStore::Access::ReadOnly);
+    if (!opened.store) return "not opened: " + opened.error;
+    return ReplaceFile((dir / "out.csv").string(), "new").value_or("written") + "\n" +
+           opened.store->BackupTo((dir / "copy.sqlite").string()).value_or("copied");
+  });
+  if (result.starts_with(SkipPrefix)) GTEST_SKIP() << result;
+  const std::string folder =
+      "the folder " + dir.string() + " is read-only (its file system is mounted read-only)";
+  EXPECT_EQ(result, folder + ", so nothing can be written there.\nThe copy " +
+                        (dir / "copy.sqlite").string() + " of " + path.string() +
+                        " could not be made: " + folder + ".");
+  EXPECT_EQ(FileBytes(dir / "out.csv"), "old");
+}
 
 // Reading a WAL store needs its index file; where none can be made the message says so.
 class WalStoreTest : public ::testing::TestWithParam<ReadOnlyPlace> {};

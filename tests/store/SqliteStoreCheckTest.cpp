@@ -84,6 +84,15 @@ const BadStore BadStores[] = {
        Sql(p, "DROP TABLE draws");
      },
      " is damaged: it has no table of draws."},
+    {{"TableOfDrawsWithoutAColumn"},
+     [](const fs::path& p) {
+       MakeStore(p);
+       Sql(p,
+           "ALTER TABLE draws RENAME TO old; CREATE TABLE draws (idx INTEGER PRIMARY KEY, n1 "
+           "INTEGER, n2 INTEGER, n3 INTEGER, n5 INTEGER); INSERT INTO draws SELECT idx, n1, n2, "
+           "n3, n5 FROM old; DROP TABLE old");
+     },
+     " is damaged: its table of draws has no column n4."},
     {{"MoreDrawsThanTheCalendarHas"},
      [](const fs::path& p) {
        MakeStore(p, 16438);
@@ -153,6 +162,29 @@ TEST(InterruptedSave, ThatNoWritableConnectionCanRollBackIsRefusedWithTheReason)
                 " was left by an interrupted save and cannot be recovered: it is read-only.");
   EXPECT_EQ(FileBytes(path), before);
   EXPECT_TRUE(fs::exists(path.string() + "-journal"));
+}
+
+}  // namespace
+
+namespace {
+
+// A code reported after the connection's last call went well is told in SQLite's
+// own words for that code, never in the connection's "not an error".
+TEST(StoreFailureReason, NamesTheCodeThatFailedInSqlitesWords) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "SELECT 1", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_EQ(StoreFailureReason(SQLITE_CORRUPT, db),
+            "it is damaged (database disk image is malformed)");
+  EXPECT_EQ(StoreFailureReason(SQLITE_IOERR_READ, db),
+            "it cannot be read or written (disk I/O error)");
+  EXPECT_EQ(StoreFailureReason(SQLITE_CORRUPT, nullptr),
+            "it is damaged (database disk image is malformed)");
+  EXPECT_EQ(SqliteText(SQLITE_CANTOPEN, db), "unable to open database file");
+  // The connection's own message while it is about the code.
+  EXPECT_NE(sqlite3_exec(db, "SELECT * FROM nowhere", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_EQ(SqliteText(SQLITE_ERROR, db), "no such table: nowhere");
+  sqlite3_close(db);
 }
 
 }  // namespace
