@@ -3,8 +3,10 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
 #include <ctime>
 #include <map>
+#include <type_traits>
 
 #include "store/SqliteConnection.h"
 #include "store/SqliteStatement.h"
@@ -103,7 +105,7 @@ std::vector<JournalRow> DiffOf(std::span<const Draw> before, int beforeOrigin,
   const auto end = [](std::span<const Draw> archive, int origin) {
     return static_cast<std::int64_t>(origin) + static_cast<std::int64_t>(archive.size());
   };
-  const auto at = [](std::span<const Draw> archive, int origin, std::int64_t index) {
+  const auto at = [](std::span<const Draw> archive, int origin, std::int64_t index) -> const Draw& {
     return archive[static_cast<std::size_t>(index - origin)];
   };
   std::vector<JournalRow> rows;
@@ -113,7 +115,18 @@ std::vector<JournalRow> DiffOf(std::span<const Draw> before, int beforeOrigin,
   const std::int64_t first = std::min(before.empty() ? afterOrigin : beforeOrigin,
                                       after.empty() ? beforeOrigin : afterOrigin);
   const std::int64_t last = std::max(end(before, beforeOrigin), end(after, afterOrigin));
+  // An update leaves the long run both hold as it was: one comparison of its
+  // bytes (a draw has no padding) passes over it without a look at each drawing.
+  static_assert(std::has_unique_object_representations_v<Draw>);
+  const bool runSame =
+      bothFrom >= bothTo ||
+      std::memcmp(&at(before, beforeOrigin, bothFrom), &at(after, afterOrigin, bothFrom),
+                  static_cast<std::size_t>(bothTo - bothFrom) * sizeof(Draw)) == 0;
   for (std::int64_t index = first; index < last; ++index) {
+    if (runSame && index == bothFrom && bothFrom < bothTo) {
+      index = bothTo - 1;
+      continue;
+    }
     if (index >= bothFrom && index < bothTo) {
       // The long run both hold is compared in place, without a row for each drawing.
       const Draw& was = at(before, beforeOrigin, index);

@@ -288,11 +288,8 @@ std::optional<std::string> SqliteDrawStore::Replace(const DrawHistory& history,
                                                     const std::optional<ImportNote>* note,
                                                     const JournalStep* step) {
   const std::string failed = ReplaceAllFailed(path_);
-  if (std::optional<std::string> error = CheckHistory(history)) return failed + *error;
   const Game& game = calendar_->Rules();
-  if (std::optional<std::string> difference = RuleDifference(game, GameOf(history)))
-    return failed + "it holds the drawings of " + game.name + ", and the history's game " +
-           GameOf(history).name + " differs from it in " + *difference + ".";
+  const std::optional<std::string> difference = RuleDifference(game, GameOf(history));
   // An import, update or undo is journaled; a store of the first version moves
   // to the version that keeps the journal (and records where its history
   // starts) in the transaction of the write.
@@ -301,9 +298,21 @@ std::optional<std::string> SqliteDrawStore::Replace(const DrawHistory& history,
   // A plain replacement rewrites every row, whatever the store held; the others
   // write only the drawings they change.
   const bool whole = moves || (note == nullptr && step == nullptr);
-  if (readOnly_) return failed + *readOnly_;
   const std::vector<JournalRow> rows =
       step != nullptr ? step->rows : DiffOf(archive_, origin_, history.DrawArchive, history.Origin);
+  // The drawings an import leaves as they are were checked when the store was
+  // read; an append then costs the same whatever the length of the history.
+  std::vector<std::size_t> changed;
+  for (const JournalRow& row : rows)
+    if (row.after) changed.push_back(static_cast<std::size_t>(row.index - history.Origin));
+  const bool onlyChanged = !whole && step == nullptr && !difference;
+  if (std::optional<std::string> error =
+          onlyChanged ? CheckChangedDraws(history, changed) : CheckHistory(history))
+    return failed + *error;
+  if (difference)
+    return failed + "it holds the drawings of " + game.name + ", and the history's game " +
+           GameOf(history).name + " differs from it in " + *difference + ".";
+  if (readOnly_) return failed + *readOnly_;
   int rc = SQLITE_OK;
   if (!Exec(db_, "BEGIN IMMEDIATE", rc)) return failed + StoreFailureReason(rc, db_) + ".";
   if (std::optional<std::string> problem = VerifyBeforeWriting()) {

@@ -29,22 +29,45 @@ std::optional<Draw> GameDrawFromNumbers(const Game& game, std::span<const std::i
   return draw;
 }
 
-std::optional<std::string> CheckArchive(const std::vector<Draw>& archive, const Game& game,
-                                        int maximum) {
+namespace {
+
+std::optional<std::string> CheckCount(const std::vector<Draw>& archive, int maximum) {
   if (archive.size() < MinimumDrawCount) return "the history has no draws; at least one is needed.";
   if (archive.size() > static_cast<std::size_t>(maximum))
     return "the history has " + std::to_string(archive.size()) + " draws; at most " +
            std::to_string(maximum) + " are allowed.";
-  for (std::size_t index = 0; index < archive.size(); ++index) {
-    if (IsValidGameDraw(game, archive[index])) continue;
-    return "the draw at index " + std::to_string(index) + " has " + NumbersText(archive[index]) +
-           "; expected " + DrawRuleOf(game) + ".";
-  }
+  return std::nullopt;
+}
+
+std::optional<std::string> CheckDrawAt(const std::vector<Draw>& archive, std::size_t index,
+                                       const Game& game) {
+  if (IsValidGameDraw(game, archive[index])) return std::nullopt;
+  return "the draw at index " + std::to_string(index) + " has " + NumbersText(archive[index]) +
+         "; expected " + DrawRuleOf(game) + ".";
+}
+
+}  // namespace
+
+std::optional<std::string> CheckArchive(const std::vector<Draw>& archive, const Game& game,
+                                        int maximum) {
+  if (std::optional<std::string> error = CheckCount(archive, maximum)) return error;
+  for (std::size_t index = 0; index < archive.size(); ++index)
+    if (std::optional<std::string> error = CheckDrawAt(archive, index, game)) return error;
   return std::nullopt;
 }
 
 std::optional<std::string> CheckHistory(const DrawHistory& history) {
   return CheckArchive(history.DrawArchive, GameOf(history), MaximumDrawsOf(history));
+}
+
+std::optional<std::string> CheckChangedDraws(const DrawHistory& history,
+                                             std::span<const std::size_t> changed) {
+  if (std::optional<std::string> error = CheckCount(history.DrawArchive, MaximumDrawsOf(history)))
+    return error;
+  for (std::size_t index : changed)
+    if (std::optional<std::string> error = CheckDrawAt(history.DrawArchive, index, GameOf(history)))
+      return error;
+  return std::nullopt;
 }
 
 std::string SaveDrawFailed(const std::string& path) {

@@ -26,6 +26,11 @@ std::optional<std::string> CheckArchive(const std::vector<Draw>& archive,
                                         int maximum = MaximumDrawCount);
 // The same for a history: its game's draws, as many as its calendar has room for from its Origin.
 std::optional<std::string> CheckHistory(const DrawHistory& history);
+// CheckHistory for a history whose draws outside `changed` (archive indexes,
+// ascending) are those of a store that was checked when it was read: only the
+// changed ones and the count are looked at, and the message is the same.
+std::optional<std::string> CheckChangedDraws(const DrawHistory& history,
+                                             std::span<const std::size_t> changed);
 
 // Where draws are saved, as the messages name it.
 enum class SaveTarget {
