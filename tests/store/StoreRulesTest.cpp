@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "history/DrawHistory.h"
+#include "history/GameCalendar.h"
 #include "store/CsvDrawStore.h"
 #include "store/HistoryFile.h"
 #include "store/SqliteDrawStore.h"
@@ -42,6 +43,20 @@ TEST(StoreRules, AnArchiveCheckSaysWhatIsWrong) {
   EXPECT_EQ(CheckArchive(archive),
             "the draw at index 7 has 1, 1, 3, 4, 5; expected five different numbers 1..30 in "
             "ascending order.");
+}
+
+TEST(StoreRules, AChangedDrawsCheckLooksOnlyAtTheChangedDrawsWithTheArchiveCheckMessage) {
+  std::vector<Draw> archive = Archive(300);
+  archive[7] = MakeDraw(1, 1, 3, 4, 5);
+  archive[9] = MakeDraw(1, 2, 3, 4, 31);
+  const DrawHistory history = HistoryFromArchive(archive, LittleLottoCalendar(), 0);
+  const std::vector<std::size_t> none, ninth{9}, both{7, 9}, good{0, 299};
+  EXPECT_EQ(CheckChangedDraws(history, none), std::nullopt);
+  EXPECT_EQ(CheckChangedDraws(history, good), std::nullopt);
+  EXPECT_EQ(CheckChangedDraws(history, ninth),
+            "the draw at index 9 has 1, 2, 3, 4, 31; expected five different numbers 1..30 in "
+            "ascending order.");
+  EXPECT_EQ(CheckChangedDraws(history, both), CheckArchive(archive));
 }
 
 }  // namespace
