@@ -5,7 +5,9 @@
 #include <cstring>
 #include <span>
 
+#include "store/PackedDrawBlocks.h"
 #include "store/SqliteStatement.h"
+#include "store/StoreFormat.h"
 
 const char* const PackedDrawsSchema =
     "CREATE TABLE IF NOT EXISTS draws_packed (draws BLOB NOT NULL) STRICT;"
@@ -25,7 +27,17 @@ constexpr const char* SchemaParts =
 constexpr int SchemaPartCount = 4;
 }  // namespace
 
-PackedDraws ReadPackedDraws(sqlite3* db, const DrawShape& shape) {
+PackedLayout PackedLayoutOf(int storeVersion) {
+  return storeVersion < StoreFormat::GameVersion ? PackedLayout::OneBlob : PackedLayout::Blocks;
+}
+
+PackedDraws ReadPackedDraws(sqlite3* db, const DrawShape& shape, PackedLayout layout) {
+  if (layout == PackedLayout::Blocks) {
+    int rc = SQLITE_OK;
+    std::optional<std::vector<Draw>> draws =
+        ReadPackedBlocks(db, shape.numbers, shape.bonusNumbers, rc);
+    return {std::move(draws), rc};
+  }
   PackedDraws packed;
   SqliteStatement parts(db, SchemaParts);
   int rc = parts.Step();
@@ -58,7 +70,17 @@ PackedDraws ReadPackedDraws(sqlite3* db, const DrawShape& shape) {
   return packed;
 }
 
-int WritePackedDraws(sqlite3* db, const std::vector<Draw>& archive, const DrawShape& shape) {
+int DropPackedDraws(sqlite3* db, PackedLayout layout) {
+  return sqlite3_exec(db,
+                      layout == PackedLayout::Blocks ? "DELETE FROM draws_packed_blocks"
+                                                     : "DELETE FROM draws_packed",
+                      nullptr, nullptr, nullptr);
+}
+
+int WritePackedDraws(sqlite3* db, const std::vector<Draw>& archive, const DrawShape& shape,
+                     PackedLayout layout, int origin) {
+  if (layout == PackedLayout::Blocks)
+    return WritePackedBlocks(db, archive, origin, shape.numbers, shape.bonusNumbers);
   int rc = sqlite3_exec(db, PackedDrawsSchema, nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return rc;
   rc = sqlite3_exec(db, "DELETE FROM draws_packed", nullptr, nullptr, nullptr);

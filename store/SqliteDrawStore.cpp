@@ -165,7 +165,8 @@ SqliteDrawStore::Opened SqliteDrawStore::Create(const std::string& path, const D
     made = rc == SQLITE_DONE;
   }
   if (made) {
-    rc = WritePackedDraws(db.get(), from.DrawArchive, ShapeOf(game));
+    rc = WritePackedDraws(db.get(), from.DrawArchive, ShapeOf(game),
+                          PackedLayoutOf(StoreVersionFor(from)), from.Origin);
     made = rc == SQLITE_OK;
   }
   made = made && (!note || WriteNote(db.get(), note, rc)) && Exec(db.get(), "COMMIT", rc);
@@ -214,7 +215,7 @@ std::optional<std::string> SqliteDrawStore::VerifyBeforeWriting() {
 }
 
 std::optional<std::string> SqliteDrawStore::MakeCopyIfMissing() {
-  PackedDraws packed = ReadPackedDraws(db_, ShapeOf(calendar_->Rules()));
+  PackedDraws packed = ReadPackedDraws(db_, ShapeOf(calendar_->Rules()), PackedLayoutOf(version_));
   if (packed.rc != SQLITE_OK || packed.draws) return std::nullopt;
   // Without the copy (a store of an older Drawlens, or changed by another
   // program) every start would read the rows; it is made once, now. Only damage
@@ -226,7 +227,8 @@ std::optional<std::string> SqliteDrawStore::MakeCopyIfMissing() {
     return StoreName(path_) + " cannot be used: " + *problem + ".";
   }
   if (!CheckUnchanged() &&
-      WritePackedDraws(db_, archive_, ShapeOf(calendar_->Rules())) == SQLITE_OK &&
+      WritePackedDraws(db_, archive_, ShapeOf(calendar_->Rules()), PackedLayoutOf(version_),
+                       origin_) == SQLITE_OK &&
       Exec(db_, "COMMIT", rc))
     return std::nullopt;
   Exec(db_, "ROLLBACK", rc);
@@ -261,7 +263,7 @@ std::optional<std::string> SqliteDrawStore::SaveDraw(int index, const Draw& draw
     archive.push_back(draw);
   else
     archive[static_cast<std::size_t>(index)] = draw;
-  rc = WritePackedDraws(db_, archive, ShapeOf(game));
+  rc = WritePackedDraws(db_, archive, ShapeOf(game), PackedLayoutOf(version_), origin_);
   if (rc != SQLITE_OK) return abandon(StoreFailureReason(rc, db_) + ".");
   if (std::optional<std::string> problem = ReadBackProblem(db_, path_, calendar_, archive, origin_))
     return abandon(std::move(*problem));
@@ -333,7 +335,9 @@ std::optional<std::string> SqliteDrawStore::Replace(const DrawHistory& history,
             : WriteRows(db_, game, rows, rc);
   if (written && journaled) written = WriteJournal(db_, rows, note, step, rc);
   if (written) {
-    rc = WritePackedDraws(db_, history.DrawArchive, ShapeOf(game));
+    rc = WritePackedDraws(db_, history.DrawArchive, ShapeOf(game),
+                          PackedLayoutOf(moves ? StoreFormat::GameVersion : version_),
+                          history.Origin);
     written = rc == SQLITE_OK;
   }
   // A copy put back by an undo is no import: the store has no note of one then.
@@ -415,10 +419,11 @@ std::optional<std::string> SqliteDrawStore::CheckUnchanged() {
   if (stored.history->DrawArchive != archive_ || stored.history->Origin != origin_) {
     // A packed copy that looks current and is not was written by another program;
     // left there, every start would show it again. Nothing else was written yet.
-    PackedDraws packed = ReadPackedDraws(db_, ShapeOf(calendar_->Rules()));
+    const PackedLayout layout = PackedLayoutOf(version_);
+    PackedDraws packed = ReadPackedDraws(db_, ShapeOf(calendar_->Rules()), layout);
     int rc = SQLITE_OK;
     if (packed.draws && *packed.draws != stored.history->DrawArchive &&
-        Exec(db_, "DELETE FROM draws_packed", rc))
+        (rc = DropPackedDraws(db_, layout)) == SQLITE_OK)
       Exec(db_, "COMMIT", rc);
     return ChangedSinceRead();
   }

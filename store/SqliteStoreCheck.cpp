@@ -264,7 +264,8 @@ HistoryLoad ReadStoredDraws(sqlite3* db, const std::string& path, DrawSource sou
   const GameCalendar& calendar = *wanted;
 
   if (source == DrawSource::CopyWhenCurrent) {
-    PackedDraws packed = ReadPackedDraws(db, ShapeOf(game));
+    PackedDraws packed = ReadPackedDraws(
+        db, ShapeOf(game), firstVersion ? PackedLayout::OneBlob : PackedLayout::Blocks);
     if (packed.rc != SQLITE_OK) return Failed(DescribeStoreFailure(packed.rc, db, path));
     SqliteStatement span(db, "SELECT min(idx), max(idx) FROM draws");
     if (packed.draws && span.Step() == SQLITE_ROW && span.Type(0) == SQLITE_INTEGER) {

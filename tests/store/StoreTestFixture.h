@@ -44,9 +44,14 @@ inline std::set<std::string> Listing(const fs::path& dir) {
   return names;
 }
 
+// A store of the first version keeps its copy in one blob, one of the second in blocks.
 inline constexpr const char* DropCopy =
-    "DROP TRIGGER draws_packed_on_insert; DROP TRIGGER draws_packed_on_update;"
-    " DROP TRIGGER draws_packed_on_delete; DROP TABLE draws_packed";
+    "DROP TRIGGER IF EXISTS draws_packed_on_insert; DROP TRIGGER IF EXISTS draws_packed_on_update;"
+    " DROP TRIGGER IF EXISTS draws_packed_on_delete; DROP TABLE IF EXISTS draws_packed;"
+    " DROP TRIGGER IF EXISTS draws_packed_blocks_on_insert;"
+    " DROP TRIGGER IF EXISTS draws_packed_blocks_on_update;"
+    " DROP TRIGGER IF EXISTS draws_packed_blocks_on_delete; DROP TABLE IF EXISTS "
+    "draws_packed_blocks";
 
 inline void ExpectSameHistory(const DrawHistory& actual, const DrawHistory& expected) {
   EXPECT_EQ(actual.DrawCount, expected.DrawCount);
