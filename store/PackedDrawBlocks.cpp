@@ -71,11 +71,14 @@ std::optional<std::vector<Draw>> ReadPackedBlocks(sqlite3* db, int numbers, int 
   std::int64_t next = lowest / PackedBlockDraws;
   while ((rc = blocks.Step()) == SQLITE_ROW) {
     const std::int64_t block = blocks.Int(0);
-    if (block != next++) return none;
     const std::int64_t from = std::max(lowest, block * PackedBlockDraws);
     const std::int64_t to = std::min(highest, block * PackedBlockDraws + PackedBlockDraws - 1);
     const std::span<const std::uint8_t> bytes = blocks.Blob(1);
-    if (from > to || bytes.size() != static_cast<std::size_t>(to - from + 1) * width) return none;
+    if (block != next++ || from > to ||
+        bytes.size() != static_cast<std::size_t>(to - from + 1) * width) {
+      rc = SQLITE_OK;  // a copy that does not cover the rows: none
+      return none;
+    }
     for (std::size_t at = 0; at < bytes.size(); at += width) {
       Draw draw = EmptyDraw(numbers, bonusNumbers);
       std::memcpy(draw.numbers.data(), bytes.data() + at, static_cast<std::size_t>(numbers));

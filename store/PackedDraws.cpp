@@ -71,9 +71,15 @@ PackedDraws ReadPackedDraws(sqlite3* db, const DrawShape& shape, PackedLayout la
 }
 
 int DropPackedDraws(sqlite3* db, PackedLayout layout) {
-  return sqlite3_exec(db,
-                      layout == PackedLayout::Blocks ? "DELETE FROM draws_packed_blocks"
-                                                     : "DELETE FROM draws_packed",
+  const bool blocks = layout == PackedLayout::Blocks;
+  SqliteStatement there(db, blocks ? "SELECT count(*) FROM sqlite_schema WHERE type = 'table'"
+                                     " AND name = 'draws_packed_blocks'"
+                                   : "SELECT count(*) FROM sqlite_schema WHERE type = 'table'"
+                                     " AND name = 'draws_packed'");
+  const int rc = there.Step();
+  if (rc != SQLITE_ROW) return rc;
+  if (there.Int(0) == 0) return SQLITE_OK;
+  return sqlite3_exec(db, blocks ? "DELETE FROM draws_packed_blocks" : "DELETE FROM draws_packed",
                       nullptr, nullptr, nullptr);
 }
 

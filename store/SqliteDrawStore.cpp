@@ -226,7 +226,8 @@ std::optional<std::string> SqliteDrawStore::MakeCopyIfMissing() {
     Exec(db_, "ROLLBACK", rc);
     return StoreName(path_) + " cannot be used: " + *problem + ".";
   }
-  if (!CheckUnchanged() &&
+  // Blocks left of a copy that does not cover the rows may not follow them either.
+  if (!CheckUnchanged() && DropPackedDraws(db_, PackedLayoutOf(version_)) == SQLITE_OK &&
       WritePackedDraws(db_, archive_, ShapeOf(calendar_->Rules()), PackedLayoutOf(version_),
                        origin_) == SQLITE_OK &&
       Exec(db_, "COMMIT", rc))
