@@ -50,8 +50,9 @@
 //          CHECK (n1 < n2 AND ... AND n(k-1) < nk),
 //          CHECK (b1 NOT IN (n1, ..., nk)) for a bonus from the main pool,
 //          CHECK (b1 <> b2) for two bonus numbers) STRICT
-// Both versions: draws_packed (draws BLOB) with its three triggers
-// (PackedDraws.h), k + b bytes a draw, and imports (file TEXT, at TEXT).
+// Version 1: draws_packed (draws BLOB) with its three triggers (PackedDraws.h);
+// version 2: draws_packed_blocks (block INTEGER PRIMARY KEY, draws BLOB) with
+// its three (PackedDrawBlocks.h); k + b bytes a draw. Both: imports (file TEXT, at TEXT).
 // Version 2 also gets, with its first import, the journal (ImportJournal.h):
 //   journal (id INTEGER PRIMARY KEY, kind TEXT, file TEXT, at TEXT (UTC),
 //            summary TEXT, state TEXT, target INTEGER) STRICT
