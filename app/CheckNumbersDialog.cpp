@@ -22,6 +22,7 @@
 #include "app/CheckTierRows.h"
 #include "app/NumberPad.h"
 #include "app/TableItems.h"
+#include "app/ToolTexts.h"
 #include "history/DrawCalendar.h"
 
 namespace {
@@ -29,16 +30,7 @@ namespace {
 using Status = TicketReading::Status;
 
 using CheckTierRows::LowestListedTier;
-constexpr const char* CountWords[] = {"no", "one", "two", "three", "four", "five", "six", "seven"};
 
-// "1, 7, 10, 27, 30" for the default game; k numbers spread over 1..N for another.
-QString Example(const Game& game) {
-  if (IsLittleLotto(game)) return "1, 7, 10, 27, 30";
-  QStringList numbers;
-  for (int n = 0; n < game.numbers; ++n)
-    numbers << QString::number(1 + n * (game.of - 1) / (game.numbers - 1));
-  return numbers.join(", ");
-}
 enum DrawingColumn { TicketColumn, DateColumn, NumbersColumn, MatchedColumn, MatchesColumn };
 
 struct SortChoice {
@@ -56,42 +48,6 @@ constexpr SortChoice SortChoices[] = {
 const QRegularExpression& Separators() {
   static const QRegularExpression separators("[,;\\s]+");
   return separators;
-}
-
-QString Joined(const std::vector<int>& numbers) {
-  QStringList words;
-  for (int n : numbers) words << QString::number(n);
-  return words.join(", ");
-}
-
-// A game with a bonus drawing shows it after the numbers: "3, 11, 22, 40, 61 + 7".
-QString Joined(const Draw& draw) {
-  QString text = Joined(std::vector<int>(draw.numbers.begin(), draw.numbers.begin() + draw.count));
-  if (draw.bonusCount > 0)
-    text +=
-        " + " + Joined(std::vector<int>(draw.bonus.begin(), draw.bonus.begin() + draw.bonusCount));
-  return text;
-}
-
-// The bonus numbers a ticket holds: those of a bonus drawing with a pool of its own.
-bool TicketHasBonus(const Game& game) {
-  return game.bonusNumbers > 0 && game.bonusOf > 0;
-}
-
-// " + bonus" after the numbers matched, when the drawing's bonus was matched too.
-QString BonusMatchedText(int bonusMatched) {
-  if (bonusMatched == 0) return {};
-  return bonusMatched == 1 ? " + bonus" : QString(" + %1 bonus").arg(bonusMatched);
-}
-
-QString BonusIntro(const Game& game) {
-  if (TicketHasBonus(game))
-    return QString(" Type a ticket's %1 bonus number%2 1..%3 beside it for the bonus tiers.")
-        .arg(CountWords[game.bonusNumbers])
-        .arg(game.bonusNumbers == 1 ? "" : "s")
-        .arg(game.bonusOf);
-  if (game.bonusNumbers > 0) return " The bonus tiers count the bonus numbers a ticket holds.";
-  return {};
 }
 
 QString TicketName(int ticket) {
@@ -112,13 +68,7 @@ CheckNumbersDialog::CheckNumbersDialog(const DrawHistory& history, QWidget* pare
   setSizeGripEnabled(true);
 
   const Game& game = GameOf(history);
-  auto* intro = new QLabel(
-      QString(
-          "Type up to ten tickets of %1 different numbers 1..%2, or pick them with the buttons.")
-              .arg(CountWords[game.numbers])
-              .arg(game.of) +
-          BonusIntro(game),
-      this);
+  auto* intro = new QLabel(ToolTexts::CheckIntro(game), this);
   if (game.bonusNumbers > 0) intro->setWordWrap(true);
   auto* columns = new QHBoxLayout;
   columns->addLayout(MakeEntry());
@@ -147,7 +97,7 @@ QLayout* CheckNumbersDialog::MakeEntry() {
   auto* tickets = new QGridLayout;
   const QFontMetrics metrics = fontMetrics();
   const Game& game = GameOf(history_);
-  const QString example = Example(game);
+  const QString example = ToolTexts::CheckExample(game);
   for (int t = 0; t < Tickets; ++t) {
     TicketRow& row = rows_[t];
     // Ticket 10 keeps the digit 1 free for ticket 1.
@@ -162,7 +112,7 @@ QLayout* CheckNumbersDialog::MakeEntry() {
     row.edit->setFixedWidth(metrics.horizontalAdvance(widest) + 16);
     row.edit->installEventFilter(this);
     label->setBuddy(row.edit);
-    if (TicketHasBonus(game)) {
+    if (ToolTexts::TicketHasBonus(game)) {
       row.bonus = new QLineEdit(this);
       row.bonus->setObjectName(QString("bonus%1").arg(t + 1));
       row.bonus->setPlaceholderText(game.bonusNumbers == 1 ? "bonus" : "bonus, bonus");
@@ -376,8 +326,8 @@ void CheckNumbersDialog::Update() {
            TableItems::Text(
                QString::fromStdString(DateTextOf(DateOfArchiveDraw(history_, found.index))),
                found.index),
-           TableItems::Text(Joined(found.draw)),
-           TableItems::Text(Joined(found.matched) + BonusMatchedText(found.bonusMatched)),
+           TableItems::Text(ToolTexts::DrawNumbers(found.draw)),
+           TableItems::Text(ToolTexts::MatchedText(found.matched, found.bonusMatched)),
            TableItems::Number(QString::number(found.matched.size()),
                               static_cast<int>(found.matched.size()))});
     }

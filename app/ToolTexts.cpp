@@ -137,4 +137,52 @@ QString StrategySentence(const Backtest& result, Strategy strategy, int window, 
              .arg(more ? "more" : "less", PValueText(p));
 }
 
+QString CheckIntro(const Game& game) {
+  QString intro =
+      QString(
+          "Type up to ten tickets of %1 different numbers 1..%2, or pick them with the buttons.")
+          .arg(CountWords[static_cast<std::size_t>(game.numbers)])
+          .arg(game.of);
+  if (TicketHasBonus(game))
+    return intro +
+           QString(" Type a ticket's %1 bonus number%2 1..%3 beside it for the bonus tiers.")
+               .arg(CountWords[static_cast<std::size_t>(game.bonusNumbers)])
+               .arg(game.bonusNumbers == 1 ? "" : "s")
+               .arg(game.bonusOf);
+  if (game.bonusNumbers > 0)
+    return intro + " The bonus tiers count the bonus numbers a ticket holds.";
+  return intro;
+}
+
+QString CheckExample(const Game& game) {
+  if (IsLittleLotto(game)) return "1, 7, 10, 27, 30";
+  QStringList numbers;
+  for (int n = 0; n < game.numbers; ++n)
+    numbers << QString::number(1 + n * (game.of - 1) / (game.numbers - 1));
+  return numbers.join(", ");
+}
+
+bool TicketHasBonus(const Game& game) {
+  return game.bonusNumbers > 0 && game.bonusOf > 0;
+}
+
+QString DrawNumbers(const Draw& draw) {
+  QString text = QString::fromStdString(NumbersText(draw));
+  if (draw.bonusCount > 0) {
+    QStringList bonus;
+    for (const std::uint8_t b : draw.Bonus()) bonus << QString::number(b);
+    text += " + " + bonus.join(", ");
+  }
+  return text;
+}
+
+QString MatchedText(const std::vector<int>& matched, int bonusMatched) {
+  QStringList words;
+  for (const int n : matched) words << QString::number(n);
+  QString text = words.join(", ");
+  if (bonusMatched == 1) text += " + bonus";
+  if (bonusMatched > 1) text += QString(" + %1 bonus").arg(bonusMatched);
+  return text;
+}
+
 }  // namespace ToolTexts

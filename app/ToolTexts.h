@@ -2,8 +2,12 @@
 
 #include <QString>
 
+#include <vector>
+
 #include "analysis/Backtest.h"
 #include "analysis/RandomnessTest.h"
+#include "history/Draw.h"
+#include "history/Game.h"
 
 // The words of the "Tools" dialogs: what their figures mean, in plain sentences.
 namespace ToolTexts {
@@ -27,5 +31,18 @@ QString RandomnessSentence(const RandomnessTest& test, int window,
 // `historyDraws`: how many draws the tested history holds; by default as many as the test reached.
 QString StrategySentence(const Backtest& result, Strategy strategy, int window,
                          int historyDraws = -1);
+
+// What Check My Numbers asks for: tickets of k different numbers 1..N, and the
+// bonus numbers where a ticket holds them.
+QString CheckIntro(const Game& game);
+// A ticket to show as an example: "1, 7, 10, 27, 30" for the default game, k
+// numbers spread over 1..N for another.
+QString CheckExample(const Game& game);
+// Whether a ticket holds bonus numbers: those of a bonus drawing with a pool of its own.
+bool TicketHasBonus(const Game& game);
+// A drawing's numbers, and its bonus numbers after them: "3, 11, 22, 40, 61 + 7".
+QString DrawNumbers(const Draw& draw);
+// The numbers a ticket matched, and " + bonus" when it matched the bonus too.
+QString MatchedText(const std::vector<int>& matched, int bonusMatched);
 
 }  // namespace ToolTexts
