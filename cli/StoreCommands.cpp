@@ -16,6 +16,7 @@
 #include "app/StoreLock.h"
 #include "cli/EntryPoints.h"
 #include "cli/ExitStatus.h"
+#include "cli/StoreArguments.h"
 #include "history/DrawCalendar.h"
 #include "store/CsvDrawStore.h"
 #include "store/EmbeddedHistory.h"
@@ -31,103 +32,6 @@
 namespace {
 
 using namespace ExitStatus;
-
-constexpr std::string_view ImportUsage =
-    "usage: drawlens import FILE [--update [--prefer-file | --prefer-stored]] [--dry-run]\n"
-    "                       [--game ID] [--history STORE]\n"
-    "       drawlens import --undo | --redo [--dry-run] [--game ID] [--history STORE]\n"
-    "Reads the results in FILE (CSV, semicolon, tab or pipe separated, aligned columns or a\n"
-    "JSON array; oldest or newest first; - for standard input) and, when every drawing is\n"
-    "right, replaces the history of the store (your own store, or STORE) with them. The\n"
-    "store's journal keeps what each of its last 20 imports and updates changed, so that\n"
-    "--undo can take it back. Only a regular file is read: a FIFO, a device, a socket or a\n"
-    "folder is refused.\n"
-    "  --update         merge a run of consecutive drawings into the history instead:\n"
-    "                   equal drawings stay, later ones are added, differing ones are refused\n"
-    "  --prefer-file    with --update: take the file's numbers where they differ\n"
-    "  --prefer-stored  with --update: keep the stored numbers where they differ\n"
-    "  --dry-run        say what would happen and write nothing\n"
-    "  --undo           take back the newest import or update not yet undone\n"
-    "  --redo           put back the import that --undo took back last\n"
-    "  --game ID        the game whose own store is written (drawlens games lists them);\n"
-    "                   without it the last game used. An import into a game's own store\n"
-    "                   makes it the last game used.\n";
-constexpr std::string_view ExportUsage =
-    "usage: drawlens export [FILE.csv] [--game ID] [--history STORE]\n"
-    "Writes the history of the store (the user's own store of the game, or STORE) as a CSV\n"
-    "history file to FILE.csv, or to standard output.\n"
-    "  --game ID        the game whose own store is read; without it the last game used\n";
-
-struct Arguments {
-  std::optional<std::string> file;
-  std::optional<std::string> history;
-  std::optional<std::string> game;
-  bool help = false;
-  bool update = false;
-  bool dryRun = false;
-  bool undo = false;
-  bool redo = false;
-  Preference preference = Preference::None;
-  std::string error;
-};
-
-Arguments Parse(int argc, char** argv, bool importing) {
-  Arguments args;
-  for (int i = 2; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      args.help = true;
-    } else if (arg == "--history") {
-      if (i + 1 >= argc)
-        args.error = "--history needs the path of a store or history file.";
-      else
-        args.history = argv[++i];
-    } else if (arg.starts_with("--history=")) {
-      args.history = std::string(arg.substr(10));
-    } else if (arg == "--game") {
-      if (i + 1 >= argc)
-        args.error = "--game needs the id of a game (drawlens games lists them).";
-      else
-        args.game = argv[++i];
-    } else if (arg.starts_with("--game=")) {
-      args.game = std::string(arg.substr(7));
-    } else if (importing && arg == "--update") {
-      args.update = true;
-    } else if (importing && arg == "--dry-run") {
-      args.dryRun = true;
-    } else if (importing && arg == "--undo") {
-      args.undo = true;
-    } else if (importing && arg == "--redo") {
-      args.redo = true;
-    } else if (importing && (arg == "--prefer-file" || arg == "--prefer-stored")) {
-      const Preference preference = arg == "--prefer-file" ? Preference::File : Preference::Stored;
-      if (args.preference != Preference::None && args.preference != preference)
-        args.error = "--prefer-file and --prefer-stored exclude each other.";
-      args.preference = preference;
-    } else if (arg.starts_with("-") && arg != "-") {
-      args.error = "unknown option " + std::string(arg) + ".";
-    } else if (args.file) {
-      args.error = "only one file may be given.";
-    } else {
-      args.file = std::string(arg);
-    }
-    if (!args.error.empty()) break;
-  }
-  if (!args.error.empty() || !importing || args.help) return args;
-  if (args.history == StandardInputName)
-    args.error = "--history - reads standard input, which cannot be written; give a store.";
-  else if (args.undo && args.redo)
-    args.error = "--undo and --redo exclude each other.";
-  else if ((args.undo || args.redo) &&
-           (args.file || args.update || args.preference != Preference::None))
-    args.error = std::string(args.undo ? "--undo" : "--redo") +
-                 " takes no FILE, --update or --prefer option.";
-  else if (!args.undo && !args.redo && !args.file)
-    args.error = "FILE is missing.";
-  else if (args.preference != Preference::None && !args.update)
-    args.error = "--prefer-file and --prefer-stored belong to --update.";
-  return args;
-}
 
 std::string InUse(const std::string& path, const std::string& why) {
   return "Drawlens cannot work on " + path + " now: " + why;
@@ -187,7 +91,7 @@ struct Target {
   std::unique_ptr<StoreLock> lock;   // the lock of one that is yet to be made
 };
 
-std::optional<Failure> OpenTarget(const Arguments& args, const Game& game, Target& target) {
+std::optional<Failure> OpenTarget(const StoreArguments& args, const Game& game, Target& target) {
   target.path = args.history ? *args.history : DefaultStorePath(game);
   std::error_code ec;
   target.exists = std::filesystem::exists(target.path, ec);
@@ -233,7 +137,7 @@ std::optional<std::string> CreateTarget(const Target& target, const DrawHistory&
   return std::nullopt;
 }
 
-int RunUndo(const Arguments& args, Target& target) {
+int RunUndo(const StoreArguments& args, Target& target) {
   const char* what = args.redo ? "redo" : "undo";
   if (!target.exists)
     return Fail("There is no draw store " + target.path + " yet, so there is no import to " + what +
@@ -274,7 +178,7 @@ std::string RefusalAdvice(const ImportPlan& plan) {
 }
 
 // The game --game names, or the last one used; none when the command ends here.
-std::optional<Game> ChosenGame(const GameRegistry& registry, const Arguments& args,
+std::optional<Game> ChosenGame(const GameRegistry& registry, const StoreArguments& args,
                                const char* command, int& status) {
   const GameRegistry::Choice choice = registry.Choose(args.game);
   if (choice.game) return *choice.game;
@@ -283,7 +187,7 @@ std::optional<Game> ChosenGame(const GameRegistry& registry, const Arguments& ar
   return std::nullopt;
 }
 
-int Import(const Arguments& args, const Game& game) {
+int Import(const StoreArguments& args, const Game& game) {
   // Reading needs no lock: SQLite lets a reader in beside a running Drawlens.
   // Writing takes the lock of the store written, and of that store alone.
   Target target;
@@ -337,7 +241,7 @@ int Import(const Arguments& args, const Game& game) {
 int RunImport(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("drawlens"));
   QCoreApplication app(argc, argv);
-  const Arguments args = Parse(argc, argv, true);
+  const StoreArguments args = ParseStoreArguments(argc, argv, true);
   if (args.help) {
     std::cout << ImportUsage << Help;
     return 0;
@@ -363,7 +267,7 @@ int RunImport(int argc, char** argv) {
 int RunExport(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("drawlens"));
   QCoreApplication app(argc, argv);
-  const Arguments args = Parse(argc, argv, false);
+  const StoreArguments args = ParseStoreArguments(argc, argv, false);
   if (args.help) {
     std::cout << ExportUsage << Help;
     return 0;
