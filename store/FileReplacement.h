@@ -56,3 +56,7 @@ std::string ParentDirectory(const std::string& path);
 
 // Syncs a folder's entries to the disk, so a rename in it survives power loss.
 bool SyncDirectory(const std::string& directory);
+
+// Renames `from` to `to` only while nothing is at `to`, so that a file another
+// program made there in the meantime is never replaced; false when it is not renamed.
+bool RenameOntoFreePath(const std::string& from, const std::string& to);

@@ -5,6 +5,8 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <memory>
+
 #include "store/FileReplacement.h"
 #include "store/SqliteStatement.h"
 #include "store/SqliteStoreCheck.h"
@@ -61,4 +63,30 @@ std::optional<std::int64_t> DataVersion(sqlite3* db) {
   SqliteStatement version(db, "PRAGMA data_version");
   if (version.Step() != SQLITE_ROW) return std::nullopt;
   return version.Int(0);
+}
+
+std::optional<std::string> CopyDatabase(sqlite3* db, const std::string& copyPath) {
+  struct stat existing {};
+  if (::lstat(copyPath.c_str(), &existing) == 0) return std::string("the file already exists.");
+  if (std::optional<std::string> mount = ReadOnlyMount(ParentDirectory(copyPath)))
+    return *mount + ".";
+  sqlite3* raw = nullptr;
+  int rc =
+      sqlite3_open_v2(copyPath.c_str(), &raw,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
+  std::unique_ptr<sqlite3, decltype(&sqlite3_close)> copy(raw, &sqlite3_close);
+  if (rc == SQLITE_OK) {
+    sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", db, "main");
+    if (backup == nullptr) {
+      rc = sqlite3_errcode(copy.get());
+    } else {
+      sqlite3_backup_step(backup, -1);
+      rc = sqlite3_backup_finish(backup);
+    }
+  }
+  if (rc == SQLITE_OK) return std::nullopt;
+  const std::string why = SqliteText(rc, copy.get());
+  copy.reset();
+  ::unlink(copyPath.c_str());
+  return why + ".";
 }

@@ -20,5 +20,9 @@ std::optional<std::string> ReadOnlyReason(const std::string& path);
 // what failed as a sentence that names the store, or nothing.
 std::optional<std::string> WriteConnectionSettings(sqlite3* db, const std::string& path);
 
+// A consistent copy of the database of `db` as the new file `copyPath`, never
+// through a link; why it could not be made, as a sentence, with nothing left behind.
+std::optional<std::string> CopyDatabase(sqlite3* db, const std::string& copyPath);
+
 // PRAGMA data_version: it changes when another connection commits.
 std::optional<std::int64_t> DataVersion(sqlite3* db);

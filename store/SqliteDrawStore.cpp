@@ -1,6 +1,5 @@
 #include "store/SqliteDrawStore.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,57 +21,9 @@
 #include "store/StoreRules.h"
 #include "store/StoreTables.h"
 
-// The store's tables. Version 1, which the default game's history from its
-// first drawing still gets, so that every Drawlens reads it:
-//   draws (idx INTEGER PRIMARY KEY CHECK (idx BETWEEN 0 AND 16437),
-//          n1..n5 INTEGER NOT NULL CHECK (nK BETWEEN 1 AND 30),
-//          CHECK (n1 < n2 AND n2 < n3 AND n3 < n4 AND n4 < n5)) STRICT
-// Version 2, every other history: the game's definition, and its draws by the
-// calendar index of the game's schedule, from the history's first drawing on
-// (its Origin, the smallest idx) without a gap:
-//   game (id TEXT, name TEXT, k INTEGER CHECK (k BETWEEN 3 AND 7),
-//         n INTEGER CHECK (n BETWEEN 8 AND 70), bonus_count INTEGER CHECK (0..2),
-//         bonus_pool INTEGER CHECK (0..50; 0 = one more from the main pool),
-//         first_date TEXT 'YYYY-MM-DD', first_drawing INTEGER (0 = the day's first),
-//         skip_christmas INTEGER, christmas_until INTEGER (0 = every year),
-//         skip_new_year INTEGER) STRICT, one row
-//   game_periods (period INTEGER PRIMARY KEY (0, 1, ... in date order),
-//                 from_date TEXT, days INTEGER CHECK (days BETWEEN 1 AND 127)) STRICT
-//                 (bit w for weekday w, 0 = Sunday)
-//   game_drawings (period INTEGER, position INTEGER, name TEXT,
-//                  PRIMARY KEY (period, position)) STRICT
-//   game_skipped (date TEXT) STRICT, in the game's order
-//   draws (idx INTEGER PRIMARY KEY CHECK (idx BETWEEN 0 AND calendar's drawings - 1),
-//          n1..nk INTEGER NOT NULL CHECK (nK BETWEEN 1 AND N),
-//          n(k+1)..n7 INTEGER CHECK (nK IS NULL),
-//          b1..bb INTEGER NOT NULL CHECK (bK BETWEEN 1 AND the bonus pool's highest),
-//          the other bK INTEGER CHECK (bK IS NULL),
-//          CHECK (n1 < n2 AND ... AND n(k-1) < nk),
-//          CHECK (b1 NOT IN (n1, ..., nk)) for a bonus from the main pool,
-//          CHECK (b1 <> b2) for two bonus numbers) STRICT
-// Version 1: draws_packed (draws BLOB) with its three triggers (PackedDraws.h);
-// version 2: draws_packed_blocks (block INTEGER PRIMARY KEY, draws BLOB) with
-// its three (PackedDrawBlocks.h); k + b bytes a draw. Both: imports (file TEXT, at TEXT).
-// Version 2 also gets, with its first import, the journal (ImportJournal.h):
-//   journal (id INTEGER PRIMARY KEY, kind TEXT, file TEXT, at TEXT (UTC),
-//            summary TEXT, state TEXT, target INTEGER) STRICT
-//   journal_rows (entry INTEGER, idx INTEGER, before BLOB, after BLOB,
-//                 PRIMARY KEY (entry, idx)) STRICT, a drawing as its count,
-//                 bonus count, numbers and bonus numbers, NULL for none.
-
 namespace {
 
 using Connection = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
-
-// A store that another program made at `to` in the meantime is never replaced.
-bool RenameOntoFreePath(const std::string& from, const std::string& to) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-  if (errno != EINVAL && errno != ENOSYS) return false;
-  // A file system without the flag: a hard link refuses a taken name just the same.
-  if (::link(from.c_str(), to.c_str()) != 0) return false;
-  ::unlink(from.c_str());
-  return true;
-}
 
 }  // namespace
 
@@ -434,28 +385,7 @@ std::optional<std::string> SqliteDrawStore::CheckUnchanged() {
 }
 
 std::optional<std::string> SqliteDrawStore::BackupTo(const std::string& copyPath) const {
-  const std::string failed = "The copy " + copyPath + " of " + path_ + " could not be made: ";
-  struct stat existing {};
-  if (::lstat(copyPath.c_str(), &existing) == 0) return failed + "the file already exists.";
-  if (std::optional<std::string> mount = ReadOnlyMount(ParentDirectory(copyPath)))
-    return failed + *mount + ".";
-  sqlite3* raw = nullptr;
-  int rc =
-      sqlite3_open_v2(copyPath.c_str(), &raw,
-                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
-  Connection copy(raw, &sqlite3_close);
-  if (rc == SQLITE_OK) {
-    sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", db_, "main");
-    if (backup == nullptr) {
-      rc = sqlite3_errcode(copy.get());
-    } else {
-      sqlite3_backup_step(backup, -1);
-      rc = sqlite3_backup_finish(backup);
-    }
-  }
-  if (rc == SQLITE_OK) return std::nullopt;
-  const std::string why = SqliteText(rc, copy.get());
-  copy.reset();
-  ::unlink(copyPath.c_str());
-  return failed + why + ".";
+  if (std::optional<std::string> why = CopyDatabase(db_, copyPath))
+    return "The copy " + copyPath + " of " + path_ + " could not be made: " + *why;
+  return std::nullopt;
 }
