@@ -322,3 +322,8 @@ std::string QuotedText(std::string_view text) {
   if (text.size() > Shown) quoted += "...";
   return quoted + "\"";
 }
+
+std::vector<std::string> WithoutTrailingEmpty(std::vector<std::string> fields) {
+  while (!fields.empty() && fields.back().empty()) fields.pop_back();
+  return fields;
+}

@@ -26,6 +26,8 @@ struct SplitLine {
 // Blanks, `wide` splits only at runs of two or more blanks or at tabs, so that
 // column names of several words stay whole.
 SplitLine SplitFields(std::string_view line, Separator separator, bool wide = false);
+// The fields without the empty ones at the end of the row (a spreadsheet's ",,,").
+std::vector<std::string> WithoutTrailingEmpty(std::vector<std::string> fields);
 
 // What a column of a header row holds.
 struct ColumnRole {

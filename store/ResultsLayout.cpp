@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "store/MonthDayYearRow.h"
 #include "store/ResultsDate.h"
 
 namespace {
@@ -28,38 +29,6 @@ std::size_t DateTokens(const std::vector<std::string>& tokens, std::size_t from)
        count > 0; --count)
     if (LooksLikeDate(Joined(tokens, from, count))) return count;
   return 0;
-}
-
-bool AllDigits(std::string_view text) {
-  return !text.empty() && text.size() <= 4 &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-std::vector<std::string> WithoutTrailingEmpty(std::vector<std::string> fields) {
-  while (!fields.empty() && fields.back().empty()) fields.pop_back();
-  return fields;
-}
-
-// How many numbers a row of month, day, year and the numbers gives after the date: the
-// game's, or with its bonus numbers after them.
-bool IsRowOfNumbers(const RowRules& rules, std::size_t count) {
-  const auto k = static_cast<std::size_t>(rules.numbers);
-  return count == k || count == k + static_cast<std::size_t>(rules.bonusNumbers);
-}
-
-// Where month, day and year begin: after an optional text field (a game name).
-std::size_t MonthDayYearStart(const std::vector<std::string>& fields, const RowRules& rules) {
-  return !fields.empty() && !AllDigits(fields[0]) && fields.size() > 4 &&
-                 IsRowOfNumbers(rules, fields.size() - 4)
-             ? 1
-             : 0;
-}
-
-bool IsMonthDayYear(const std::vector<std::string>& all, const RowRules& rules) {
-  const std::vector<std::string> fields = WithoutTrailingEmpty(all);
-  const std::size_t from = !fields.empty() && !AllDigits(fields[0]) ? 1 : 0;
-  return fields.size() >= from + 3 && IsRowOfNumbers(rules, fields.size() - from - 3) &&
-         std::all_of(fields.begin() + static_cast<std::ptrdiff_t>(from), fields.end(), AllDigits);
 }
 
 // The columns of a header row, or nothing when the row names no date and numbers.
@@ -91,11 +60,6 @@ std::optional<std::vector<ColumnRole>> HeaderRoles(const std::vector<std::string
   for (ColumnRole& role : roles)
     if (role.kind == (each ? Kind::AllNumbers : Kind::Number)) role = {};
   return roles;
-}
-
-void SetNumbers(RowRead& row, const NumbersRead& read) {
-  row.draw = read.draw;
-  row.problem = read.problem;
 }
 
 RowRead ReadFieldsByHeader(const Layout& layout, std::vector<std::string>& fields,
@@ -242,11 +206,11 @@ RowRead ReadDateFirst(const Layout& layout, std::vector<std::string> fields,
   const std::size_t rest = fields.size() - from;
   const std::size_t withBonus = static_cast<std::size_t>(rules.numbers + rules.bonusNumbers);
   if (rest == 1) {
-    SetNumbers(row, ReadAllNumbers(rules, fields[from]));
+    row.SetNumbers(ReadAllNumbers(rules, fields[from]));
   } else if (rest == withBonus) {
     const std::vector<std::string_view> texts(fields.begin() + static_cast<std::ptrdiff_t>(from),
                                               fields.end());
-    SetNumbers(row, ReadDrawNumbers(rules, texts));
+    row.SetNumbers(ReadDrawNumbers(rules, texts));
   } else {
     row.problem =
         std::to_string(rest) + (rest == 1 ? " field" : " fields") + " after the date, expected " +
@@ -254,44 +218,6 @@ RowRead ReadDateFirst(const Layout& layout, std::vector<std::string> fields,
                             : ExpectedNumbers(rules, false) +
                                   (rest > withBonus ? ": is this a file of another game?" : ""));
   }
-  return row;
-}
-
-RowRead ReadMonthDayYear(std::vector<std::string> fields, const RowRules& rules) {
-  RowRead row;
-  fields = WithoutTrailingEmpty(std::move(fields));
-  const std::size_t from = MonthDayYearStart(fields, rules);
-  if (fields.size() < from + 3 || !IsRowOfNumbers(rules, fields.size() - from - 3)) {
-    row.problem =
-        std::to_string(fields.size() - from) + " fields, expected " +
-        (rules.defaultWords ? std::string("eight numbers: month, day, year and the five numbers")
-                            : "month, day, year and " + ExpectedNumbers(rules, false) + " numbers");
-    return row;
-  }
-  int values[3] = {};
-  for (int k = 0; k < 3; ++k) {
-    const std::string& field = fields[from + static_cast<std::size_t>(k)];
-    if (!AllDigits(field)) {
-      row.problem =
-          "the field " + QuotedText(field) + " is no whole number, expected month, day and year";
-      return row;
-    }
-    values[k] = std::stoi(field);
-  }
-  const std::string& year = fields[from + 2];
-  if (year.size() != 2 && year.size() != 4) {
-    row.problem = "the year " + QuotedText(year) + " has neither two nor four digits";
-    return row;
-  }
-  row.date = CivilDate{year.size() == 4 ? values[2] : (values[2] >= 94 ? 1900 : 2000) + values[2],
-                       values[0], values[1]};
-  row.dateText = fields[from] + "/" + fields[from + 1] + "/" + year;
-  const std::vector<std::string_view> texts(fields.begin() + static_cast<std::ptrdiff_t>(from) + 3,
-                                            fields.end());
-  SetNumbers(row, ReadDrawNumbers(rules, texts));
-  if (row.problem.empty() && !IsRealDate(*row.date))
-    row.problem = "month " + fields[from] + ", day " + fields[from + 1] + " of " + year +
-                  " is no day of the calendar";
   return row;
 }
 
@@ -343,9 +269,9 @@ RowRead RowOfCells(const std::vector<Cell>& cells, const RowRules& rules) {
   std::vector<std::string_view> bonus;
   for (const Cell* cell : bonusCells)
     for (std::string_view part : SplitNumbers(cell->text)) bonus.push_back(part);
-  SetNumbers(row, numbered == 0 ? ReadAllNumbers(rules, allText, bonus, bonusColumn)
-                                : ReadDrawNumbers(rules, std::span(numbers.data(), numbered), bonus,
-                                                  bonusColumn));
+  row.SetNumbers(numbered == 0 ? ReadAllNumbers(rules, allText, bonus, bonusColumn)
+                               : ReadDrawNumbers(rules, std::span(numbers.data(), numbered), bonus,
+                                                 bonusColumn));
   return row;
 }
 

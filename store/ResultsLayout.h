@@ -7,6 +7,7 @@
 
 #include "history/DrawDayLookup.h"
 #include "store/ResultsFields.h"
+#include "store/RowRead.h"
 
 // How the rows of a results file are laid out, found from its header row or its first row.
 struct ResultsLayout {
@@ -16,16 +17,6 @@ struct ResultsLayout {
   std::vector<ColumnRole> columns;  // of the header row
   int headerLine = 0;
   std::size_t firstRow = 0;  // the index of the first row among the file's lines
-};
-
-// A row as read, before its date is looked up in the calendar.
-struct RowRead {
-  std::string dateText;
-  std::optional<CivilDate> date;  // for month, day, year rows
-  Draw draw;
-  std::string problem;
-  std::optional<std::string> drawing;  // the drawing of the day, where the row names it
-  std::optional<std::string> game;     // the game's name, where the file has a column for it
 };
 
 // One field of a row and the role of its column, as a header row or a JSON member names it.
