@@ -34,7 +34,7 @@ struct OptionRow {
   const char* description;
 };
 
-constexpr std::array<OptionRow, 12> OptionRows{{
+constexpr OptionRow OptionRows[] = {
     {"game", "ID",
      "The game whose own store is read (drawlens games lists them); without it the last game "
      "used, Little Lotto at first."},
@@ -57,7 +57,7 @@ constexpr std::array<OptionRow, 12> OptionRows{{
      "--bonus for each --numbers, in the same order."},
     {"strategy", "S", "The strategy backtest tests: hot, cold, overdue or random."},
     {"seed", "N", "The seed of backtest's random strategy, 0..2147483647."},
-}};
+};
 
 // The largest value an option allows, for options that depend on the history.
 enum class Limit { Fixed, LastDraw, NextDraw, HighestNumber };
@@ -76,7 +76,7 @@ using ReportBuilder = QJsonObject (*)(const ReportInput&);
 
 // Options that are more than one whole number, read by a function of their own.
 struct WordOptions {
-  std::array<const char*, 2> names;
+  std::array<const char*, 12> names;  // unused entries stay null
   std::optional<QString> (*read)(const QCommandLineParser&, ReportInput&);
   // What is wrong with them for the history's game, once it is known.
   std::optional<QString> (*check)(ReportInput&) = nullptr;
@@ -117,7 +117,7 @@ constexpr NumberOption From{"from", "S", &ReportInput::from, 0, 0, Limit::LastDr
 constexpr WordOptions Tickets{{"numbers", "bonus"}, &ReadTickets, &CheckTickets};
 constexpr WordOptions StrategyAndSeed{{"strategy", "seed"}, &ReadStrategy};
 
-constexpr std::array<AnalysisRow, 15> AnalysisRows{{
+constexpr AnalysisRow AnalysisRows[] = {
     {"history", "DrawCount, LastSlot, WrapCount, DrawArchive, RecentDraws, Source, Game, FirstDate, LastDate and Bonus (a game with a bonus)",
      {}, false, &HistoryReport},
     {"date", "--index I: the date of draw I, its texts, MonthGrid and HighlightedCell",
@@ -149,7 +149,7 @@ constexpr std::array<AnalysisRow, 15> AnalysisRows{{
     // Reads no history: GamesReport, from the games the program knows.
     {"games", "Id, Name, rules, Periods, First, Skipped, Store and Current of every game",
      {}, false, nullptr},
-}};
+};
 // clang-format on
 
 struct Failure {
@@ -283,9 +283,9 @@ std::optional<Failure> ReadCommandLine(const QCommandLineParser& parser, const G
   const QStringList words = parser.positionalArguments();
   if (words.isEmpty())
     return Failure{UsageError, "report: no analysis given (allowed: " + AnalysisNames() + ")"};
-  const auto found = std::find_if(AnalysisRows.begin(), AnalysisRows.end(),
+  const auto found = std::find_if(std::begin(AnalysisRows), std::end(AnalysisRows),
                                   [&](const AnalysisRow& row) { return words[0] == row.name; });
-  if (found == AnalysisRows.end())
+  if (found == std::end(AnalysisRows))
     return Failure{
         UsageError,
         QString("report: unknown analysis '%1' (allowed: %2)").arg(words[0], AnalysisNames())};
