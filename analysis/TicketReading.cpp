@@ -6,7 +6,14 @@
 
 namespace {
 
-bool IsSeparator(char c) {
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// A dash separates two numbers ("3-9-14"); one before a number is a sign, and no number has one.
+bool IsSeparator(std::string_view text, std::size_t i) {
+  const char c = text[i];
+  if (c == '-') return i > 0 && i + 1 < text.size() && IsDigit(text[i - 1]) && IsDigit(text[i + 1]);
   return c == ',' || c == ' ' || c == '\t' || c == ';';
 }
 
@@ -14,9 +21,9 @@ std::vector<std::string_view> Words(std::string_view text) {
   std::vector<std::string_view> words;
   std::size_t i = 0;
   while (i < text.size()) {
-    while (i < text.size() && IsSeparator(text[i])) ++i;
+    while (i < text.size() && IsSeparator(text, i)) ++i;
     const std::size_t start = i;
-    while (i < text.size() && !IsSeparator(text[i])) ++i;
+    while (i < text.size() && !IsSeparator(text, i)) ++i;
     if (i > start) words.push_back(text.substr(start, i - start));
   }
   return words;
@@ -32,8 +39,7 @@ TicketReading ReadNumbers(std::string_view text, int wanted, int highest,
   const std::vector<std::string_view> words = Words(text);
   if (words.empty()) return {TicketReading::Status::Empty, Draw{}, "no numbers yet"};
   for (std::string_view word : words) {
-    const bool digits =
-        std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const bool digits = std::all_of(word.begin(), word.end(), IsDigit);
     if (!digits) return Invalid("\"" + std::string(word) + "\" is not a whole number");
     int value = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);

@@ -6,7 +6,8 @@
 #include "history/Draw.h"
 #include "history/Game.h"
 
-// A ticket as the user typed it: numbers separated by commas or blanks.
+// A ticket as the user typed it: numbers separated by commas, blanks or dashes
+// ("3 9 14 22 29", "3,9,14,22,29", "3-9-14-22-29").
 struct TicketReading {
   enum class Status {
     Empty,       // nothing typed yet

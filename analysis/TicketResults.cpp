@@ -59,11 +59,10 @@ std::string DrawingDateText(const DrawHistory& history, int index) {
 }
 
 std::vector<std::string> TicketNews(const DrawHistory& history, std::span<const Ticket> tickets,
-                                    int first, int last) {
+                                    std::span<const int> indexes) {
   std::vector<std::string> news;
-  first = std::max(first, history.Origin);
-  last = std::min(last, history.Origin + history.DrawCount - 1);
-  for (int index = first; index <= last; ++index) {
+  for (const int index : indexes) {
+    if (index < history.Origin || index >= history.Origin + history.DrawCount) continue;
     const Draw& draw = history.DrawArchive[static_cast<std::size_t>(index - history.Origin)];
     std::map<int, int, std::greater<>> byMatches;  // matches -> tickets, most first
     int played = 0;

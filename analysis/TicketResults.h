@@ -18,12 +18,11 @@ struct TicketResult {
 // Every drawing of the history the ticket is played for, oldest first.
 std::vector<TicketResult> ResultsOf(const DrawHistory& history, const Ticket& ticket);
 
-// What the drawings of calendar indexes first..last (inclusive) did for the
-// tickets, in one line per drawing that matched: "2 tickets matched 3 numbers on
-// Monday June 30, 1997", or "None of the 2 tickets played matched a number on ...";
-// a drawing no ticket is played for says nothing.
+// What the drawings of the calendar indexes (ascending) did for the tickets, in one line per
+// drawing that matched: "2 tickets matched 3 numbers on Monday June 30, 1997", or "None of the 2
+// tickets played matched a number on ..."; a drawing no ticket is played for says nothing.
 std::vector<std::string> TicketNews(const DrawHistory& history, std::span<const Ticket> tickets,
-                                    int first, int last);
+                                    std::span<const int> indexes);
 // The lines as one text, a line each, the last `limit` of them and how many more there were.
 std::string NewsText(const std::vector<std::string>& lines, std::size_t limit = 8);
 

@@ -8,6 +8,7 @@
 #include "analysis/Backtest.h"
 #include "analysis/RandomSet.h"
 #include "history/DrawHistory.h"
+#include "history/Ticket.h"
 #include "store/ImportJournal.h"
 
 // What one analysis of `drawlens report` (and of a view's copied figures)
@@ -28,6 +29,7 @@ struct ReportInput {
   Strategy strategy = Strategy::Hot;
   int seed = 0;
   std::vector<JournalEntry> journal;  // of the store the history is read from, oldest first
+  std::vector<Ticket> keptTickets;    // of the store the history is read from, by id
 };
 
 // One JSON object per analysis, keyed by the names the analyses use: what

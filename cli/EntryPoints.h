@@ -10,3 +10,4 @@ int RunReport(int argc, char** argv);
 int RunImport(int argc, char** argv);
 int RunExport(int argc, char** argv);
 int RunGames(int argc, char** argv);
+int RunTickets(int argc, char** argv);

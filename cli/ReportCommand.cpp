@@ -12,6 +12,7 @@
 
 #include "app/GameRegistry.h"
 #include "app/HistorySource.h"
+#include "app/MyTicketsStore.h"
 #include "app/RawArgument.h"
 #include "app/ReportJson.h"
 #include "app/StoreLocation.h"
@@ -19,6 +20,7 @@
 #include "cli/ExitStatus.h"
 #include "cli/GamesCommand.h"
 #include "cli/ReportWordOptions.h"
+#include "cli/TicketsReport.h"
 #include "cli/ToolReports.h"
 #include "store/HistoryFile.h"
 #include "store/SqliteDrawStore.h"
@@ -146,6 +148,8 @@ constexpr AnalysisRow AnalysisRows[] = {
      {&Window}, false, &BacktestReport, &StrategyAndSeed},
     {"imports", "Imports: the store's journal of its last imports, updates, undos and redos, oldest first (Id, Kind, At, File, Summary, State, Target)",
      {}, false, &ImportsReport},
+    {"tickets", "Tickets: the store's tickets (Id, Name, Numbers, Bonus, From, Drawings) and the Results (Date, Matches, Bonus) of each drawing each was played for",
+     {}, false, &TicketsReport},
     // Reads no history: GamesReport, from the games the program knows.
     {"games", "Id, Name, rules, Periods, First, Skipped, Store and Current of every game",
      {}, false, nullptr},
@@ -372,6 +376,13 @@ int RunReport(int argc, char** argv) {
     auto store = SqliteDrawStore::Open(path ? *path : DefaultStorePath(game),
                                        SqliteDrawStore::Access::ReadOnly, game);
     if (store.store) input.journal = store.store->Journal();
+  }
+  if (analysis->build == &TicketsReport) {
+    const TicketPlace place = TicketPlaceAt(path ? *path : DefaultStorePath(game));
+    const KeptTickets kept =
+        place.path ? ReadKeptTickets(*place.path, GameOf(*input.history)) : KeptTickets{};
+    if (kept.error) return Fail({HistoryError, QString::fromStdString(*kept.error)});
+    input.keptTickets = kept.tickets;
   }
   for (const NumberOption* option : analysis->options)
     if (option)

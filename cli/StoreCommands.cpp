@@ -12,6 +12,7 @@
 
 #include "app/GameRegistry.h"
 #include "app/HistorySource.h"
+#include "app/MyTicketsStore.h"
 #include "app/StoreLocation.h"
 #include "app/StoreLock.h"
 #include "cli/EntryPoints.h"
@@ -233,6 +234,10 @@ int Import(const StoreArguments& args, const Game& game) {
   else
     std::cout << PlanSummary(plan, Stage::Done) << "; the previous history is kept in "
               << written.copy << ".\n";
+  // What the drawings brought did for the tickets kept in the store.
+  if (const std::string news = TicketNewsOfWrite(target.path, target.history, *plan.result);
+      !news.empty())
+    std::cout << news << '\n';
   return 0;
 }
 

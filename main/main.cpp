@@ -15,6 +15,7 @@ int RunCommand(int argc, char** argv) {
   if (command == "import") return RunImport(argc, argv);
   if (command == "export") return RunExport(argc, argv);
   if (command == "games") return RunGames(argc, argv);
+  if (command == "tickets") return RunTickets(argc, argv);
   return RunGui(argc, argv, InstalledViews());
 }
 }  // namespace

@@ -29,6 +29,10 @@ TEST(ReadTicket, SaysWhatIsWrongOrMissing) {
       {"1 07 7", Status::Invalid, "7 is there twice"},
       {"1 x 3", Status::Invalid, "\"x\" is not a whole number"},
       {"1 -2", Status::Invalid, "\"-2\" is not a whole number"},
+      {"-1-2", Status::Invalid, "\"-1\" is not a whole number"},
+      {"1--2", Status::Invalid, "\"1--2\" is not a whole number"},
+      {"1-2-", Status::Invalid, "\"2-\" is not a whole number"},
+      {"1 - 2", Status::Invalid, "\"-\" is not a whole number"},
       {"2.5", Status::Invalid, "\"2.5\" is not a whole number"},
       {"1 2 3 4 5 6", Status::Invalid, "6 numbers, 1 too many"},
       {"1 2 3 4 5 6 8", Status::Invalid, "7 numbers, 2 too many"},
@@ -42,8 +46,9 @@ TEST(ReadTicket, SaysWhatIsWrongOrMissing) {
   }
 }
 
-TEST(ReadTicket, TakesCommasOrBlanksInAnyOrderAndSortsTheNumbers) {
-  for (const char* text : {"1,7,10,27,30", "30 27 10 7 1", " 10, 1 ,30;27\t7 ", "01,07,10,27,30"}) {
+TEST(ReadTicket, TakesCommasBlanksOrDashesInAnyOrderAndSortsTheNumbers) {
+  for (const char* text : {"1,7,10,27,30", "30 27 10 7 1", " 10, 1 ,30;27\t7 ", "01,07,10,27,30",
+                           "1-7-10-27-30", "30-27 10,7-1"}) {
     const TicketReading reading = ReadTicket(text);
     EXPECT_EQ(reading.status, Status::Complete) << text;
     EXPECT_EQ(reading.ticket, MakeDraw(1, 7, 10, 27, 30)) << text;

@@ -64,11 +64,13 @@ TEST(TicketResults, TheNewsCountsTicketsByMatchesForEachDrawingTheyArePlayedFor)
   const std::vector<Ticket> tickets = {
       {1, "", three, 0, 0}, {2, "", three, 4, 1}, {3, "", drawn, 0, 0}, {4, "", drawn, 0, 4}};
   EXPECT_EQ(
-      TicketNews(history, tickets, 4, 4),
+      TicketNews(history, tickets, std::vector<int>{4}),
       (std::vector<std::string>{"1 ticket matched 5 numbers on " + DrawingDateText(history, 4),
                                 "2 tickets matched 3 numbers on " + DrawingDateText(history, 4)}));
-  EXPECT_TRUE(TicketNews(history, {}, 0, 4).empty());
-  EXPECT_TRUE(TicketNews(history, std::vector<Ticket>{{5, "", three, 6, 0}}, 0, 4).empty());
+  EXPECT_TRUE(TicketNews(history, {}, std::vector<int>{0, 1, 2, 3, 4}).empty());
+  EXPECT_TRUE(TicketNews(history, std::vector<Ticket>{{5, "", three, 6, 0}},
+                         std::vector<int>{0, 1, 2, 3, 4, 9})
+                  .empty());
   EXPECT_EQ(DrawingDateText(TestHistoryOf(LittleLotto(), 1, 0), 0), "Friday October 28, 1994");
 }
 
@@ -84,9 +86,9 @@ TEST(TicketResults, ADrawingWhereNoTicketMatchedSaysSo) {
   const std::vector<Ticket> one = {{1, "", none, 0, 0}};
   const std::vector<Ticket> two = {{1, "", none, 0, 0}, {2, "", none, 0, 0}};
   const std::string date = DrawingDateText(history, 1);
-  EXPECT_EQ(TicketNews(history, one, 1, 1),
+  EXPECT_EQ(TicketNews(history, one, std::vector<int>{1}),
             std::vector<std::string>{"The one ticket played matched no number on " + date});
-  EXPECT_EQ(TicketNews(history, two, 1, 1),
+  EXPECT_EQ(TicketNews(history, two, std::vector<int>{1}),
             std::vector<std::string>{"None of the 2 tickets played matched a number on " + date});
 }
 

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string_view>
+
+// The usage text of `drawlens tickets`.
+extern const std::string_view TicketsUsage;
