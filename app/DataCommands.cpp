@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "app/AnalyzerApp.h"
+#include "app/MyTicketsStore.h"
 #include "history/DrawCalendar.h"
 #include "history/DrawHistory.h"
 #include "store/CsvDrawStore.h"
@@ -76,11 +77,15 @@ void Write(const Main& main, const std::string& path, std::shared_ptr<const Impo
     Tell(main, CaptionOf(kind), "Nothing was written.", *written.error, true);
     return;
   }
+  // What the drawings it brought did for the tickets kept in the store.
+  const std::string news =
+      TicketNewsOfWrite(store->Location(), main.State().History, *plan->result);
   Adopt(main, *plan->result);
   Tell(main, CaptionOf(kind),
        PlanSummary(*plan, Stage::Done) +
            (written.copy.empty() ? "; \"Undo Last Import\" takes it back."
-                                 : "; the previous history is kept in " + written.copy + "."));
+                                 : "; the previous history is kept in " + written.copy + ".") +
+           (news.empty() ? "" : "\n" + news));
 }
 
 void Review(const Main& main, const std::string& path, ImportKind kind, Preference preference) {

@@ -33,17 +33,30 @@ KeptTickets ReadKeptTickets(const std::string& path, const Game& game) {
   return {std::move(read.tickets), std::move(read.error)};
 }
 
-std::string TicketNewsOfWrite(const std::string& path, const DrawHistory& before,
-                              const DrawHistory& after) {
+namespace {
+
+std::string NewsOf(const std::string& path, const DrawHistory& history,
+                   const std::vector<int>& brought) {
   if (IsCsvHistoryPath(path)) return {};
-  const KeptTickets kept = ReadKeptTickets(path, GameOf(after));
+  const KeptTickets kept = ReadKeptTickets(path, GameOf(history));
   if (kept.error) return *kept.error;
   if (kept.tickets.empty()) return {};
+  return NewsText(TicketNews(history, kept.tickets, brought));
+}
+
+}  // namespace
+
+std::string TicketNewsOfDrawing(const std::string& path, const DrawHistory& history, int index) {
+  return NewsOf(path, history, {index});
+}
+
+std::string TicketNewsOfWrite(const std::string& path, const DrawHistory& before,
+                              const DrawHistory& after) {
   std::vector<int> brought;
   for (const JournalRow& row :
        DiffOf(before.DrawArchive, before.Origin, after.DrawArchive, after.Origin))
     if (row.after) brought.push_back(static_cast<int>(row.index));
-  return NewsText(TicketNews(after, kept.tickets, brought));
+  return NewsOf(path, after, brought);
 }
 
 int NextDrawingOf(const DrawHistory& history) {

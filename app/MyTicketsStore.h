@@ -35,6 +35,9 @@ KeptTickets ReadKeptTickets(const std::string& path, const Game& game);
 std::string TicketNewsOfWrite(const std::string& path, const DrawHistory& before,
                               const DrawHistory& after);
 
+// The same for the one drawing of calendar index `index` that was saved by hand.
+std::string TicketNewsOfDrawing(const std::string& path, const DrawHistory& history, int index);
+
 // The next drawing of the history: where a ticket bought now is played from.
 int NextDrawingOf(const DrawHistory& history);
 

@@ -11,6 +11,7 @@
 
 #include "app/Commands.h"
 #include "app/DataCommands.h"
+#include "app/MyTicketsStore.h"
 #include "store/DrawStore.h"
 #include "views/EntryGrid.h"
 #include "views/ViewParts.h"
@@ -380,9 +381,16 @@ void DataEntryView::SaveEntry() {
   }
   // A drawing of the user's in the sample makes it a history of the user's.
   if (Window* main = App().MainWindow()) main->SetTitle(MainTitle(history));
+  // What the drawing did for the tickets kept in the store; nothing without tickets.
+  const std::string news =
+      TicketNewsOfDrawing(state.Store->Location(), history, history.Origin + index);
+  const UserPrompt told{UserPrompt::Kind::Message, Title(), news, {}, {}};
+  auto& app = App();
   // Back to the select-date view as "Exit without Saving" goes, which then shows the saved draw.
   Dispatch(Message{ButtonMessage(Command::ExitSecondLevel), {}});
-  App().SendCommand(Command::PaintDatePanel);
+  app.SendCommand(Command::PaintDatePanel);
+  if (Window* main = app.MainWindow(); main != nullptr && !news.empty())
+    app.Ask(told, *main, nullptr);
 }
 
 void DataEntryView::ReportSaveFailure(const std::string& message) {

@@ -1,0 +1,72 @@
+// A drawing entered by hand is checked against the tickets played for it, and
+// the program says what they matched; without tickets it says nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "analysis/TicketResults.h"
+#include "app/Commands.h"
+#include "store/EmbeddedHistory.h"
+#include "store/SqliteDrawStore.h"
+#include "store/TicketTable.h"
+#include "tests/support/ScratchDir.h"
+#include "tests/support/TestDraws.h"
+#include "tests/views/DateViewsFixture.h"
+
+using namespace date_views;
+
+namespace {
+
+Point CellOf(int n) {
+  return {41 * ((n - 1) / 7) + 90, 39 * ((n - 1) % 7) + 155};
+}
+
+class DataEntryTicketNewsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SqliteDrawStore::Opened made = SqliteDrawStore::Create(path_.string(), EmbeddedHistory());
+    ASSERT_TRUE(made.store) << made.error;
+    store_ = std::move(made.store);
+    env.state.Store = store_.get();
+  }
+  void Keep(std::vector<Ticket> tickets) {
+    ASSERT_EQ(TicketTable::Open(path_.string(), LittleLotto(), TicketTable::Access::ReadWrite)
+                  .table->Add(tickets),
+              std::nullopt);
+  }
+  // Enters 3 8 17 22 29 as the next drawing, 364.
+  void SaveNext() {
+    ASSERT_TRUE(env.Click(DataEntryButton));
+    ASSERT_TRUE(env.Click(1022));
+    ASSERT_TRUE(env.Click(Command::OpenSecondLevel));
+    for (int n : {29, 3, 17, 8, 22}) env.MouseDown(CellOf(n).x, CellOf(n).y);
+    ASSERT_TRUE(env.Click(Command::SaveEntry));
+    ASSERT_EQ(env.state.History.DrawCount, 365);
+  }
+
+  GuiTestEnvironment env;
+  ScratchDir dir_;
+  std::filesystem::path path_ = dir_ / "history.sqlite";
+  std::unique_ptr<SqliteDrawStore> store_;
+};
+
+TEST_F(DataEntryTicketNewsTest, TheDrawingSavedSaysWhatTheTicketsPlayedForItMatched) {
+  Keep({{0, "", MakeDraw(3, 8, 17, 22, 29), 364, 0},
+        {0, "", MakeDraw(3, 8, 17, 1, 2), 360, 10},
+        {0, "", MakeDraw(3, 8, 17, 1, 2), 364, 1},
+        {0, "", MakeDraw(3, 8, 17, 22, 29), 0, 300}});
+  SaveNext();
+  ASSERT_TRUE(env.app.PendingPrompt());
+  EXPECT_EQ(env.app.PendingPrompt()->kind, UserPrompt::Kind::Message);
+  EXPECT_EQ(env.app.PendingPrompt()->text,
+            "1 ticket matched 5 numbers on Friday February 28, 1997.\n"
+            "2 tickets matched 3 numbers on Friday February 28, 1997.");
+  EXPECT_EQ(DrawingDateText(env.state.History, 364), "Friday February 28, 1997");
+}
+
+TEST_F(DataEntryTicketNewsTest, WithoutTicketsTheSaveSaysNothing) {
+  SaveNext();
+  EXPECT_FALSE(env.app.PendingPrompt());
+}
+
+}  // namespace
