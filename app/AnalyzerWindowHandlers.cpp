@@ -267,6 +267,7 @@ constexpr HandlerRow FixedRows[] = {
     {CommandMessage(Command::CheckNumbers), &OpenTool},
     {CommandMessage(Command::RandomnessTest), &OpenTool},
     {CommandMessage(Command::TestStrategy), &OpenTool},
+    {CommandMessage(Command::MyTickets), &OpenTool},
 };
 
 constexpr std::size_t RowCount =

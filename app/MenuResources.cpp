@@ -9,8 +9,10 @@ namespace {
 using Item = MenuItemResource;
 
 constexpr Item About[] = {{"About Drawlens", 12}};
-constexpr Item Tools[] = {
-    {"Check My Numbers...", 2001}, {"Randomness Test...", 2002}, {"Test a Strategy...", 2003}};
+constexpr Item Tools[] = {{"Check My Numbers...", 2001},
+                          {"Randomness Test...", 2002},
+                          {"Test a Strategy...", 2003},
+                          {"My Tickets...", 2004}};
 constexpr Item MainHelp[] = {
     {"Frequency Analyzer Help", 109},
     {"Regression Analyzer Help", 110},

@@ -4,12 +4,25 @@
 
 #include "app/CheckNumbersDialog.h"
 #include "app/Commands.h"
+#include "app/MyTicketsDialog.h"
 #include "app/RandomnessDialog.h"
 #include "app/StrategyDialog.h"
 #include "app/ViewId.h"
 #include "window/Application.h"
 
-namespace {}  // namespace
+namespace {
+
+// The files and printer a dialog asks for, asked over the window it opened from.
+DialogPrompts PromptsOver(Application& app, Window& parent) {
+  return {[&app, &parent](const UserPrompt& prompt, PromptReply reply) {
+            app.Ask(prompt, parent, std::move(reply));
+          },
+          [&app, &parent](const std::string& pdf, std::function<void(QPrinter&)> print) {
+            app.AskPrinter(parent, pdf, std::move(print));
+          }};
+}
+
+}  // namespace
 
 void OpenToolDialog(Application& app, Window& parent, const AppState& state, int command) {
   const int viewState = state.ViewState;
@@ -29,6 +42,9 @@ void OpenToolDialog(Application& app, Window& parent, const AppState& state, int
     dialog = std::make_unique<CheckNumbersDialog>(state.History);
   } else if (command == Command::TestStrategy) {
     dialog = std::make_unique<StrategyDialog>(state.History);
+  } else if (command == Command::MyTickets) {
+    dialog = std::make_unique<MyTicketsDialog>(state.History, TicketPlaceOf(state.Store),
+                                               PromptsOver(app, parent));
   }
   if (dialog) app.ShowDialog(std::move(dialog), parent);
 }

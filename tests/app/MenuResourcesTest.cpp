@@ -92,6 +92,7 @@ TEST(MainWindowMenu, EachItemOpensTheDialogOfWhatItNames) {
       {"Tools", "Check My Numbers...", "Check My Numbers"},
       {"Tools", "Randomness Test...", "Randomness Test"},
       {"Tools", "Test a Strategy...", "Test a Strategy"},
+      {"Tools", "My Tickets...", "My Tickets"},
       {"Help", "Frequency Analyzer Help", "Frequency Analyses Help"},
       {"Help", "Regression Analyzer Help", "Regression Analyses Help"},
       {"Help", "Conjunction Analyzer Help", "Conjunction Analyses Help"},
@@ -141,13 +142,14 @@ TEST(MainWindowMenu, DataStandsBetweenAboutAndHelpWithItsFourItemsAndTheGameSubm
             (std::vector<Entry>{{"New Game...", 1905}, {"Edit Game...", 1906}}));
 }
 
-TEST(MainWindowMenu, ToolsStandsAfterDataAndBeforeHelpWithItsThreeDialogs) {
+TEST(MainWindowMenu, ToolsStandsAfterDataAndBeforeHelpWithItsFourDialogs) {
   const MenuResource& menu = Menu("menum");
   ASSERT_EQ(menu.popups.size(), 4u);
   EXPECT_EQ(menu.popups[2].text, "Tools");
   EXPECT_EQ(Items(menu.popups[2]), (std::vector<Entry>{{"Check My Numbers...", 2001},
                                                        {"Randomness Test...", 2002},
-                                                       {"Test a Strategy...", 2003}}));
+                                                       {"Test a Strategy...", 2003},
+                                                       {"My Tickets...", 2004}}));
   EXPECT_EQ(menu.popups[2].mnemonic, 'T');
 }
 
