@@ -1,26 +1,25 @@
 #include "app/CheckNumbersDialog.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <set>
-
 #include "analysis/TicketCheck.h"
 #include "app/CheckTierRows.h"
-#include "app/NumberPad.h"
 #include "app/TableItems.h"
 #include "app/ToolTexts.h"
 #include "history/DrawCalendar.h"
@@ -41,14 +40,9 @@ struct SortChoice {
 constexpr SortChoice SortChoices[] = {
     {"Date, newest first", DateColumn, Qt::DescendingOrder},
     {"Date, oldest first", DateColumn, Qt::AscendingOrder},
-    {"Matches, most first", MatchesColumn, Qt::DescendingOrder},
+    {"How many, most first", MatchesColumn, Qt::DescendingOrder},
     {"Ticket", TicketColumn, Qt::AscendingOrder},
 };
-
-const QRegularExpression& Separators() {
-  static const QRegularExpression separators("[,;\\s]+");
-  return separators;
-}
 
 QString TicketName(int ticket) {
   return QString("ticket %1").arg(ticket + 1);
@@ -56,13 +50,15 @@ QString TicketName(int ticket) {
 
 }  // namespace
 
-CheckNumbersDialog::CheckNumbersDialog(const DrawHistory& history, QWidget* parent)
+CheckNumbersDialog::CheckNumbersDialog(const DrawHistory& history, QWidget* parent,
+                                       CheckNumbersOutputs outputs)
     : QDialog(parent),
       history_(history),
       tiers_(new QStandardItemModel(this)),
       bonusTiers_(new QStandardItemModel(this)),
       drawings_(new QStandardItemModel(this)),
-      sortedDrawings_(new QSortFilterProxyModel(this)) {
+      sortedDrawings_(new QSortFilterProxyModel(this)),
+      outputs_(std::move(outputs)) {
   setObjectName("CheckNumbers");
   setWindowTitle("Check My Numbers");
   setSizeGripEnabled(true);
@@ -84,74 +80,17 @@ CheckNumbersDialog::CheckNumbersDialog(const DrawHistory& history, QWidget* pare
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(intro);
   layout->addLayout(columns, 1);
+  layout->addLayout(MakeOutputs());
   layout->addWidget(buttons);
 
+  // Every widget's keys pass the dialog first, for its Ctrl+P, Ctrl+C and Ctrl+S.
+  installEventFilter(this);
+  for (QWidget* widget : findChildren<QWidget*>()) widget->installEventFilter(this);
   for (int t = 0; t < Tickets; ++t) Mark(t);
   ShowPad();
   Update();
   Sort();
   rows_[0].edit->setFocus();
-}
-
-QLayout* CheckNumbersDialog::MakeEntry() {
-  auto* tickets = new QGridLayout;
-  const QFontMetrics metrics = fontMetrics();
-  const Game& game = GameOf(history_);
-  const QString example = ToolTexts::CheckExample(game);
-  for (int t = 0; t < Tickets; ++t) {
-    TicketRow& row = rows_[t];
-    // Ticket 10 keeps the digit 1 free for ticket 1.
-    auto* label =
-        new QLabel(t < 9 ? QString("Ticket &%1:").arg(t + 1) : QString("Ticket 1&0:"), this);
-    row.edit = new QLineEdit(this);
-    row.edit->setObjectName(QString("ticket%1").arg(t + 1));
-    row.edit->setPlaceholderText("e.g. " + example);
-    // Room for k two-digit numbers, as "e.g. 10, 17, 20, 27, 30" is for five.
-    const QString widest =
-        QString("e.g. 10, 17, 20, 27, 30, 40, 50").left(7 + 4 * (game.numbers - 1));
-    row.edit->setFixedWidth(metrics.horizontalAdvance(widest) + 16);
-    row.edit->installEventFilter(this);
-    label->setBuddy(row.edit);
-    if (ToolTexts::TicketHasBonus(game)) {
-      row.bonus = new QLineEdit(this);
-      row.bonus->setObjectName(QString("bonus%1").arg(t + 1));
-      row.bonus->setPlaceholderText(game.bonusNumbers == 1 ? "bonus" : "bonus, bonus");
-      row.bonus->setAccessibleName(QString("Bonus of ticket %1").arg(t + 1));
-      row.bonus->setFixedWidth(metrics.horizontalAdvance("bonus, bonus") + 16);
-      row.bonus->installEventFilter(this);
-      connect(row.bonus, &QLineEdit::textChanged, this, [this, t] {
-        Mark(t);
-        Update();
-      });
-      connect(row.bonus, &QLineEdit::returnPressed, this, [this, t] {
-        if (t + 1 < Tickets) rows_[t + 1].edit->setFocus(Qt::TabFocusReason);
-      });
-      tickets->addWidget(row.bonus, t, 2);
-    }
-    row.status = new QLabel(this);
-    row.status->setObjectName(QString("status%1").arg(t + 1));
-    row.status->setMinimumWidth(
-        metrics.horizontalAdvance(QString("99999 is not one of 1..%1").arg(game.of)));
-    tickets->addWidget(label, t, 0);
-    tickets->addWidget(row.edit, t, 1);
-    tickets->addWidget(row.status, t, row.bonus != nullptr ? 3 : 2);
-    connect(row.edit, &QLineEdit::textChanged, this, [this, t] {
-      Mark(t);
-      if (t == CurrentTicket()) ShowPad();
-      Update();
-    });
-    connect(row.edit, &QLineEdit::returnPressed, this, [this, t] {
-      if (t + 1 < Tickets) rows_[t + 1].edit->setFocus(Qt::TabFocusReason);
-    });
-  }
-  pad_ = new NumberPad(this, game.of);
-  pad_->OnPick([this](int number) { Pick(number); });
-
-  auto* entry = new QVBoxLayout;
-  entry->addLayout(tickets);
-  entry->addWidget(pad_);
-  entry->addStretch(1);
-  return entry;
 }
 
 QLayout* CheckNumbersDialog::MakeResults() {
@@ -191,7 +130,8 @@ QLayout* CheckNumbersDialog::MakeResults() {
   sortRow->addWidget(sortLabel);
   sortRow->addWidget(sort_);
 
-  drawings_->setHorizontalHeaderLabels({"Ticket", "Date", "Numbers", "Matched", "Matches"});
+  drawings_->setHorizontalHeaderLabels(
+      {"Ticket", "Date", "Numbers", "Numbers matched", "How many"});
   sortedDrawings_->setSourceModel(drawings_);
   sortedDrawings_->setSortRole(TableItems::SortRole);
   drawingTable_ = new QTableView(this);
@@ -199,7 +139,8 @@ QLayout* CheckNumbersDialog::MakeResults() {
   drawingTable_->setModel(sortedDrawings_);
   drawingTable_->setSortingEnabled(true);
   TableItems::SetUp(*drawingTable_, "Drawings that matched 3 or more numbers");
-  drawingTable_->setMinimumWidth(fontMetrics().averageCharWidth() * 96);
+  // Room for every column, "Numbers matched" and "How many" too, without a scroll bar.
+  drawingTable_->setMinimumWidth(fontMetrics().averageCharWidth() * 112);
 
   auto* results = new QVBoxLayout;
   results->addWidget(summary_);
@@ -208,82 +149,6 @@ QLayout* CheckNumbersDialog::MakeResults() {
   results->addLayout(sortRow);
   results->addWidget(drawingTable_, 1);
   return results;
-}
-
-bool CheckNumbersDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn)
-    for (int t = 0; t < Tickets; ++t)
-      if (watched == rows_[t].edit || (rows_[t].bonus && watched == rows_[t].bonus)) ShowPad();
-  return QDialog::eventFilter(watched, event);
-}
-
-int CheckNumbersDialog::CurrentTicket() {
-  // The dialog knows its focus even where no focus event is sent, as off screen.
-  for (int t = 0; t < Tickets; ++t)
-    if (rows_[t].edit == focusWidget() || (rows_[t].bonus && rows_[t].bonus == focusWidget()))
-      current_ = t;
-  return current_;
-}
-
-void CheckNumbersDialog::Mark(int ticket) {
-  TicketRow& row = rows_[ticket];
-  row.reading = ReadTicket(row.edit->text().toStdString(), GameOf(history_));
-  if (row.bonus != nullptr) ReadBonus(row);
-  const bool invalid = row.reading.status == Status::Invalid;
-  QString status;
-  switch (row.reading.status) {
-    case Status::Empty:
-      break;
-    case Status::Incomplete:
-    case Status::Invalid:
-      status = QString::fromStdString(row.reading.problem);
-      break;
-    case Status::Complete:
-      status = "checked";
-      break;
-  }
-  row.status->setText(status);
-  // A tinted field that keeps black text, and the problem in dark red beside it.
-  QPalette field = palette();
-  QPalette text = palette();
-  if (invalid) {
-    field.setColor(QPalette::Base, QColor(255, 220, 220));
-    field.setColor(QPalette::Text, Qt::black);
-    text.setColor(QPalette::WindowText, QColor(176, 0, 0));
-  }
-  row.edit->setPalette(field);
-  row.status->setPalette(text);
-  row.edit->setProperty("status", invalid                                  ? "invalid"
-                                  : row.reading.status == Status::Complete ? "complete"
-                                  : row.reading.status == Status::Empty    ? "empty"
-                                                                           : "incomplete");
-  row.edit->setAccessibleDescription(status);
-}
-
-void CheckNumbersDialog::Pick(int number) {
-  QLineEdit* edit = rows_[CurrentTicket()].edit;
-  QStringList words = edit->text().split(Separators(), Qt::SkipEmptyParts);
-  // Whatever else the ticket holds stays as typed, mistakes included.
-  const qsizetype before = words.size();
-  words.removeIf([number](const QString& word) {
-    bool ok = false;
-    return word.toInt(&ok) == number && ok;
-  });
-  if (words.size() == before) words << QString::number(number);
-  edit->setText(words.join(", "));
-  edit->setFocus();
-}
-
-void CheckNumbersDialog::ShowPad() {
-  const int ticket = CurrentTicket();
-  pad_->SetTitle(QString("Pick the numbers of ticket %1").arg(ticket + 1));
-  std::set<int> picked;
-  for (const QString& word : rows_[ticket].edit->text().split(Separators(), Qt::SkipEmptyParts)) {
-    bool ok = false;
-    const int n = word.toInt(&ok);
-    if (ok && n >= 1 && n <= GameOf(history_).of) picked.insert(n);
-  }
-  pad_->Show(picked);
 }
 
 void CheckNumbersDialog::Update() {
@@ -346,19 +211,122 @@ void CheckNumbersDialog::Sort() {
   drawingTable_->sortByColumn(choice.column, choice.order);
 }
 
-void CheckNumbersDialog::ReadBonus(TicketRow& row) {
-  const Game& game = GameOf(history_);
-  const std::string text = row.bonus->text().toStdString();
-  const TicketReading bonus = ReadTicketBonus(text, game, row.reading.ticket);
-  // Without its bonus numbers a ticket is checked on its numbers alone.
-  if (bonus.status == Status::Empty) return;
-  if (bonus.status == Status::Invalid && row.reading.status != Status::Invalid) {
-    row.reading.status = Status::Invalid;
-    row.reading.problem = "bonus: " + bonus.problem;
-  } else if (bonus.status == Status::Incomplete && row.reading.status == Status::Complete) {
-    row.reading.status = Status::Incomplete;
-    row.reading.problem = "bonus: " + bonus.problem;
-  } else if (bonus.status == Status::Complete && row.reading.status == Status::Complete) {
-    row.reading.ticket = bonus.ticket;
+QLayout* CheckNumbersDialog::MakeOutputs() {
+  struct OutputButton {
+    const char* name;
+    const char* text;
+    QKeySequence::StandardKey key;
+  };
+  constexpr OutputButton Buttons[] = {
+      {"printResults", "&Print...", QKeySequence::Print},
+      {"copyResults", "&Copy", QKeySequence::Copy},
+      {"saveResults", "&Save as CSV...", QKeySequence::Save},
+      {"saveTickets", "&Keep as My Tickets", QKeySequence::UnknownKey},
+  };
+  auto* row = new QHBoxLayout;
+  for (const OutputButton& entry : Buttons) {
+    auto* button = new QPushButton(entry.text, this);
+    button->setObjectName(entry.name);
+    button->setAutoDefault(false);
+    row->addWidget(button);
+    if (entry.key != QKeySequence::UnknownKey)
+      button->setToolTip(QKeySequence(entry.key).toString(QKeySequence::NativeText));
   }
+  const auto clicked = [this](const char* name, auto action) {
+    connect(findChild<QPushButton*>(name), &QPushButton::clicked, this, action);
+  };
+  clicked("printResults", [this] {
+    if (outputs_.prompts.askPrinter)
+      outputs_.prompts.askPrinter("check-my-numbers.pdf", [this](QPrinter& p) { PrintResults(p); });
+  });
+  clicked("copyResults", [this] {
+    QApplication::clipboard()->setText(ResultsText('\t'));
+    Tell("The summary and the tables are copied as tab-separated text.");
+  });
+  clicked("saveResults", [this] {
+    if (outputs_.prompts.ask)
+      outputs_.prompts.ask({UserPrompt::Kind::SaveFile,
+                            "Save Results",
+                            "CSV files (*.csv);;All files (*)",
+                            {},
+                            {},
+                            "check-my-numbers.csv"},
+                           [this](const PromptAnswer& answer) {
+                             if (answer.choice == 0) SaveResults(answer.path);
+                           });
+  });
+  clicked("saveTickets", [this] { SaveTickets(); });
+  findChild<QPushButton*>("saveTickets")->setEnabled(static_cast<bool>(outputs_.saveTickets));
+  row->addStretch(1);
+  outcome_ = new QLabel(this);
+  outcome_->setObjectName("outcome");
+  outcome_->setWordWrap(true);
+  auto* outputs = new QVBoxLayout;
+  outputs->addLayout(row);
+  outputs->addWidget(outcome_);
+  return outputs;
+}
+
+bool CheckNumbersDialog::OutputKey(QObject* watched, const QKeyEvent& key) {
+  // The keys of the views' right-click menu: Ctrl+P prints, Ctrl+C copies, Ctrl+S saves.
+  struct OutputKeyRow {
+    QKeySequence::StandardKey key;
+    const char* button;
+  };
+  constexpr OutputKeyRow Keys[] = {{QKeySequence::Print, "printResults"},
+                                   {QKeySequence::Copy, "copyResults"},
+                                   {QKeySequence::Save, "saveResults"}};
+  if (auto* field = qobject_cast<QLineEdit*>(watched);
+      field != nullptr && field->hasSelectedText() && key.matches(QKeySequence::Copy))
+    return false;
+  for (const OutputKeyRow& row : Keys)
+    if (key.matches(row.key)) {
+      findChild<QPushButton*>(row.button)->click();
+      return true;
+    }
+  return false;
+}
+
+void CheckNumbersDialog::Tell(const QString& outcome) {
+  outcome_->setText(outcome);
+}
+
+std::vector<Draw> CheckNumbersDialog::CheckedTickets() const {
+  std::vector<Draw> tickets;
+  for (const TicketRow& row : rows_)
+    if (row.reading.status == Status::Complete) tickets.push_back(row.reading.ticket);
+  return tickets;
+}
+
+QString CheckNumbersDialog::ResultsText(QChar separator) const {
+  QString text = TableOutput::Text(*tiers_, separator, {summary_->text(), QString()});
+  if (bonusTierTable_ != nullptr) text += "\n" + TableOutput::Text(*bonusTiers_, separator);
+  return text + "\n" + TableOutput::Text(*sortedDrawings_, separator);
+}
+
+void CheckNumbersDialog::PrintResults(QPrinter& printer) const {
+  std::vector<TableOutput::Captioned> tables{{"Matches per ticket", tiers_}};
+  if (bonusTierTable_ != nullptr)
+    tables.push_back({"Matches per ticket with the bonus", bonusTiers_});
+  tables.push_back({"Drawings that matched 3 or more numbers", sortedDrawings_});
+  TableOutput::Print(printer,
+                     "Check My Numbers \u2014 " + QString::fromStdString(GameOf(history_).name),
+                     {summary_->text()}, tables);
+}
+
+void CheckNumbersDialog::SaveResults(const std::string& path) {
+  if (std::optional<std::string> error = TableOutput::Save(path, ResultsText(',')))
+    return Tell(QString::fromStdString("Nothing was saved: " + path + " " + *error + "."));
+  Tell(QString::fromStdString("The results are saved in " + path + "."));
+}
+
+void CheckNumbersDialog::SaveTickets() {
+  const std::vector<Draw> tickets = CheckedTickets();
+  if (tickets.empty()) return Tell("No ticket is complete yet: there is nothing to keep.");
+  if (!outputs_.saveTickets) return;
+  if (std::optional<std::string> error = outputs_.saveTickets(tickets))
+    return Tell(QString::fromStdString(*error));
+  Tell(QString("%1 kept in My Tickets, played from the next drawing on.")
+           .arg(tickets.size() == 1 ? QString("The ticket is")
+                                    : QString("The %1 tickets are").arg(tickets.size())));
 }

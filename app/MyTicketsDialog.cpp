@@ -254,7 +254,7 @@ void MyTicketsDialog::ExportTo(const std::string& path) {
 
 void MyTicketsDialog::Print(QPrinter& printer) const {
   TableOutput::Print(printer, "My Tickets \u2014 " + QString::fromStdString(GameOf(history_).name),
-                     {}, *model_);
+                     {}, {{QString(), model_}});
 }
 
 void MyTicketsDialog::Copy() const {

@@ -34,20 +34,24 @@ QString Text(const QAbstractItemModel& model, QChar separator, const QStringList
 }
 
 void Print(QPrinter& printer, const QString& title, const QStringList& paragraphs,
-           const QAbstractItemModel& model) {
+           const std::vector<Captioned>& tables) {
   QString html = "<h2>" + title.toHtmlEscaped() + "</h2>";
   for (const QString& paragraph : paragraphs) html += "<p>" + paragraph.toHtmlEscaped() + "</p>";
-  html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>";
-  for (int c = 0; c < model.columnCount(); ++c)
-    html += "<th>" + model.headerData(c, Qt::Horizontal).toString().toHtmlEscaped() + "</th>";
-  html += "</tr>";
-  for (int r = 0; r < model.rowCount(); ++r) {
-    html += "<tr>";
+  for (const Captioned& table : tables) {
+    const QAbstractItemModel& model = *table.model;
+    if (!table.caption.isEmpty()) html += "<h3>" + table.caption.toHtmlEscaped() + "</h3>";
+    html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>";
     for (int c = 0; c < model.columnCount(); ++c)
-      html += "<td>" + model.index(r, c).data().toString().toHtmlEscaped() + "</td>";
+      html += "<th>" + model.headerData(c, Qt::Horizontal).toString().toHtmlEscaped() + "</th>";
     html += "</tr>";
+    for (int r = 0; r < model.rowCount(); ++r) {
+      html += "<tr>";
+      for (int c = 0; c < model.columnCount(); ++c)
+        html += "<td>" + model.index(r, c).data().toString().toHtmlEscaped() + "</td>";
+      html += "</tr>";
+    }
+    html += "</table>";
   }
-  html += "</table>";
   QTextDocument document;
   document.setHtml(html);
   document.print(&printer);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QString>
 #include <QStringList>
@@ -30,9 +31,13 @@ namespace TableOutput {
 // clipboard, a comma for CSV, where a field holding a comma, quote or line
 // break is quoted); the lines before it come first, each alone on its line.
 QString Text(const QAbstractItemModel& model, QChar separator, const QStringList& before = {});
-// The title, the paragraphs and the table, on `printer`.
+// The title, the paragraphs and the tables, each under its caption, on `printer`.
+struct Captioned {
+  QString caption;  // may be empty
+  const QAbstractItemModel* model;
+};
 void Print(QPrinter& printer, const QString& title, const QStringList& paragraphs,
-           const QAbstractItemModel& model);
+           const std::vector<Captioned>& tables);
 // Writes the text to `path` (beside it, then renamed over it); what went wrong or nothing.
 std::optional<std::string> Save(const std::string& path, const QString& text);
 

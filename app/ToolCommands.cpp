@@ -39,7 +39,12 @@ void OpenToolDialog(Application& app, Window& parent, const AppState& state, int
   } else if (viewState != ViewId::MainWindow) {
     return;
   } else if (command == Command::CheckNumbers) {
-    dialog = std::make_unique<CheckNumbersDialog>(state.History);
+    CheckNumbersOutputs outputs{PromptsOver(app, parent), nullptr};
+    if (TicketPlaceOf(state.Store).path)
+      outputs.saveTickets = [&state](const std::vector<Draw>& tickets) {
+        return AddTicketsToStore(state, tickets);
+      };
+    dialog = std::make_unique<CheckNumbersDialog>(state.History, nullptr, std::move(outputs));
   } else if (command == Command::TestStrategy) {
     dialog = std::make_unique<StrategyDialog>(state.History);
   } else if (command == Command::MyTickets) {

@@ -161,7 +161,7 @@ TEST_F(ToolDialogs, CheckMyNumbersWorksWithTheKeyboardAndMarksMistakesAsTheyAreT
   EXPECT_EQ(drawings[0],
             (Row{"3", "Wednesday November  2, 1994", "2, 5, 7, 15, 27", "2, 5, 15", "3"}));
   EXPECT_EQ(drawings.back()[1], "Wednesday February 26, 1997");
-  Press(Qt::Key_Down);  // Matches, most first
+  Press(Qt::Key_Down);  // How many, most first
   drawings = Rows("drawings");
   EXPECT_EQ(drawings[0][4], "5");
   EXPECT_EQ(drawings[1][4], "5");
