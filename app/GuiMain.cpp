@@ -31,7 +31,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, std::optional<std::st
   parser.setApplicationDescription(
       "Studies the results of a lottery game, the Illinois 'Little Lotto' unless --game or the\n"
       "last game used names another.\n"
-      "Other commands: drawlens games|render|report|import|export --help");
+      "Other commands: drawlens games|render|report|import|export|tickets --help");
   const QCommandLineOption helpOption({"h", "help"}, "Show this help.");
   const QCommandLineOption versionOption({"v", "version"}, "Show the version.");
   const QCommandLineOption historyOption(
