@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "analysis/TicketReading.h"
+#include "store/HistoryFile.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ std::vector<std::string> Row(const Ticket& ticket, const GameCalendar& calendar)
           ticket.name,
           TicketNumbersText(ticket.numbers),
           TicketBonusText(ticket.numbers),
-          IsoDate(calendar.DateOf(ticket.from)),
+          IsoDrawingText(calendar, ticket.from),
           std::to_string(ticket.drawings)};
 }
 
@@ -86,6 +87,18 @@ std::string TicketsTabText(const std::vector<Ticket>& tickets, const GameCalenda
   return text;
 }
 
+std::optional<int> FirstDrawingFrom(const GameCalendar& calendar, const std::string& text) {
+  const std::optional<CivilDate> date = ReadIsoDate(text.substr(0, 10));
+  if (!date) return std::nullopt;
+  int index = calendar.FirstOnOrAfter(*date);
+  if (text.size() == 10) return index;
+  if (text[10] != ' ') return std::nullopt;
+  const std::string name = text.substr(11);
+  for (; index < calendar.Count() && calendar.DateOf(index) == *date; ++index)
+    if (calendar.DrawingName(index) == name) return index;
+  return std::nullopt;
+}
+
 TicketTyped ReadTicketNumbers(std::string_view numbers, std::string_view bonus, const Game& game) {
   const TicketReading main = ReadTicket(numbers, game);
   if (main.status != TicketReading::Status::Complete) return {{}, "the numbers: " + main.problem};
@@ -129,9 +142,9 @@ TicketsRead ReadTicketsCsv(std::string_view text, const GameCalendar& calendar, 
     if (!typed.error.empty()) return fail(typed.error);
     Ticket ticket{0, fields[1], typed.numbers, next, 0};
     if (!fields[4].empty()) {
-      const std::optional<CivilDate> date = ReadIsoDate(fields[4]);
-      if (!date) return fail("\"" + fields[4] + "\" is not a date YYYY-MM-DD");
-      ticket.from = calendar.FirstOnOrAfter(*date);
+      const std::optional<int> from = FirstDrawingFrom(calendar, fields[4]);
+      if (!from) return fail("\"" + fields[4] + "\" is not a date YYYY-MM-DD of a drawing");
+      ticket.from = *from;
     }
     if (!fields[5].empty()) {
       const char* end = fields[5].data() + fields[5].size();

@@ -122,12 +122,15 @@ std::optional<Failure> ReadAdd(const QCommandLineParser& parser, const DrawHisto
                    WrongCommandLine};
   Ticket ticket{0, parser.value("name").toStdString(), typed.numbers, NextDrawingOf(history), 0};
   if (parser.isSet("from")) {
-    const std::optional<CivilDate> date = ReadIsoDate(parser.value("from").toStdString());
-    if (!date)
+    const std::optional<int> from =
+        FirstDrawingFrom(CalendarOf(history), parser.value("from").toStdString());
+    if (!from)
       return Failure{
-          "--from must be a date YYYY-MM-DD, not '" + parser.value("from").toStdString() + "'.",
+          "--from must be a date YYYY-MM-DD (with the name of a drawing of the day "
+          "after it for a game drawn more than once a day), not '" +
+              parser.value("from").toStdString() + "'.",
           WrongCommandLine};
-    ticket.from = CalendarOf(history).FirstOnOrAfter(*date);
+    ticket.from = *from;
   }
   if (parser.isSet("drawings")) {
     bool ok = false;

@@ -161,6 +161,29 @@ TEST_F(TicketsCommandTest, ATicketOfAGameWithABonusPoolKeepsItsBonus) {
   EXPECT_TRUE(Tickets().isEmpty());  // Little Lotto's store has none
 }
 
+TEST_F(TicketsCommandTest, ATicketOfADrawingOfADayOfSeveralKeepsItsDrawingThroughACsvFile) {
+  Run(AddTestGames[1]);
+  ASSERT_TRUE(SqliteDrawStore::Create((Folder() / "five-of-45.sqlite").string(),
+                                      TestHistoryOf(TestGames()[2], 20, 0))
+                  .store);
+  Run({"tickets", "add", "--game", "five-of-45", "--numbers", "1 2 3 4 5", "--from",
+       "2016-01-02 Evening", "--drawings", "3"});
+  const ProgramRun night = Drawlens({"tickets", "add", "--game", "five-of-45", "--numbers",
+                                     "1 2 3 4 5", "--from", "2016-01-02 Night"});
+  EXPECT_EQ(night.exitCode, ExitStatus::WrongCommandLine) << night.err;
+  const fs::path file = home_ / "daily.csv";
+  Run({"tickets", "export", "--game", "five-of-45", file.string()});
+  Run({"tickets", "import", "--game", "five-of-45", file.string()});
+  const QJsonArray tickets = Tickets({"--game", "five-of-45"});
+  ASSERT_EQ(tickets.size(), 2);
+  for (const auto& ticket : tickets) {
+    EXPECT_EQ(ticket.toObject().value("From").toString(), "2016-01-02 Evening");
+    const QJsonArray results = ticket.toObject().value("Results").toArray();
+    ASSERT_EQ(results.size(), 3);
+    EXPECT_EQ(results[1].toObject().value("Date").toString(), "2016-01-03 Midday");
+  }
+}
+
 struct Refusal {
   std::vector<std::string> args;
   int status;
