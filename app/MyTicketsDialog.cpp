@@ -48,6 +48,8 @@ MyTicketsDialog::MyTicketsDialog(const DrawHistory& history, TicketPlace place,
       prompts_(std::move(prompts)),
       model_(new QStandardItemModel(this)),
       table_(new QTableView(this)),
+      results_(new QStandardItemModel(this)),
+      resultTable_(new QTableView(this)),
       entry_(new MyTicketsEntry(history, this)),
       message_(new QLabel(this)) {
   setObjectName("MyTickets");
@@ -66,6 +68,9 @@ MyTicketsDialog::MyTicketsDialog(const DrawHistory& history, TicketPlace place,
   TableItems::SetUp(*table_, "Your tickets");
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setMinimumWidth(fontMetrics().averageCharWidth() * 90);
+  resultTable_->setObjectName("results");
+  resultTable_->setModel(results_);
+  TableItems::SetUp(*resultTable_, "The selected ticket's drawings");
   message_->setObjectName("message");
   message_->setWordWrap(true);
   message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -111,8 +116,10 @@ MyTicketsDialog::MyTicketsDialog(const DrawHistory& history, TicketPlace place,
   for (QPushButton* button : {import, exportButton, print, copy}) files->addWidget(button);
   files->addStretch(1);
   auto* list = new QVBoxLayout;
-  list->addWidget(table_, 1);
+  list->addWidget(table_, 2);
   list->addLayout(files);
+  list->addWidget(new QLabel("The selected ticket's drawings, newest first:", this));
+  list->addWidget(resultTable_, 1);
   auto* columns = new QHBoxLayout;
   columns->addLayout(list, 1);
   columns->addLayout(editing);
@@ -131,7 +138,9 @@ MyTicketsDialog::MyTicketsDialog(const DrawHistory& history, TicketPlace place,
   if (!place_.path) Tell(place_.error);
   connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
     if (const Ticket* ticket = Selected()) entry_->Show(*ticket);
+    ShowResults();
   });
+  ShowResults();
   entry_->Numbers()->setFocus();
 }
 
@@ -187,6 +196,33 @@ void MyTicketsDialog::Reload() {
   table_->resizeColumnsToContents();
 }
 
+void MyTicketsDialog::ShowResults() {
+  const Game& game = GameOf(history_);
+  results_->clear();
+  QStringList headers{"Date", "How many", "Numbers matched"};
+  if (game.bonusNumbers > 0) headers << "Bonus matched";
+  results_->setHorizontalHeaderLabels(headers);
+  const Ticket* ticket = Selected();
+  if (ticket == nullptr) return;
+  const std::vector<TicketResult> results = ResultsOf(history_, *ticket);
+  for (auto result = results.rbegin(); result != results.rend(); ++result) {
+    const Draw& draw =
+        history_.DrawArchive[static_cast<std::size_t>(result->index - history_.Origin)];
+    QStringList matched;
+    for (auto n : ticket->numbers.Numbers())
+      if (draw.Contains(n)) matched << QString::number(n);
+    QList<QStandardItem*> row{
+        TableItems::Text(QString::fromStdString(DrawingDateText(history_, result->index)),
+                         result->index),
+        TableItems::Number(QString::number(result->matches), result->matches),
+        TableItems::Text(matched.join(", "))};
+    if (game.bonusNumbers > 0)
+      row << TableItems::Number(QString::number(result->bonusMatched), result->bonusMatched);
+    results_->appendRow(row);
+  }
+  resultTable_->resizeColumnsToContents();
+}
+
 void MyTicketsDialog::Add() {
   const MyTicketsEntry::Typed typed = entry_->Read();
   if (!typed.ticket) return Tell(typed.error);
@@ -222,6 +258,18 @@ void MyTicketsDialog::Remove() {
   if (selected == nullptr) return Tell("Select the ticket to remove first.");
   const std::int64_t id = selected->id;
   const std::string numbers = TicketNumbersText(selected->numbers);
+  if (!prompts_.ask) return RemoveNow(id, numbers);
+  prompts_.ask({UserPrompt::Kind::Question,
+                "Remove Ticket",
+                "Remove ticket " + std::to_string(id) + ", " + numbers + "?",
+                "Its numbers are gone from My Tickets then; the drawings stay as they are.",
+                {"Remove"}},
+               [this, id, numbers](const PromptAnswer& answer) {
+                 if (answer.choice == 0) RemoveNow(id, numbers);
+               });
+}
+
+void MyTicketsDialog::RemoveNow(std::int64_t id, const std::string& numbers) {
   TicketTable::Opened opened =
       TicketTable::Open(*place_.path, GameOf(history_), TicketTable::Access::ReadWrite);
   if (!opened.table) return Tell(opened.error);

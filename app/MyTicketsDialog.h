@@ -26,6 +26,8 @@ class MyTicketsDialog : public QDialog {
 
   const std::vector<Ticket>& Tickets() const { return tickets_; }
   const QStandardItemModel& Model() const { return *model_; }
+  // What the selected ticket did in each drawing it was played for, newest first.
+  const QStandardItemModel& Results() const { return *results_; }
   QString Message() const;
 
   void Add();
@@ -38,6 +40,8 @@ class MyTicketsDialog : public QDialog {
 
  private:
   void Reload();
+  void ShowResults();
+  void RemoveNow(std::int64_t id, const std::string& numbers);
   void Tell(const std::string& message);
   // The ticket of the selected row, or nothing.
   const Ticket* Selected() const;
@@ -48,6 +52,8 @@ class MyTicketsDialog : public QDialog {
   std::vector<Ticket> tickets_;
   QStandardItemModel* model_;
   QTableView* table_;
+  QStandardItemModel* results_;
+  QTableView* resultTable_;
   MyTicketsEntry* entry_;
   QLabel* message_;
 };

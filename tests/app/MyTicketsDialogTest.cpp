@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "analysis/TicketResults.h"
 #include "app/Commands.h"
 #include "app/MyTicketsDialog.h"
 #include "store/SqliteDrawStore.h"
@@ -101,6 +102,13 @@ TEST_F(MyTicketsDialogTest, TicketsTypedInEachShapeArePickedChangedRemovedAndKep
   EXPECT_EQ(TicketNumbersText(dialog.Tickets()[1].numbers), "4 9 14 22 30");
   table->selectRow(0);
   Press("remove");
+  ASSERT_TRUE(env.app.PendingPrompt());
+  EXPECT_EQ(env.app.PendingPrompt()->text,
+            QString("Remove ticket %1, 3 9 14 22 29?").arg(dialog.Tickets()[0].id).toStdString());
+  ASSERT_TRUE(env.app.AnswerPrompt({-1, {}}));  // cancelled: it stays
+  EXPECT_EQ(dialog.Tickets().size(), 4u);
+  Press("remove");
+  ASSERT_TRUE(env.app.AnswerPrompt({0, {}}));
   EXPECT_EQ(NumbersShown(dialog),
             (std::vector<std::string>{"4 9 14 22 30", "5 9 14 22 29", "1 2 4 5 6"}));
   Press("close");
@@ -111,6 +119,25 @@ TEST_F(MyTicketsDialogTest, TicketsTypedInEachShapeArePickedChangedRemovedAndKep
   EXPECT_EQ(NumbersShown(again),
             (std::vector<std::string>{"4 9 14 22 30", "5 9 14 22 29", "1 2 4 5 6"}));
   EXPECT_EQ(again.Model().item(2, 1)->text(), "Birthdays");
+}
+
+TEST_F(MyTicketsDialogTest, TheSelectedTicketsDrawingsAreListedNewestFirstWithTheirMatches) {
+  const DrawHistory history = HistoryFromArchive(ConsecutiveDraws(300, 5));
+  UseStore(history);
+  MyTicketsDialog& dialog = Open();
+  Set("numbers", QString::fromStdString(TicketNumbersText(history.DrawArchive[298])));
+  Child<QDateEdit>("from")->setDate(QDate(1996, 9, 20));  // drawing 296
+  Child<QSpinBox>("drawings")->setValue(3);
+  Press("add");
+  ASSERT_EQ(dialog.Tickets().size(), 1u);
+  ASSERT_EQ(dialog.Tickets()[0].from, 296);
+  Child<QTableView>("tickets")->selectRow(0);
+  const QStandardItemModel& results = dialog.Results();
+  ASSERT_EQ(results.rowCount(), 3);
+  EXPECT_EQ(results.item(0, 0)->text().toStdString(), DrawingDateText(history, 298));
+  EXPECT_EQ(results.item(0, 1)->text().toStdString(), "5");
+  EXPECT_EQ(results.item(2, 0)->text().toStdString(), DrawingDateText(history, 296));
+  EXPECT_EQ(dialog.Model().item(0, 6)->text(), "5 of 5");
 }
 
 TEST_F(MyTicketsDialogTest, AWrongTicketIsRefusedSayingWhyAndNothingIsAdded) {
