@@ -11,6 +11,7 @@
 
 #include "analysis/TicketResults.h"
 #include "app/ReportJson.h"
+#include "app/StoreLock.h"
 #include "cli/ExitStatus.h"
 #include "store/HistoryFile.h"
 #include "store/SqliteDrawStore.h"
@@ -182,6 +183,24 @@ TEST_F(TicketsCommandTest, ATicketOfADrawingOfADayOfSeveralKeepsItsDrawingThroug
     ASSERT_EQ(results.size(), 3);
     EXPECT_EQ(results[1].toObject().value("Date").toString(), "2016-01-03 Midday");
   }
+}
+
+TEST_F(TicketsCommandTest, AStoreARunningDrawlensHoldsIsOnlyReadAndNotWritten) {
+  Run({"tickets", "add", "--numbers", "1 2 3 4 5"});
+  home_.Enter();
+  StoreLock held(store_.string());
+  ASSERT_EQ(held.Acquire(), StoreLock::Result::Acquired);
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"tickets", "add", "--numbers", "1 2 3 4 6"},
+        std::vector<std::string>{"tickets", "remove", "1"}}) {
+    const ProgramRun run = Drawlens(args);
+    EXPECT_EQ(run.exitCode, ExitStatus::StoreInUse) << run.err;
+    EXPECT_NE(run.err.find(store_.string() + " now: it is in use by "), std::string::npos)
+        << run.err;
+  }
+  const ProgramRun list = Drawlens({"tickets", "list"});
+  EXPECT_EQ(list.exitCode, ExitStatus::Done) << list.err;
+  EXPECT_NE(list.out.find(": 1 2 3 4 5, from "), std::string::npos) << list.out;
 }
 
 struct Refusal {
