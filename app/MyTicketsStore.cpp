@@ -47,7 +47,7 @@ std::string NewsOf(const std::string& path, const DrawHistory& history,
 }  // namespace
 
 std::string TicketNewsOfDrawing(const std::string& path, const DrawHistory& history, int index) {
-  return NewsOf(path, history, {index});
+  return NewsOf(path, history, {history.Origin + index});
 }
 
 std::string TicketNewsOfWrite(const std::string& path, const DrawHistory& before,

@@ -35,7 +35,7 @@ KeptTickets ReadKeptTickets(const std::string& path, const Game& game);
 std::string TicketNewsOfWrite(const std::string& path, const DrawHistory& before,
                               const DrawHistory& after);
 
-// The same for the one drawing of calendar index `index` that was saved by hand.
+// The same for the one drawing of archive index `index` that was saved by hand.
 std::string TicketNewsOfDrawing(const std::string& path, const DrawHistory& history, int index);
 
 // The next drawing of the history: where a ticket bought now is played from.

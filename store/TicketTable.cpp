@@ -94,8 +94,8 @@ std::string TicketTable::Failed() const {
 
 std::optional<std::string> TicketTable::Check(const Ticket& ticket) const {
   if (std::optional<std::string> problem = TicketProblem(game_, ticket, calendarCount_))
-    return "the ticket " + TicketNumbersText(ticket.numbers) + " is not one of " + game_.name + ": " +
-           *problem + ".";
+    return "the ticket " + TicketNumbersText(ticket.numbers) + " is not one of " + game_.name +
+           ": " + *problem + ".";
   return std::nullopt;
 }
 

@@ -382,8 +382,7 @@ void DataEntryView::SaveEntry() {
   // A drawing of the user's in the sample makes it a history of the user's.
   if (Window* main = App().MainWindow()) main->SetTitle(MainTitle(history));
   // What the drawing did for the tickets kept in the store; nothing without tickets.
-  const std::string news =
-      TicketNewsOfDrawing(state.Store->Location(), history, history.Origin + index);
+  const std::string news = TicketNewsOfDrawing(state.Store->Location(), history, index);
   const UserPrompt told{UserPrompt::Kind::Message, Title(), news, {}, {}};
   auto& app = App();
   // Back to the select-date view as "Exit without Saving" goes, which then shows the saved draw.
