@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "analysis/ChiSquare.h"
+#include "analysis/HypergeometricTotalLaw.h"
 #include "analysis/MatchOdds.h"
 #include "analysis/OverdueRating.h"
 
@@ -116,27 +117,36 @@ NumberSet PickNumbers(const DrawHistory& history, Strategy strategy, int window,
 
 Backtest RunBacktest(const DrawHistory& history, Strategy strategy, int window,
                      std::uint32_t seed) {
+  return RunBacktestOver(history, strategy, window, seed, 0,
+                         static_cast<int>(history.DrawArchive.size()));
+}
+
+Backtest RunBacktestOver(const DrawHistory& history, Strategy strategy, int window,
+                         std::uint32_t seed, int first, int end) {
   const Game& game = GameOf(history);
   Backtest result;
   result.numbers = game.numbers;
-  const int drawCount = static_cast<int>(history.DrawArchive.size());
-  result.firstDrawing = LookBack(strategy, window);
+  const int drawCount = std::min(end, static_cast<int>(history.DrawArchive.size()));
+  result.firstDrawing = std::max(first, LookBack(strategy, window));
   result.drawings = std::max(0, drawCount - result.firstDrawing);
   std::mt19937 generator(seed);
-  int totalMatches = 0;
   for (int drawing = result.firstDrawing; drawing < drawCount; ++drawing) {
     const NumberSet picked = PickNumbers(history, strategy, window, drawing, generator);
     int matched = 0;
     for (auto number : picked) matched += history.DrawArchive[drawing].Contains(number) ? 1 : 0;
     ++result.matchCounts[matched];
-    totalMatches += matched;
+    result.totalMatches += matched;
   }
   const auto tiers = static_cast<std::size_t>(game.numbers) + 1;
   for (int k = 0; k <= game.numbers; ++k)
     result.expectedCounts[k] = result.drawings * MatchProbability(k, game.numbers, game.of);
   result.expectedMeanMatches = ExpectedMatchesOf(game.numbers, game.of);
-  if (result.drawings > 0) result.meanMatches = static_cast<double>(totalMatches) / result.drawings;
-  result.test = PoolAndTest(std::span<const int>(result.matchCounts.data(), tiers),
-                            std::span<const double>(result.expectedCounts.data(), tiers));
+  if (result.drawings > 0) {
+    result.meanMatches = static_cast<double>(result.totalMatches) / result.drawings;
+    result.pValue = HypergeometricTotalLaw(result.drawings, game.numbers, game.of, game.numbers)
+                        .AtLeast(result.totalMatches);
+  }
+  result.shape = PoolAndTest(std::span<const int>(result.matchCounts.data(), tiers),
+                             std::span<const double>(result.expectedCounts.data(), tiers));
   return result;
 }

@@ -62,7 +62,11 @@ struct Backtest {
   std::array<double, MaxDrawn + 1> expectedCounts{};  // the same under a fair draw
   std::optional<double> meanMatches;                  // none without drawings
   double expectedMeanMatches = 0;                     // k x k / N: 5 x 5 / 30
-  PooledTest test;
+  int totalMatches = 0;
+  // The chance that fair draws match totalMatches or more over as many drawings: the
+  // test of the mean. None without drawings.
+  std::optional<double> pValue;
+  PooledTest shape;  // the chi-square test of how the drawings spread over the tiers
 };
 
 // How many draws before a drawing the strategy looks at: the window's size,
@@ -77,3 +81,6 @@ NumberSet PickNumbers(const DrawHistory& history, Strategy strategy, int window,
 
 // Every drawing with a full look-back before it, window 1..5.
 Backtest RunBacktest(const DrawHistory& history, Strategy strategy, int window, std::uint32_t seed);
+// The drawings at archive indices first..end - 1 that have a full look-back before them.
+Backtest RunBacktestOver(const DrawHistory& history, Strategy strategy, int window,
+                         std::uint32_t seed, int first, int end);

@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ struct ReportInput {
   std::vector<std::string> bonusTexts;
   Strategy strategy = Strategy::Hot;
   int seed = 0;
+  std::optional<double> holdout;      // the fraction of drawings a backtest holds out
   std::vector<JournalEntry> journal;  // of the store the history is read from, oldest first
 };
 

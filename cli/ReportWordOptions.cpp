@@ -123,3 +123,21 @@ std::optional<QString> ReadStrategy(const QCommandLineParser& parser, ReportInpu
   input.seed = seed;
   return std::nullopt;
 }
+
+std::optional<QString> ReadBacktestOptions(const QCommandLineParser& parser, ReportInput& input) {
+  if (auto problem = ReadStrategy(parser, input)) return problem;
+  if (!parser.isSet("holdout")) return std::nullopt;
+  if (parser.isSet("window"))
+    return QString("report backtest --holdout chooses the window itself; give no --window");
+  const QString text = parser.value("holdout");
+  bool ok = false;
+  const double fraction = text.toDouble(&ok);
+  if (!ok || !(fraction > 0 && fraction < 1) ||
+      !QRegularExpression("^0?\\.[0-9]+$").match(text).hasMatch())
+    return QString(
+               "report backtest: --holdout must be a fraction of the drawings between 0 and 1, "
+               "e.g. 0.3, not '%1'")
+        .arg(text);
+  input.holdout = fraction;
+  return std::nullopt;
+}

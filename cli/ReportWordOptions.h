@@ -13,3 +13,5 @@
 std::optional<QString> ReadTickets(const QCommandLineParser& parser, ReportInput& input);
 std::optional<QString> CheckTickets(ReportInput& input);
 std::optional<QString> ReadStrategy(const QCommandLineParser& parser, ReportInput& input);
+// The strategy and seed, then --holdout F: a fraction 0 < F < 1, which replaces --window.
+std::optional<QString> ReadBacktestOptions(const QCommandLineParser& parser, ReportInput& input);

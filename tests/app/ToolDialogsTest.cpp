@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "analysis/Backtest.h"
+#include "analysis/HeldOutBacktest.h"
 #include "analysis/RandomnessTest.h"
 #include "app/Commands.h"
 #include "app/TableItems.h"
@@ -240,6 +241,24 @@ TEST_F(ToolDialogs, TestAStrategyShowsTheBacktestOfTheStrategyChosen) {
   EXPECT_EQ(seed->value(), 7);
   const Backtest random = RunBacktest(env.state.History, Strategy::Random, 1, 7);
   EXPECT_EQ(Text("summary"), ToolTexts::StrategySentence(random, Strategy::Random, 1));
+}
+
+TEST_F(ToolDialogs, TestAStrategyOnTheHeldOutDrawingsChoosesTheWindowItself) {
+  Open(Command::TestStrategy);
+  auto* holdout = Child<QComboBox>("holdout");
+  auto* window = Child<QComboBox>("window");
+  holdout->setCurrentIndex(1);
+  EXPECT_EQ(holdout->currentText(), "The last 30%, with the window chosen on the drawings before");
+  EXPECT_FALSE(window->isEnabled());
+  const HeldOutBacktest test = RunHeldOutBacktest(env.state.History, Strategy::Hot, 0.3, 1994);
+  EXPECT_EQ(Text("summary"), ToolTexts::HeldOutSentence(test, Strategy::Hot));
+  EXPECT_TRUE(Text("summary").startsWith("With the window chosen on the first 255 drawings"));
+  const auto rows = Rows("matches");
+  ASSERT_EQ(rows.size(), 6u);
+  for (int k = 0; k <= 5; ++k)
+    EXPECT_EQ(rows[k][1], std::to_string(test.heldOut.matchCounts[k])) << k;
+  holdout->setCurrentIndex(0);
+  EXPECT_TRUE(window->isEnabled());
 }
 
 }  // namespace
