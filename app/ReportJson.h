@@ -29,6 +29,7 @@ struct ReportInput {
   Strategy strategy = Strategy::Hot;
   int seed = 0;
   std::optional<double> holdout;      // the fraction of drawings a backtest holds out
+  std::string test;                   // the randomness test asked for: a name or "all"
   std::vector<JournalEntry> journal;  // of the store the history is read from, oldest first
 };
 

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "analysis/Backtest.h"
+#include "analysis/RandomnessBattery.h"
 #include "analysis/TicketReading.h"
 #include "history/Game.h"
 
@@ -139,5 +140,19 @@ std::optional<QString> ReadBacktestOptions(const QCommandLineParser& parser, Rep
                "e.g. 0.3, not '%1'")
         .arg(text);
   input.holdout = fraction;
+  return std::nullopt;
+}
+
+std::optional<QString> ReadRandomnessTest(const QCommandLineParser& parser, ReportInput& input) {
+  if (!parser.isSet("test")) return std::nullopt;
+  const QString name = parser.value("test");
+  QStringList names;
+  for (const BatteryTestName& entry : BatteryTests)
+    names << QString::fromUtf8(entry.name.data(), static_cast<qsizetype>(entry.name.size()));
+  names << "all";
+  if (!names.contains(name))
+    return QString("report randomness: unknown test '%1' (allowed: %2)")
+        .arg(name, names.join(", "));
+  input.test = name.toStdString();
   return std::nullopt;
 }

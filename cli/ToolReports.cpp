@@ -4,13 +4,18 @@
 #include <QString>
 
 #include <cmath>
+#include <string>
 
 #include "analysis/Backtest.h"
 #include "analysis/HeldOutBacktest.h"
+#include "analysis/LongestAbsence.h"
 #include "analysis/MatchOdds.h"
+#include "analysis/RandomnessBattery.h"
 #include "analysis/RandomnessTest.h"
 #include "analysis/TicketCheck.h"
+#include "app/BatteryTexts.h"
 #include "app/ToolTexts.h"
+#include "cli/BatteryReport.h"
 #include "history/DrawCalendar.h"
 #include "store/HistoryFile.h"
 
@@ -47,7 +52,12 @@ constexpr const char* KeysHelp =
     "k)/N),\n"
     "              25/30 for Little Lotto), CurrentSkip (draws since the number last came, over\n"
     "              every draw) and SkipProbability (((N - k)/N) to the power CurrentSkip: the\n"
-    "              chance that a fair draw keeps a number away that long or longer).\n"
+    "              chance that a fair draw keeps a number away that long or longer). PValue is\n"
+    "              simulated below 5 expected drawings per number (Method: simulated, else\n"
+    "              asymptotic; see --test frequency). LongestAbsence: the Number longest away\n"
+    "              (the smaller on a tie), its Draws, PValue (the chance that among all N\n"
+    "              numbers one stays away so long in fair draws, exact), OneNumberPValue (the\n"
+    "              same for one number named beforehand) and Sentence.\n"
     "  backtest    For every drawing with a full window of draws before it, the strategy picks\n"
     "              k numbers from the draws before it alone; ties go to the smaller number.\n"
     "              hot: the k most drawn in window W (1..5); cold: the k least drawn; overdue:\n"
@@ -185,7 +195,11 @@ QJsonObject CheckReport(const ReportInput& input) {
 }
 
 QJsonObject RandomnessReport(const ReportInput& input) {
+  if (!input.test.empty()) return BatteryReport(input);
   const RandomnessTest test = TestRandomness(*input.history, input.window);
+  // Today's test, with its p-value simulated where the chi-square law is too rough.
+  const TestOutcome frequency =
+      RunBatteryTest(BatteryTest::Frequency, SampleOfWindow(*input.history, input.window));
   QJsonArray numbers;
   for (const NumberFit& fit : test.numbers)
     numbers.append(QJsonObject{{"Number", fit.number},
@@ -194,11 +208,20 @@ QJsonObject RandomnessReport(const ReportInput& input) {
                                {"StandardisedResidual", fit.residual},
                                {"CurrentSkip", fit.currentSkip},
                                {"SkipProbability", fit.skipProbability}});
+  const LongestAbsence absence = LongestCurrentAbsence(*input.history);
+  const std::string_view method = NameOf(frequency.method);
   return {{"Draws", test.draws},
           {"Statistic", test.statistic},
           {"DegreesOfFreedom", test.degreesOfFreedom},
-          {"PValue", test.pValue},
-          {"Numbers", numbers}};
+          {"PValue", frequency.pValue},
+          {"Method", QString::fromUtf8(method.data(), static_cast<qsizetype>(method.size()))},
+          {"Numbers", numbers},
+          {"LongestAbsence",
+           QJsonObject{{"Number", absence.number},
+                       {"Draws", absence.draws},
+                       {"PValue", absence.anyNumberChance},
+                       {"OneNumberPValue", absence.oneNumberChance},
+                       {"Sentence", BatteryTexts::AbsenceSentence(absence, test.highest)}}}};
 }
 
 QJsonObject BacktestReport(const ReportInput& input) {
@@ -227,5 +250,6 @@ QJsonObject BacktestReport(const ReportInput& input) {
 }
 
 const char* ToolReportsHelp() {
-  return KeysHelp;
+  static const std::string help = std::string(KeysHelp) + BatteryReportHelp();
+  return help.c_str();
 }

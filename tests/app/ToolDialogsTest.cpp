@@ -17,7 +17,10 @@
 
 #include "analysis/Backtest.h"
 #include "analysis/HeldOutBacktest.h"
+#include "analysis/LongestAbsence.h"
+#include "analysis/RandomnessBattery.h"
 #include "analysis/RandomnessTest.h"
+#include "app/BatteryTexts.h"
 #include "app/Commands.h"
 #include "app/TableItems.h"
 #include "app/ToolTexts.h"
@@ -259,6 +262,29 @@ TEST_F(ToolDialogs, TestAStrategyOnTheHeldOutDrawingsChoosesTheWindowItself) {
     EXPECT_EQ(rows[k][1], std::to_string(test.heldOut.matchCounts[k])) << k;
   holdout->setCurrentIndex(0);
   EXPECT_TRUE(window->isEnabled());
+}
+
+TEST_F(ToolDialogs, TheRandomnessTestShowsEveryTestOfAFairDrawWithASentenceEach) {
+  Open(Command::RandomnessTest);
+  auto* window = Child<QComboBox>("window");
+  window->setCurrentIndex(4);  // the past 10 draws
+  const DrawSample sample = SampleOfWindow(env.state.History, 5);
+  const BatteryVerdict battery = RunBattery(sample, AllBatteryTests());
+  for (std::size_t t = 0; t < std::size(BatteryTests); ++t) {
+    const std::string name = "test-" + std::string(BatteryTests[t].name);
+    EXPECT_EQ(Text(name.c_str()),
+              BatteryTexts::TestSentence(BatteryTests[t].test, battery.tests[t], 30))
+        << name;
+  }
+  EXPECT_EQ(Text("global"), BatteryTexts::GlobalSentence(battery));
+  EXPECT_TRUE(Text("global").startsWith("All seven tests are consistent with a fair draw"));
+  EXPECT_EQ(Text("absence"),
+            BatteryTexts::AbsenceSentence(LongestCurrentAbsence(env.state.History), 30));
+  // The summary speaks of the simulated p-value of ten draws, not the chi-square law's.
+  RandomnessTest test = TestRandomness(env.state.History, 5);
+  EXPECT_EQ(battery.tests[0].method, PValueMethod::Simulated);
+  test.pValue = battery.tests[0].pValue;
+  EXPECT_EQ(Text("summary"), ToolTexts::RandomnessSentence(test, 5));
 }
 
 }  // namespace

@@ -103,20 +103,90 @@ TEST_F(ToolReports, RandomnessGivesTheScaledStatisticAndEveryNumber) {
   EXPECT_NEAR(thirty["SkipProbability"].toDouble(), std::pow(25.0 / 30, 14), 1e-15);
   EXPECT_EQ(numbers[0].toObject()["CurrentSkip"].toInt(), 4);
 
+  EXPECT_EQ(json["Method"].toString(), "asymptotic");
+
+  // 10 draws expect 1.67 per number: the p-value is simulated, not read from the chi-square law.
   const ReportRun shortest = RunReport({"randomness", "--window", "5", "--history", path});
   EXPECT_NEAR(shortest.json()["Statistic"].toDouble(), 11.6, 1e-12);
-  EXPECT_NEAR(shortest.json()["PValue"].toDouble(), 0.9983347458965002, 1e-12);
+  EXPECT_EQ(shortest.json()["Method"].toString(), "simulated");
+  EXPECT_GT(shortest.json()["PValue"].toDouble(), 0.99);
+}
+
+TEST_F(ToolReports, RandomnessGivesTheLongestAbsenceAmongAllNumbers) {
+  // 26..30 last came in draw 185 of 200: 14 draws away, the longest.
+  const QJsonObject absence = RunReport({"randomness", "--window", "1", "--history", path})
+                                  .json()["LongestAbsence"]
+                                  .toObject();
+  EXPECT_EQ(absence["Number"].toInt(), 26);
+  EXPECT_EQ(absence["Draws"].toInt(), 14);
+  EXPECT_NEAR(absence["OneNumberPValue"].toDouble(), std::pow(25.0 / 30, 14), 1e-15);
+  // One number named beforehand stays away 14 draws in 7.8% of fair histories; one of 30
+  // does so in most of them.
+  EXPECT_LT(absence["OneNumberPValue"].toDouble(), 0.08);
+  EXPECT_GT(absence["PValue"].toDouble(), 0.9);
+  EXPECT_TRUE(absence["Sentence"].toString().startsWith(
+      "Number 26 has stayed away longest, 14 draws: among 30 numbers, an absence this long "
+      "happens in "));
+}
+
+TEST(ToolReportsOnTheEmbeddedHistory, RandomnessTestAllGivesEveryTestAndTheHolmVerdict) {
+  const ReportRun run = RunReport({"randomness", "--window", "6", "--test", "all"});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QJsonObject json = run.json();
+  EXPECT_EQ(json.keys(), (QStringList{"Global", "Tests"}));
+  const QJsonArray tests = json["Tests"].toArray();
+  const char* const names[] = {"frequency", "pairs",    "gaps",       "sums",
+                               "parity",    "low-high", "consecutive"};
+  const char* const methods[] = {"asymptotic", "simulated", "simulated", "simulated",
+                                 "exact",      "exact",     "exact"};
+  ASSERT_EQ(tests.size(), 7);
+  double smallest = 1;
+  for (int t = 0; t < 7; ++t) {
+    const QJsonObject test = tests[t].toObject();
+    EXPECT_EQ(test.keys(), (QStringList{"DegreesOfFreedom", "Method", "Name", "PValue", "Sentence",
+                                        "Statistic"}));
+    EXPECT_EQ(test["Name"].toString(), names[t]);
+    EXPECT_EQ(test["Method"].toString(), methods[t]) << names[t];
+    EXPECT_EQ(test["DegreesOfFreedom"].isNull(), t != 0);
+    const double p = test["PValue"].toDouble(-1);
+    EXPECT_GT(p, 0);
+    EXPECT_LE(p, 1);
+    smallest = std::min(smallest, p);
+  }
+  // Every frequency figure is today's, and 364 drawings held 364 x 5 numbers.
+  const QJsonObject today = RunReport({"randomness", "--window", "6"}).json();
+  EXPECT_EQ(tests[0].toObject()["Statistic"].toDouble(), today["Statistic"].toDouble());
+  EXPECT_EQ(tests[0].toObject()["PValue"].toDouble(), today["PValue"].toDouble());
+  const double odd = tests[4].toObject()["Statistic"].toDouble();
+  const double high = tests[5].toObject()["Statistic"].toDouble();
+  EXPECT_GE(odd, 0);
+  EXPECT_LE(high, 364 * 5);
+  EXPECT_LE(tests[6].toObject()["Statistic"].toDouble(), 364);
+  const QJsonObject global = json["Global"].toObject();
+  EXPECT_DOUBLE_EQ(global["PValue"].toDouble(), std::min(1.0, 7 * smallest));
+  EXPECT_TRUE(global["Sentence"].toString().contains("seven tests"));
+
+  // Seeded: the same report again.
+  EXPECT_EQ(RunReport({"randomness", "--window", "6", "--test", "all"}).out, run.out);
+  const ReportRun pairs = RunReport({"randomness", "--window", "6", "--test", "pairs"});
+  ASSERT_EQ(pairs.json()["Tests"].toArray().size(), 1);
+  EXPECT_EQ(pairs.json()["Tests"].toArray()[0].toObject(), tests[1].toObject());
+  EXPECT_EQ(pairs.json()["Global"].toObject()["PValue"].toDouble(),
+            tests[1].toObject()["PValue"].toDouble());
 }
 
 TEST_F(ToolReports, FrequencyAndOverdueCarryThePValueOfTheirWindow) {
   const auto pValue = [&](const QStringList& arguments) {
     return RunReport(arguments + QStringList{"--history", path}).json()["PValue"].toDouble(-1);
   };
-  for (const char* window : {"1", "4"})
+  for (const char* window : {"1", "3"})
     EXPECT_EQ(pValue({"frequency", "--window", window}), pValue({"randomness", "--window", window}))
         << window;
   EXPECT_EQ(pValue({"overdue"}), pValue({"randomness", "--window", "1"}));
-  EXPECT_NE(pValue({"randomness", "--window", "4"}), pValue({"randomness", "--window", "1"}));
+  EXPECT_NE(pValue({"randomness", "--window", "3"}), pValue({"randomness", "--window", "1"}));
+  // Below 5 expected per number (25 draws) randomness simulates its p-value; frequency keeps
+  // the chi-square law's.
+  EXPECT_NE(pValue({"frequency", "--window", "4"}), pValue({"randomness", "--window", "4"}));
 }
 
 TEST_F(ToolReports, BacktestPrintsTheFiguresOfTheAnalysis) {
@@ -329,6 +399,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "takes no --window (allowed: --history, --numbers, --bonus)"},
         Refusal{{"RandomnessWindow7"}, {"randomness", "--window", "7"}, "(allowed: 1..6)"},
         Refusal{{"RandomnessWithoutWindow"}, {"randomness"}, "needs --window W (allowed: 1..6)"},
+        Refusal{{"UnknownRandomnessTest"},
+                {"randomness", "--window", "1", "--test", "runs"},
+                "unknown test 'runs' (allowed: frequency, pairs, gaps, sums, parity, low-high, "
+                "consecutive, all)"},
         Refusal{{"NoStrategy"}, {"backtest", "--window", "1"}, "needs --strategy S (allowed: hot"},
         Refusal{{"UnknownStrategy"},
                 {"backtest", "--strategy", "luck", "--window", "1"},
@@ -378,7 +452,28 @@ TEST(ToolReportsHelp, ListsTheNewAnalysesAndTheirKeys) {
                            "MeanMatches",
                            "ExpectedMeanMatches",
                            "PooledTiers",
-                           "at least 5"})
+                           "at least 5",
+                           "ShapePValue",
+                           "TotalMatches",
+                           "--holdout",
+                           "ChosenWindow",
+                           "TrainingDrawings",
+                           "HeldOutDrawings",
+                           "--test",
+                           "frequency",
+                           "pairs",
+                           "gaps",
+                           "sums",
+                           "parity",
+                           "low-high",
+                           "consecutive",
+                           "Method",
+                           "Genest, Lockhart and Stephens",
+                           "The Statistician 51, 2002",
+                           "geometric",
+                           "1 - C(N - k + 1, k) / C(N, k)",
+                           "Holm",
+                           "LongestAbsence"})
     EXPECT_TRUE(run.out.contains(word)) << word;
 }
 
