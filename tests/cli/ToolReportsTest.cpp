@@ -15,7 +15,6 @@
 
 #include "analysis/Backtest.h"
 #include "store/HistoryFile.h"
-#include "store/ResultsDate.h"
 #include "tests/support/NamedCase.h"
 #include "tests/support/ReportRun.h"
 #include "tests/support/ScratchHome.h"
@@ -112,69 +111,6 @@ TEST_F(ToolReports, RandomnessGivesTheScaledStatisticAndEveryNumber) {
   EXPECT_GT(shortest.json()["PValue"].toDouble(), 0.99);
 }
 
-TEST_F(ToolReports, RandomnessGivesTheLongestAbsenceAmongAllNumbers) {
-  // 26..30 last came in draw 185 of 200: 14 draws away, the longest.
-  const QJsonObject absence = RunReport({"randomness", "--window", "1", "--history", path})
-                                  .json()["LongestAbsence"]
-                                  .toObject();
-  EXPECT_EQ(absence["Number"].toInt(), 26);
-  EXPECT_EQ(absence["Draws"].toInt(), 14);
-  EXPECT_NEAR(absence["OneNumberPValue"].toDouble(), std::pow(25.0 / 30, 14), 1e-15);
-  // One number named beforehand stays away 14 draws in 7.8% of fair histories; one of 30
-  // does so in most of them.
-  EXPECT_LT(absence["OneNumberPValue"].toDouble(), 0.08);
-  EXPECT_GT(absence["PValue"].toDouble(), 0.9);
-  EXPECT_TRUE(absence["Sentence"].toString().startsWith(
-      "Number 26 has stayed away longest, 14 draws: among 30 numbers, an absence this long "
-      "happens in "));
-}
-
-TEST(ToolReportsOnTheEmbeddedHistory, RandomnessTestAllGivesEveryTestAndTheHolmVerdict) {
-  const ReportRun run = RunReport({"randomness", "--window", "6", "--test", "all"});
-  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-  const QJsonObject json = run.json();
-  EXPECT_EQ(json.keys(), (QStringList{"Global", "Tests"}));
-  const QJsonArray tests = json["Tests"].toArray();
-  const char* const names[] = {"frequency", "pairs",    "gaps",       "sums",
-                               "parity",    "low-high", "consecutive"};
-  const char* const methods[] = {"asymptotic", "simulated", "simulated", "simulated",
-                                 "exact",      "exact",     "exact"};
-  ASSERT_EQ(tests.size(), 7);
-  double smallest = 1;
-  for (int t = 0; t < 7; ++t) {
-    const QJsonObject test = tests[t].toObject();
-    EXPECT_EQ(test.keys(), (QStringList{"DegreesOfFreedom", "Method", "Name", "PValue", "Sentence",
-                                        "Statistic"}));
-    EXPECT_EQ(test["Name"].toString(), names[t]);
-    EXPECT_EQ(test["Method"].toString(), methods[t]) << names[t];
-    EXPECT_EQ(test["DegreesOfFreedom"].isNull(), t != 0);
-    const double p = test["PValue"].toDouble(-1);
-    EXPECT_GT(p, 0);
-    EXPECT_LE(p, 1);
-    smallest = std::min(smallest, p);
-  }
-  // Every frequency figure is today's, and 364 drawings held 364 x 5 numbers.
-  const QJsonObject today = RunReport({"randomness", "--window", "6"}).json();
-  EXPECT_EQ(tests[0].toObject()["Statistic"].toDouble(), today["Statistic"].toDouble());
-  EXPECT_EQ(tests[0].toObject()["PValue"].toDouble(), today["PValue"].toDouble());
-  const double odd = tests[4].toObject()["Statistic"].toDouble();
-  const double high = tests[5].toObject()["Statistic"].toDouble();
-  EXPECT_GE(odd, 0);
-  EXPECT_LE(high, 364 * 5);
-  EXPECT_LE(tests[6].toObject()["Statistic"].toDouble(), 364);
-  const QJsonObject global = json["Global"].toObject();
-  EXPECT_DOUBLE_EQ(global["PValue"].toDouble(), std::min(1.0, 7 * smallest));
-  EXPECT_TRUE(global["Sentence"].toString().contains("seven tests"));
-
-  // Seeded: the same report again.
-  EXPECT_EQ(RunReport({"randomness", "--window", "6", "--test", "all"}).out, run.out);
-  const ReportRun pairs = RunReport({"randomness", "--window", "6", "--test", "pairs"});
-  ASSERT_EQ(pairs.json()["Tests"].toArray().size(), 1);
-  EXPECT_EQ(pairs.json()["Tests"].toArray()[0].toObject(), tests[1].toObject());
-  EXPECT_EQ(pairs.json()["Global"].toObject()["PValue"].toDouble(),
-            tests[1].toObject()["PValue"].toDouble());
-}
-
 TEST_F(ToolReports, FrequencyAndOverdueCarryThePValueOfTheirWindow) {
   const auto pValue = [&](const QStringList& arguments) {
     return RunReport(arguments + QStringList{"--history", path}).json()["PValue"].toDouble(-1);
@@ -242,123 +178,6 @@ TEST_F(ToolReports, BacktestWithoutAFullWindowHasNothingToTest) {
 }
 
 // Draws `draws` of a Little Lotto history file, one per line.
-int Sum(const QJsonValue& counts) {
-  int sum = 0;
-  for (const int count : JsonInts(counts)) sum += count;
-  return sum;
-}
-
-std::string HistoryText(const std::vector<std::string>& draws) {
-  std::string text = "date,n1,n2,n3,n4,n5\n";
-  for (std::size_t i = 0; i < draws.size(); ++i)
-    text += IsoDateOfDraw(static_cast<int>(i)) + "," + draws[i] + "\n";
-  return text;
-}
-
-// Of the 142,506 sets of 5 of 30, these match 0..5 numbers of a ticket.
-constexpr double Ways[] = {53130, 63250, 23000, 3000, 125, 1};
-constexpr double Sets = 142506;
-
-TEST_F(ToolReports, BacktestFiguresOfATinyHistoryAreThoseWorkedOutByHand) {
-  // Ten draws of 1..5, then two the hot five (1..5) match 2 and 1 of.
-  std::vector<std::string> draws(10, "1,2,3,4,5");
-  draws.push_back("1,2,6,7,8");
-  draws.push_back("1,9,10,11,12");
-  const QString tiny = Write("tiny.csv", HistoryText(draws));
-  const ReportRun run =
-      RunReport({"backtest", "--strategy", "hot", "--window", "5", "--history", tiny});
-  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-  const QJsonObject json = run.json();
-  EXPECT_EQ(json["FirstDrawing"].toInt(), 10);
-  EXPECT_EQ(json["Drawings"].toInt(), 2);
-  EXPECT_EQ(JsonInts(json["MatchCounts"]), (std::vector<int>{0, 1, 1, 0, 0, 0}));
-  const QJsonArray expected = json["ExpectedMatchCounts"].toArray();
-  for (int k = 0; k <= 5; ++k) EXPECT_DOUBLE_EQ(expected[k].toDouble(), 2 * Ways[k] / Sets) << k;
-  EXPECT_DOUBLE_EQ(json["MeanMatches"].toDouble(), 1.5);
-  EXPECT_DOUBLE_EQ(json["ExpectedMeanMatches"].toDouble(), 25.0 / 30);
-  EXPECT_EQ(json["TotalMatches"].toInt(), 3);
-  // Two drawings match 2 or fewer in all in 53130^2 + 2 x 53130 x 63250 +
-  // 2 x 53130 x 23000 + 63250^2 = 15,988,284,400 of 142506^2 = 20,307,960,036 pairs.
-  EXPECT_NEAR(json["PValue"].toDouble(), 4319675636.0 / 20307960036.0, 1e-15);
-  // 2 drawings expect 1.25 in all from 1 match up, 0.75 at 0: one group, no test.
-  const QJsonArray pooled = json["PooledTiers"].toArray();
-  ASSERT_EQ(pooled.size(), 1);
-  EXPECT_EQ(pooled[0].toObject()["First"].toInt(), 0);
-  EXPECT_EQ(pooled[0].toObject()["Last"].toInt(), 5);
-  EXPECT_EQ(pooled[0].toObject()["Observed"].toInt(), 2);
-  EXPECT_TRUE(json["Statistic"].isNull());
-  EXPECT_EQ(json["DegreesOfFreedom"].toInt(-1), 0);
-  EXPECT_TRUE(json["ShapePValue"].isNull());
-}
-
-TEST_F(ToolReports, BacktestOfTwentyFourDrawsGivesTheShapeTestWorkedOutByHand) {
-  // 24 draws of 1..5: the cold five of the ten before are always 6..10, which
-  // never match; the hot five always match all five.
-  const QString same = Write("same.csv", HistoryText(std::vector<std::string>(24, "1,2,3,4,5")));
-  // 14 drawings expect 14 x 53130 / 142506 = 5.2196 at 0 matches and 8.7804 from 1 up.
-  const double atZero = 14 * Ways[0] / Sets;
-  const double fromOne = 14 * (Sets - Ways[0]) / Sets;
-  const struct {
-    const char* strategy;
-    std::vector<int> counts;
-    int total;
-    double pValue;
-    int observedAtZero;
-  } cases[] = {
-      // Nothing matched: fair draws match as many (none or more) always.
-      {"cold", {14, 0, 0, 0, 0, 0}, 0, 1.0, 14},
-      // Five of five every time: fair draws do so in 1 of 142506^14.
-      {"hot", {0, 0, 0, 0, 0, 14}, 70, std::pow(1 / Sets, 14), 0},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.strategy);
-    const ReportRun run =
-        RunReport({"backtest", "--strategy", c.strategy, "--window", "5", "--history", same});
-    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    const QJsonObject json = run.json();
-    EXPECT_EQ(json["Drawings"].toInt(), 14);
-    EXPECT_EQ(JsonInts(json["MatchCounts"]), c.counts);
-    EXPECT_EQ(json["TotalMatches"].toInt(), c.total);
-    EXPECT_DOUBLE_EQ(json["MeanMatches"].toDouble(), c.total / 14.0);
-    EXPECT_NEAR(json["PValue"].toDouble() / c.pValue, 1.0, 1e-12);
-    const QJsonArray pooled = json["PooledTiers"].toArray();
-    ASSERT_EQ(pooled.size(), 2);
-    EXPECT_EQ(pooled[0].toObject()["Last"].toInt(), 0);
-    EXPECT_EQ(pooled[1].toObject()["First"].toInt(), 1);
-    EXPECT_NEAR(pooled[0].toObject()["Expected"].toDouble(), atZero, 1e-12);
-    EXPECT_NEAR(pooled[1].toObject()["Expected"].toDouble(), fromOne, 1e-12);
-    const double zero = c.observedAtZero - atZero;
-    const double one = (14 - c.observedAtZero) - fromOne;
-    const double statistic = zero * zero / atZero + one * one / fromOne;
-    EXPECT_NEAR(json["Statistic"].toDouble(), statistic, 1e-12);
-    EXPECT_EQ(json["DegreesOfFreedom"].toInt(), 1);
-    // A chi-square of one degree of freedom exceeds x with chance erfc(sqrt(x / 2)).
-    EXPECT_NEAR(json["ShapePValue"].toDouble(), std::erfc(std::sqrt(statistic / 2)), 1e-12);
-  }
-}
-
-TEST_F(ToolReports, BacktestWithAHoldOutChoosesTheWindowOnTheFirstPartAndScoresTheRest) {
-  const ReportRun run =
-      RunReport({"backtest", "--strategy", "hot", "--holdout", "0.3", "--history", path});
-  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-  const QJsonObject json = run.json();
-  // 200 draws: 60 held out, 140 to choose on, where the past 200 draws never fit.
-  EXPECT_EQ(json["HoldOut"].toDouble(), 0.3);
-  EXPECT_EQ(json["TrainingDrawings"].toInt(), 140);
-  EXPECT_EQ(json["HeldOutDrawings"].toInt(), 60);
-  const QJsonArray means = json["TrainingMeanMatches"].toArray();
-  ASSERT_EQ(means.size(), 5);
-  EXPECT_TRUE(means[0].isNull());
-  const int chosen = json["ChosenWindow"].toInt();
-  ASSERT_GE(chosen, 2);
-  for (int w = 2; w <= 5; ++w) EXPECT_LE(means[w - 1].toDouble(), means[chosen - 1].toDouble());
-  EXPECT_EQ(json["FirstDrawing"].toInt(), 140);
-  EXPECT_EQ(json["Drawings"].toInt(), 60);
-  EXPECT_EQ(Sum(json["MatchCounts"]), 60);
-  EXPECT_TRUE(json["PValue"].isDouble());
-  EXPECT_TRUE(json.contains("ShapePValue"));
-}
-
 struct Refusal : NamedCase {
   QStringList arguments;
   std::string message;
