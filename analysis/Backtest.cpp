@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 #include "analysis/ChiSquare.h"
 #include "analysis/HypergeometricTotalLaw.h"
 #include "analysis/MatchOdds.h"
 #include "analysis/OverdueRating.h"
+#include "analysis/SlidingPicks.h"
 
 namespace {
 
@@ -35,18 +37,6 @@ Scores CountsBefore(const DrawHistory& history, int drawing, int span) {
 }
 
 }  // namespace
-
-std::optional<Strategy> StrategyNamed(std::string_view name) {
-  for (const StrategyName& entry : StrategyNames)
-    if (entry.name == name) return entry.strategy;
-  return std::nullopt;
-}
-
-std::string_view NameOf(Strategy strategy) {
-  for (const StrategyName& entry : StrategyNames)
-    if (entry.strategy == strategy) return entry.name;
-  return {};
-}
 
 PooledTest PoolAndTest(const std::array<int, 6>& observed, const std::array<double, 6>& expected) {
   return PoolAndTest(std::span<const int>(observed), std::span<const double>(expected));
@@ -84,10 +74,6 @@ PooledTest PoolAndTest(std::span<const int> observed, std::span<const double> ex
   }
   test.pValue = ChiSquarePValue(test.statistic, test.degreesOfFreedom);
   return test;
-}
-
-int LookBack(Strategy strategy, int window) {
-  return strategy == Strategy::Overdue ? RecentRows : WindowSize[window];
 }
 
 NumberSet PickNumbers(const DrawHistory& history, Strategy strategy, int window, int drawing,
@@ -130,8 +116,10 @@ Backtest RunBacktestOver(const DrawHistory& history, Strategy strategy, int wind
   result.firstDrawing = std::max(first, LookBack(strategy, window));
   result.drawings = std::max(0, drawCount - result.firstDrawing);
   std::mt19937 generator(seed);
+  std::optional<SlidingPicks> picks;
+  if (result.drawings > 0) picks.emplace(history, strategy, window, result.firstDrawing);
   for (int drawing = result.firstDrawing; drawing < drawCount; ++drawing) {
-    const NumberSet picked = PickNumbers(history, strategy, window, drawing, generator);
+    const NumberSet picked = picks->Next(generator);
     int matched = 0;
     for (auto number : picked) matched += history.DrawArchive[drawing].Contains(number) ? 1 : 0;
     ++result.matchCounts[matched];

@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <string>
 #include <vector>
 
 #include "analysis/MatchOdds.h"
 #include "analysis/OverdueRating.h"
+#include "analysis/SlidingPicks.h"
 #include "tests/support/TestDraws.h"
+#include "tests/support/TestGames.h"
 
 namespace {
 
@@ -212,6 +215,26 @@ TEST(RunBacktest, TheMeanTestAgreesWithASeededSimulationOfFairDrawings) {
   }
   const double p = *result.pValue;
   EXPECT_NEAR(static_cast<double>(asMany) / Runs, p, 5 * std::sqrt(p * (1 - p) / Runs) + 1e-3);
+}
+
+TEST(SlidingPicks, PickWhatPickingEachDrawingAfreshPicks) {
+  for (const Game& game : TestGames()) {
+    const DrawHistory history = TestHistoryOf(game, 420, 0, 3);
+    for (const StrategyName& entry : StrategyNames)
+      for (int window = 1; window <= 5; ++window) {
+        SCOPED_TRACE(game.id + " " + std::string(entry.name) + " " + std::to_string(window));
+        const int first = LookBack(entry.strategy, window);
+        SlidingPicks picks(history, entry.strategy, window, first);
+        std::mt19937 sliding(5);
+        std::mt19937 afresh(5);
+        for (int drawing = first; drawing < 420; ++drawing) {
+          const NumberSet expected = PickNumbers(history, entry.strategy, window, drawing, afresh);
+          const NumberSet got = picks.Next(sliding);
+          ASSERT_TRUE(std::equal(got.begin(), got.end(), expected.begin(), expected.end()))
+              << drawing;
+        }
+      }
+  }
 }
 
 TEST(StrategyNamed, KnowsTheFourStrategiesByTheirNames) {
