@@ -28,8 +28,8 @@ SlidingPicks::SlidingPicks(const DrawHistory& history, Strategy strategy, int wi
         Add(first - RecentRows - 1 + row, -PerHit(band));
     return;
   }
-  const int sign = strategy_ == Strategy::Hot ? 1 : -1;
-  for (int drawing = first - span_; drawing < first; ++drawing) Add(drawing, sign);
+  for (int drawing = first - span_; drawing < first; ++drawing) Add(drawing, 1);
+  counts_.emplace(score_, game_.of, span_);
 }
 
 void SlidingPicks::Add(int drawing, int weight) {
@@ -45,10 +45,11 @@ void SlidingPicks::Slide() {
     for (int band = 2; band <= 5; ++band)
       Add(d - RecentRows - 1 + WindowStart[band], PerHit(band) - PerHit(band - 1));
     Add(d, -PerHit(5));  // the drawing just past enters as row 200
-  } else if (strategy_ != Strategy::Random) {
-    const int sign = strategy_ == Strategy::Hot ? 1 : -1;
-    Add(d - span_, -sign);
-    Add(d, sign);
+  } else if (counts_) {
+    for (const auto number : history_.DrawArchive[static_cast<std::size_t>(d - span_)].Numbers())
+      counts_->Decrement(number);
+    for (const auto number : history_.DrawArchive[static_cast<std::size_t>(d)].Numbers())
+      counts_->Increment(number);
   }
   ++drawing_;
 }
@@ -57,16 +58,26 @@ NumberSet SlidingPicks::Next(std::mt19937& generator) {
   if (picked_) Slide();
   picked_ = true;
   if (strategy_ == Strategy::Random) return DrawRandomSet(generator, game_);
-  std::array<int, MaxNumber> numbers{};
-  const auto end = numbers.begin() + game_.of;
-  std::iota(numbers.begin(), end, 1);
-  // The k of highest score, among equal scores the smaller number: as a stable sort gives.
-  std::partial_sort(numbers.begin(), numbers.begin() + game_.numbers, end, [&](int a, int b) {
-    return score_[a] != score_[b] ? score_[a] > score_[b] : a < b;
-  });
   NumberSet set{};
   set.count = static_cast<std::uint8_t>(game_.numbers);
-  for (int k = 0; k < game_.numbers; ++k) set[k] = static_cast<std::uint8_t>(numbers[k]);
+  if (counts_) {
+    counts_->Take(game_.numbers, strategy_ == Strategy::Hot, set.begin());
+    std::sort(set.begin(), set.end());
+    return set;
+  }
+  // The k best so far, best first. Numbers come in ascending order, so a later
+  // number of equal score never beats an earlier one: as a stable sort ranks them.
+  const int k = game_.numbers;
+  std::array<int, MaxDrawn> best{};
+  int held = 0;
+  for (int number = 1; number <= game_.of; ++number) {
+    const int score = score_[number];
+    if (held == k && score <= score_[best[k - 1]]) continue;
+    int at = held < k ? held++ : k - 1;
+    for (; at > 0 && score_[best[at - 1]] < score; --at) best[at] = best[at - 1];
+    best[at] = number;
+  }
+  for (int i = 0; i < k; ++i) set[i] = static_cast<std::uint8_t>(best[i]);
   std::sort(set.begin(), set.end());
   return set;
 }

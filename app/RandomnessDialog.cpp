@@ -172,7 +172,10 @@ void RandomnessDialog::Update() {
                             "different numbers each.")
                         .arg(QString::number(test.statistic, 'f', 2))
                         .arg(test.degreesOfFreedom)
-                        .arg(ToolTexts::PValueText(test.pValue))
+                        .arg(ToolTexts::PValueText(test.pValue) +
+                             (battery.tests.front().method == PValueMethod::Simulated
+                                  ? " (simulated: too few draws for the chi-square law)"
+                                  : ""))
                         .arg(test.draws)
                         .arg(CountWords[GameOf(history_).numbers]));
   model_->removeRows(0, model_->rowCount());

@@ -285,6 +285,8 @@ TEST_F(ToolDialogs, TheRandomnessTestShowsEveryTestOfAFairDrawWithASentenceEach)
   EXPECT_EQ(battery.tests[0].method, PValueMethod::Simulated);
   test.pValue = battery.tests[0].pValue;
   EXPECT_EQ(Text("summary"), ToolTexts::RandomnessSentence(test, 5));
+  EXPECT_TRUE(Text("figures").contains(ToolTexts::PValueText(test.pValue) +
+                                       " (simulated: too few draws for the chi-square law)"));
 }
 
 }  // namespace
