@@ -103,6 +103,7 @@ TestOutcome RunBatteryTest(BatteryTest test, const DrawSample& sample, int simul
   std::string_view name;
   for (const BatteryTestName& entry : BatteryTests)
     if (entry.test == test) name = entry.name;
+  if (simulations <= 0) simulations = SimulationsFor(sample.k, sample.draws);
   if (sample.draws == 0) {
     TestOutcome none{name, 0, std::nullopt, 1, PValueMethod::Exact};
     none.equal = 1;

@@ -38,8 +38,8 @@ inline constexpr double FewestExpectedForChiSquare = 5.0;
 // above N/2): the total over the drawings against its exact law, two-sided. Consecutive:
 // the drawings holding two consecutive numbers, binomial with the exact chance
 // 1 - C(N - k + 1, k) / C(N, k), two-sided.
-TestOutcome RunBatteryTest(BatteryTest test, const DrawSample& sample,
-                           int simulations = DefaultSimulations);
+// `simulations` 0: SimulationsFor the sample.
+TestOutcome RunBatteryTest(BatteryTest test, const DrawSample& sample, int simulations = 0);
 
 // The tests together, with Holm's step-down adjustment for their number: the
 // smallest p-value times m, the next times m - 1, ..., never decreasing.
@@ -50,4 +50,4 @@ struct BatteryVerdict {
 };
 BatteryVerdict HolmVerdict(std::vector<TestOutcome> tests);
 BatteryVerdict RunBattery(const DrawSample& sample, std::span<const BatteryTest> tests,
-                          int simulations = DefaultSimulations);
+                          int simulations = 0);

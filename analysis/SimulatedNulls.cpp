@@ -1,5 +1,6 @@
 #include "analysis/SimulatedNulls.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -31,6 +32,13 @@ SimulatedNulls Simulate(int k, int n, int draws, int simulations) {
 }
 
 }  // namespace
+
+int SimulationsFor(int k, int draws) {
+  constexpr double Budget = 4e8;
+  const double perHistory = static_cast<double>(std::max(draws, 1)) * (k + k * (k - 1) / 2);
+  return static_cast<int>(std::clamp(Budget / perHistory, static_cast<double>(FewestSimulations),
+                                     static_cast<double>(DefaultSimulations)));
+}
 
 const SimulatedNulls& SimulatedNullsOf(int k, int n, int draws, int simulations) {
   static std::mutex guard;

@@ -15,6 +15,12 @@ struct SimulatedNulls {
 };
 
 inline constexpr int DefaultSimulations = 20000;
+inline constexpr int FewestSimulations = 2000;
+
+// 20,000 fair histories, or fewer for histories so long that as many would keep
+// the user waiting (about 4 x 10^8 numbers and pairs in all), never below 2,000;
+// 20,000 up to some 1,300 drawings of five numbers.
+int SimulationsFor(int k, int draws);
 
 const SimulatedNulls& SimulatedNullsOf(int k, int n, int draws,
                                        int simulations = DefaultSimulations);

@@ -166,6 +166,14 @@ TEST(LongestAbsenceChance, IsTheChanceThatAnyOfTheNumbersStaysAwaySoLong) {
   }
 }
 
+TEST(SimulationsFor, TwentyThousandFairHistoriesUnlessTheHistoryIsLong) {
+  EXPECT_EQ(SimulationsFor(5, 10), 20000);
+  EXPECT_EQ(SimulationsFor(5, 364), 20000);
+  // 4 x 10^8 over 5000 drawings of 5 numbers and 10 pairs.
+  EXPECT_EQ(SimulationsFor(5, 5000), 5333);
+  EXPECT_EQ(SimulationsFor(7, 16438), 2000);
+}
+
 TEST(FairDraws, GivesKDifferentNumbersOfOneToNAscending) {
   FairDraws fair(7, 35, 1);
   DrawSample sample;
