@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 #include "analysis/ChiSquare.h"
+#include "analysis/HypergeometricTotalLaw.h"
 #include "analysis/MatchOdds.h"
 #include "analysis/OverdueRating.h"
+#include "analysis/SlidingPicks.h"
 
 namespace {
 
@@ -34,18 +37,6 @@ Scores CountsBefore(const DrawHistory& history, int drawing, int span) {
 }
 
 }  // namespace
-
-std::optional<Strategy> StrategyNamed(std::string_view name) {
-  for (const StrategyName& entry : StrategyNames)
-    if (entry.name == name) return entry.strategy;
-  return std::nullopt;
-}
-
-std::string_view NameOf(Strategy strategy) {
-  for (const StrategyName& entry : StrategyNames)
-    if (entry.strategy == strategy) return entry.name;
-  return {};
-}
 
 PooledTest PoolAndTest(const std::array<int, 6>& observed, const std::array<double, 6>& expected) {
   return PoolAndTest(std::span<const int>(observed), std::span<const double>(expected));
@@ -85,10 +76,6 @@ PooledTest PoolAndTest(std::span<const int> observed, std::span<const double> ex
   return test;
 }
 
-int LookBack(Strategy strategy, int window) {
-  return strategy == Strategy::Overdue ? RecentRows : WindowSize[window];
-}
-
 NumberSet PickNumbers(const DrawHistory& history, Strategy strategy, int window, int drawing,
                       std::mt19937& generator) {
   const Game& game = GameOf(history);
@@ -116,27 +103,38 @@ NumberSet PickNumbers(const DrawHistory& history, Strategy strategy, int window,
 
 Backtest RunBacktest(const DrawHistory& history, Strategy strategy, int window,
                      std::uint32_t seed) {
+  return RunBacktestOver(history, strategy, window, seed, 0,
+                         static_cast<int>(history.DrawArchive.size()));
+}
+
+Backtest RunBacktestOver(const DrawHistory& history, Strategy strategy, int window,
+                         std::uint32_t seed, int first, int end) {
   const Game& game = GameOf(history);
   Backtest result;
   result.numbers = game.numbers;
-  const int drawCount = static_cast<int>(history.DrawArchive.size());
-  result.firstDrawing = LookBack(strategy, window);
+  const int drawCount = std::min(end, static_cast<int>(history.DrawArchive.size()));
+  result.firstDrawing = std::max(first, LookBack(strategy, window));
   result.drawings = std::max(0, drawCount - result.firstDrawing);
   std::mt19937 generator(seed);
-  int totalMatches = 0;
+  std::optional<SlidingPicks> picks;
+  if (result.drawings > 0) picks.emplace(history, strategy, window, result.firstDrawing);
   for (int drawing = result.firstDrawing; drawing < drawCount; ++drawing) {
-    const NumberSet picked = PickNumbers(history, strategy, window, drawing, generator);
+    const NumberSet picked = picks->Next(generator);
     int matched = 0;
     for (auto number : picked) matched += history.DrawArchive[drawing].Contains(number) ? 1 : 0;
     ++result.matchCounts[matched];
-    totalMatches += matched;
+    result.totalMatches += matched;
   }
   const auto tiers = static_cast<std::size_t>(game.numbers) + 1;
   for (int k = 0; k <= game.numbers; ++k)
     result.expectedCounts[k] = result.drawings * MatchProbability(k, game.numbers, game.of);
   result.expectedMeanMatches = ExpectedMatchesOf(game.numbers, game.of);
-  if (result.drawings > 0) result.meanMatches = static_cast<double>(totalMatches) / result.drawings;
-  result.test = PoolAndTest(std::span<const int>(result.matchCounts.data(), tiers),
-                            std::span<const double>(result.expectedCounts.data(), tiers));
+  if (result.drawings > 0) {
+    result.meanMatches = static_cast<double>(result.totalMatches) / result.drawings;
+    result.pValue = HypergeometricTotalLaw(result.drawings, game.numbers, game.of, game.numbers)
+                        .AtLeast(result.totalMatches);
+  }
+  result.shape = PoolAndTest(std::span<const int>(result.matchCounts.data(), tiers),
+                             std::span<const double>(result.expectedCounts.data(), tiers));
   return result;
 }

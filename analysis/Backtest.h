@@ -8,29 +8,8 @@
 #include <vector>
 
 #include "analysis/RandomSet.h"
+#include "analysis/Strategy.h"
 #include "history/DrawHistory.h"
-
-// The ways of picking the game's k numbers (five of the default game) that the
-// program's own views suggest.
-enum class Strategy {
-  Hot,      // the k most drawn in the window
-  Cold,     // the k least drawn in the window
-  Overdue,  // the k of highest 'OVERDUE' rating over the 200 draws before
-  Random,   // k at random from a seeded generator
-};
-
-struct StrategyName {
-  Strategy strategy;
-  std::string_view name;
-};
-inline constexpr StrategyName StrategyNames[] = {
-    {Strategy::Hot, "hot"},
-    {Strategy::Cold, "cold"},
-    {Strategy::Overdue, "overdue"},
-    {Strategy::Random, "random"},
-};
-std::optional<Strategy> StrategyNamed(std::string_view name);
-std::string_view NameOf(Strategy strategy);
 
 // Tiers first..last of matches, pooled into one group of the chi-square test.
 struct TierGroup {
@@ -62,12 +41,12 @@ struct Backtest {
   std::array<double, MaxDrawn + 1> expectedCounts{};  // the same under a fair draw
   std::optional<double> meanMatches;                  // none without drawings
   double expectedMeanMatches = 0;                     // k x k / N: 5 x 5 / 30
-  PooledTest test;
+  int totalMatches = 0;
+  // The chance that fair draws match totalMatches or more over as many drawings: the
+  // test of the mean. None without drawings.
+  std::optional<double> pValue;
+  PooledTest shape;  // the chi-square test of how the drawings spread over the tiers
 };
-
-// How many draws before a drawing the strategy looks at: the window's size,
-// but always 200 for Overdue.
-int LookBack(Strategy strategy, int window);
 
 // The strategy's k numbers for the drawing at archive index `drawing`,
 // from the LookBack(strategy, window) draws before it alone; ties go to the
@@ -77,3 +56,6 @@ NumberSet PickNumbers(const DrawHistory& history, Strategy strategy, int window,
 
 // Every drawing with a full look-back before it, window 1..5.
 Backtest RunBacktest(const DrawHistory& history, Strategy strategy, int window, std::uint32_t seed);
+// The drawings at archive indices first..end - 1 that have a full look-back before them.
+Backtest RunBacktestOver(const DrawHistory& history, Strategy strategy, int window,
+                         std::uint32_t seed, int first, int end);

@@ -21,7 +21,8 @@ constexpr DialogTemplate AboutDialog{"ABOUT", "About ", 89, 14, 141, 145, About}
 constexpr DialogControl Help1[] = {
     {Text, 6, 3, 157, 18,
      "Analyze how many Times Numbers were drawn during Indicated Number of Draws."},
-    {OkButton, 62, 22, 40, 18, "OK"},
+    {Text, 6, 24, 152, 54, IndependenceParagraph},
+    {OkButton, 62, 81, 40, 18, "OK"},
 };
 constexpr DialogControl Help2[] = {
     {Text, 6, 3, 264, 9,
@@ -61,7 +62,8 @@ constexpr DialogControl Help4[] = {
     {Text, 6, 35, 180, 28,
      "Numbers are rated from 0 to 10, 0 meaning very 'HOT' Number, drawn very Often Recently, and "
      "10 meaning very 'COLD' Number, 'OVERDUE' for Drawing(?)."},
-    {OkButton, 73, 67, 40, 18, "OK"},
+    {Text, 6, 67, 174, 54, IndependenceParagraph},
+    {OkButton, 73, 124, 40, 18, "OK"},
 };
 constexpr DialogControl Help5[] = {
     {Text, 6, 3, 175, 18,
@@ -178,20 +180,22 @@ constexpr DialogControl Help9[] = {
     {Text, 6, 77, 200, 18,
      "To select Number for Testing use: Up/Dn Buttons, or choose a Number from Pop-Up 'Number to "
      "Test' Menu."},
-    {OkButton, 88, 96, 40, 18, "OK"},
+    {Text, 6, 99, 205, 45, IndependenceParagraph},
+    {OkButton, 88, 147, 40, 18, "OK"},
 };
 constexpr DialogControl Help0[] = {
     {Text, 6, 3, 129, 9, "Generate a Set of 5 Random Numbers."},
     {Text, 6, 16, 155, 18,
      "To generate New Set of Random Numbers click on 'Generate New Random Numbers' Button."},
-    {OkButton, 61, 38, 40, 18, "OK"},
+    {Text, 6, 38, 151, 54, IndependenceParagraph},
+    {OkButton, 61, 95, 40, 18, "OK"},
 };
 
 constexpr std::array HelpDialogs = {
-    DialogTemplate{"DIALOG_1", "Frequency Analyses Help", 74, 14, 164, 43, Help1},
+    DialogTemplate{"DIALOG_1", "Frequency Analyses Help", 74, 14, 164, 102, Help1},
     DialogTemplate{"DIALOG_2", "Regression Analyses Help", 22, 14, 274, 151, Help2},
     DialogTemplate{"DIALOG_3", "Conjunction Analyses Help", 68, 14, 182, 69, Help3},
-    DialogTemplate{"DIALOG_4", "'OVERDUE' Chart Analyses Help", 67, 14, 186, 86, Help4},
+    DialogTemplate{"DIALOG_4", "'OVERDUE' Chart Analyses Help", 67, 14, 186, 143, Help4},
     DialogTemplate{"DIALOG_5", "Frequency Chart Help", 67, 14, 187, 52, Help5},
     DialogTemplate{"DIALOG_5a", "Frequency Chart - Select Date Help", 65, 14, 191, 149, Help5a},
     DialogTemplate{"DIALOG_5b", "Frequency Chart Help", 67, 14, 181, 42, Help5b},
@@ -204,8 +208,8 @@ constexpr std::array HelpDialogs = {
     DialogTemplate{"DIALOG_8a", "Archives and Trend Graph - Select Date Help", 65, 14, 190, 151,
                    Help8a},
     DialogTemplate{"DIALOG_8b", "Trend Graph Help", 76, 14, 169, 102, Help8b},
-    DialogTemplate{"DIALOG_9", "Skipping Habit Table Help", 54, 14, 217, 117, Help9},
-    DialogTemplate{"DIALOG_0", "Random Number Generator Help", 79, 14, 163, 61, Help0},
+    DialogTemplate{"DIALOG_9", "Skipping Habit Table Help", 54, 14, 217, 168, Help9},
+    DialogTemplate{"DIALOG_0", "Random Number Generator Help", 79, 14, 163, 118, Help0},
 };
 
 }  // namespace

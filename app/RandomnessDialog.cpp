@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -14,7 +16,9 @@
 
 #include <algorithm>
 
+#include "analysis/LongestAbsence.h"
 #include "analysis/RandomnessTest.h"
+#include "app/BatteryTexts.h"
 #include "app/ResidualBarDelegate.h"
 #include "app/TableItems.h"
 #include "app/ToolTexts.h"
@@ -40,6 +44,20 @@ constexpr const char* Headers[ColumnCount] = {"Number",
                                               "Draws since",
                                               "Chance of so long an absence"};
 
+// The battery's tests by the names the dialog gives them, in BatteryTests' order.
+constexpr const char* TestTitles[] = {
+    "Frequency", "Pairs", "Gaps", "Sums", "Odd and even", "Low and high", "Consecutive numbers"};
+static_assert(std::size(TestTitles) == std::size(BatteryTests));
+
+QLabel* SentenceLabel(QWidget* parent, const QString& name) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setWordWrap(true);
+  label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  return label;
+}
+
 QString Percent(double chance) {
   if (chance < 0.001) return "under 0.1%";
   return QString::number(chance * 100, 'f', chance < 0.1 ? 1 : 0) + "%";
@@ -53,6 +71,8 @@ RandomnessDialog::RandomnessDialog(const DrawHistory& history, int window, QWidg
       window_(new QComboBox(this)),
       summary_(new QLabel(this)),
       figures_(new QLabel(this)),
+      global_(SentenceLabel(this, "global")),
+      absence_(SentenceLabel(this, "absence")),
       model_(new QStandardItemModel(0, ColumnCount, this)),
       table_(new QTableView(this)) {
   setObjectName("RandomnessTest");
@@ -90,10 +110,27 @@ RandomnessDialog::RandomnessDialog(const DrawHistory& history, int window, QWidg
   buttons->button(QDialogButtonBox::Close)->setObjectName("close");
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+  auto* tests = new QGroupBox("Tests of a fair draw", this);
+  tests->setObjectName("tests");
+  auto* grid = new QGridLayout(tests);
+  for (std::size_t t = 0; t < std::size(BatteryTests); ++t) {
+    const QString name = QString::fromUtf8(BatteryTests[t].name.data(),
+                                           static_cast<qsizetype>(BatteryTests[t].name.size()));
+    auto* title = new QLabel(TestTitles[t], tests);
+    title->setObjectName("title-" + name);
+    sentences_[t] = SentenceLabel(tests, "test-" + name);
+    grid->addWidget(title, static_cast<int>(t), 0, Qt::AlignTop);
+    grid->addWidget(sentences_[t], static_cast<int>(t), 1);
+  }
+  grid->addWidget(global_, static_cast<int>(std::size(BatteryTests)), 0, 1, 2);
+  grid->setColumnStretch(1, 1);
+
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(summary_);
   layout->addLayout(form);
   layout->addWidget(figures_);
+  layout->addWidget(tests);
+  layout->addWidget(absence_);
   layout->addWidget(table_, 1);
   layout->addWidget(buttons);
 
@@ -118,7 +155,16 @@ void RandomnessDialog::ChooseWindow(int window) {
 
 void RandomnessDialog::Update() {
   const int window = ChosenWindow();
-  const RandomnessTest test = TestRandomness(history_, window);
+  RandomnessTest test = TestRandomness(history_, window);
+  const BatteryVerdict battery = RunBattery(SampleOfWindow(history_, window), AllBatteryTests());
+  // The frequency test's p-value, simulated where the chi-square law is too rough.
+  test.pValue = battery.tests.front().pValue;
+  for (std::size_t t = 0; t < sentences_.size(); ++t)
+    sentences_[t]->setText(
+        BatteryTexts::TestSentence(BatteryTests[t].test, battery.tests[t], GameOf(history_).of));
+  global_->setText(BatteryTexts::GlobalSentence(battery));
+  absence_->setText(
+      BatteryTexts::AbsenceSentence(LongestCurrentAbsence(history_), GameOf(history_).of));
   summary_->setText(ToolTexts::RandomnessSentence(test, window, &history_));
   static constexpr const char* CountWords[] = {"no",   "one",  "two", "three",
                                                "four", "five", "six", "seven"};
@@ -126,7 +172,10 @@ void RandomnessDialog::Update() {
                             "different numbers each.")
                         .arg(QString::number(test.statistic, 'f', 2))
                         .arg(test.degreesOfFreedom)
-                        .arg(ToolTexts::PValueText(test.pValue))
+                        .arg(ToolTexts::PValueText(test.pValue) +
+                             (battery.tests.front().method == PValueMethod::Simulated
+                                  ? " (simulated: too few draws for the chi-square law)"
+                                  : ""))
                         .arg(test.draws)
                         .arg(CountWords[GameOf(history_).numbers]));
   model_->removeRows(0, model_->rowCount());

@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct ReportInput {
   std::vector<std::string> bonusTexts;
   Strategy strategy = Strategy::Hot;
   int seed = 0;
+  std::optional<double> holdout;      // the fraction of drawings a backtest holds out
+  std::string test;                   // the randomness test asked for: a name or "all"
   std::vector<JournalEntry> journal;  // of the store the history is read from, oldest first
   std::vector<Ticket> keptTickets;    // of the store the history is read from, by id
 };

@@ -15,6 +15,7 @@
 #include <limits>
 
 #include "analysis/Backtest.h"
+#include "analysis/HeldOutBacktest.h"
 #include "app/MatchChart.h"
 #include "app/TableItems.h"
 #include "app/ToolTexts.h"
@@ -44,6 +45,7 @@ StrategyDialog::StrategyDialog(const DrawHistory& history, QWidget* parent)
       strategy_(new QComboBox(this)),
       window_(new QComboBox(this)),
       seed_(new QSpinBox(this)),
+      holdout_(new QComboBox(this)),
       summary_(new QLabel(this)),
       model_(new QStandardItemModel(0, 3, this)),
       table_(new QTableView(this)),
@@ -61,6 +63,11 @@ StrategyDialog::StrategyDialog(const DrawHistory& history, QWidget* parent)
   window_->setObjectName("window");
   for (int w = 1; w <= PastDrawsWindows; ++w)
     window_->addItem(ToolTexts::WindowName(w, &history_), w);
+  holdout_->setObjectName("holdout");
+  holdout_->addItem("Every drawing", 0.0);
+  holdout_->addItem(QString("The last %1%, with the window chosen on the drawings before")
+                        .arg(static_cast<int>(DefaultHoldOut * 100)),
+                    DefaultHoldOut);
   seed_->setObjectName("seed");
   seed_->setRange(0, std::numeric_limits<int>::max());
   seed_->setValue(DefaultSeed);
@@ -68,6 +75,7 @@ StrategyDialog::StrategyDialog(const DrawHistory& history, QWidget* parent)
   form->addRow("&Strategy:", strategy_);
   form->addRow("&Draws looked at:", window_);
   form->addRow("S&eed of the random picks:", seed_);
+  form->addRow("&Tested on:", holdout_);
 
   summary_->setObjectName("summary");
   summary_->setWordWrap(true);
@@ -94,7 +102,7 @@ StrategyDialog::StrategyDialog(const DrawHistory& history, QWidget* parent)
   layout->addLayout(figures, 1);
   layout->addWidget(buttons);
 
-  for (QComboBox* box : {strategy_, window_})
+  for (QComboBox* box : {strategy_, window_, holdout_})
     connect(box, &QComboBox::currentIndexChanged, this, [this] { Update(); });
   connect(seed_, &QSpinBox::valueChanged, this, [this] { Update(); });
   Update();
@@ -107,12 +115,21 @@ StrategyDialog::StrategyDialog(const DrawHistory& history, QWidget* parent)
 void StrategyDialog::Update() {
   const auto strategy = static_cast<Strategy>(strategy_->currentData().toInt());
   const int window = window_->currentData().toInt();
-  // The overdue rating always looks at 200 draws; the seed is for random picks only.
-  window_->setEnabled(strategy != Strategy::Overdue);
+  const double holdout = holdout_->currentData().toDouble();
+  // The overdue rating always looks at 200 draws, and a held-out test chooses the window
+  // itself; the seed is for random picks only.
+  window_->setEnabled(strategy != Strategy::Overdue && holdout == 0);
   seed_->setEnabled(strategy == Strategy::Random);
-  const Backtest result =
-      RunBacktest(history_, strategy, window, static_cast<std::uint32_t>(seed_->value()));
-  summary_->setText(ToolTexts::StrategySentence(result, strategy, window, history_.DrawCount));
+  const auto seed = static_cast<std::uint32_t>(seed_->value());
+  Backtest result;
+  if (holdout > 0) {
+    const HeldOutBacktest test = RunHeldOutBacktest(history_, strategy, holdout, seed);
+    result = test.heldOut;
+    summary_->setText(ToolTexts::HeldOutSentence(test, strategy));
+  } else {
+    result = RunBacktest(history_, strategy, window, seed);
+    summary_->setText(ToolTexts::StrategySentence(result, strategy, window, history_.DrawCount));
+  }
   model_->removeRows(0, model_->rowCount());
   for (int k = 0; k <= result.numbers; ++k)
     model_->appendRow(

@@ -25,6 +25,7 @@ class StrategyDialog : public QDialog {
   QComboBox* strategy_;
   QComboBox* window_;
   QSpinBox* seed_;
+  QComboBox* holdout_;
   QLabel* summary_;
   QStandardItemModel* model_;
   QTableView* table_;

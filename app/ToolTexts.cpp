@@ -114,27 +114,54 @@ QString RandomnessSentence(const RandomnessTest& test, int window, const DrawHis
 }
 
 QString StrategySentence(const Backtest& result, Strategy strategy, int window, int historyDraws) {
-  if (!result.meanMatches)
+  if (!result.meanMatches || !result.pValue)
     return QString(
                "There are not enough draws to test this: it needs %1 draws before a drawing, "
                "and the history holds %2.")
         .arg(result.firstDrawing)
         .arg(historyDraws >= 0 ? historyDraws : result.firstDrawing + result.drawings);
+  return Picking(strategy, window, result.numbers) + " " + MatchedAgainstChance(result);
+}
+
+QString HeldOutSentence(const HeldOutBacktest& test, Strategy strategy) {
+  if (!test.chosenWindow || !test.heldOut.pValue)
+    return QString(
+               "There are not enough draws to choose a window on the first %1 drawings and "
+               "score it on the last %2.")
+        .arg(test.trainingDrawings)
+        .arg(test.heldOutDrawings);
+  const int window = *test.chosenWindow;
+  const QString lead =
+      strategy == Strategy::Overdue
+          ? QString("Scored once on the last %1 drawings, held out: ").arg(test.heldOut.drawings)
+          : QString(
+                "With the window chosen on the first %1 drawings (the past %2 draws matched "
+                "most there) and scored once on the last %3: ")
+                .arg(test.trainingDrawings)
+                .arg(WindowSize[static_cast<std::size_t>(window)])
+                .arg(test.heldOut.drawings);
+  QString picking = Picking(strategy, window, test.heldOut.numbers);
+  picking[0] = picking[0].toLower();
+  return lead + picking + " " + MatchedAgainstChance(test.heldOut);
+}
+
+QString MatchedAgainstChance(const Backtest& result) {
+  const double p = result.pValue.value_or(1.0);
   const QString matched =
-      QString("%1 matched %2 numbers per drawing in %3 drawings; chance alone gives %4.")
-          .arg(Picking(strategy, window, result.numbers),
-               QString::number(*result.meanMatches, 'f', 2))
+      QString(
+          "matched %1 per drawing in %2 drawings against %3 by chance: chance alone does as "
+          "well in %4 of runs.")
+          .arg(QString::number(result.meanMatches.value_or(0.0), 'f', 2))
           .arg(result.drawings)
-          .arg(QString::number(result.expectedMeanMatches, 'f', 2));
-  if (!result.test.pValue) return matched + " There are too few drawings for a test.";
-  const double p = *result.test.pValue;
-  if (p >= Significance) return matched + " No strategy here beats chance: " + PValueText(p) + ".";
-  const bool more = *result.meanMatches > result.expectedMeanMatches;
-  return matched +
-         QString(
-             " That is %1 than chance usually gives (%2), yet one test in twenty comes out "
-             "like this by luck alone.")
-             .arg(more ? "more" : "less", PValueText(p));
+          .arg(QString::number(result.expectedMeanMatches, 'f', 2), PercentText(p));
+  if (p >= Significance) return matched + " No strategy here beats chance.";
+  return matched + " That is rare, yet one test in twenty comes out like this by luck alone.";
+}
+
+QString PercentText(double chance) {
+  if (chance < 0.0001) return "under 0.01%";
+  if (chance < 0.01) return QString::number(chance * 100, 'g', 2) + "%";
+  return QString::number(chance * 100, 'f', chance < 0.1 ? 1 : 0) + "%";
 }
 
 QString CheckIntro(const Game& game) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/Backtest.h"
+#include "analysis/HeldOutBacktest.h"
 #include "analysis/RandomnessTest.h"
 #include "history/Draw.h"
 #include "history/Game.h"
@@ -29,8 +30,16 @@ QString RandomnessSentence(const RandomnessTest& test, int window,
                            const DrawHistory* history = nullptr);
 // What picking by a strategy gave against chance.
 // `historyDraws`: how many draws the tested history holds; by default as many as the test reached.
+// The sentence speaks of PValue alone: the chance that fair draws match as many in total.
 QString StrategySentence(const Backtest& result, Strategy strategy, int window,
                          int historyDraws = -1);
+// What the chosen window gave on the drawings held out, and how it was chosen.
+QString HeldOutSentence(const HeldOutBacktest& test, Strategy strategy);
+// "matched 0.86 per drawing in 217 drawings against 0.83 by chance: chance alone does as
+// well in 31% of runs." and what that means.
+QString MatchedAgainstChance(const Backtest& result);
+// A chance in per cent: "31%", "4.2%", "0.31%", "under 0.01%".
+QString PercentText(double chance);
 
 // What Check My Numbers asks for: tickets of k different numbers 1..N, and the
 // bonus numbers where a ticket holds them.

@@ -4,6 +4,8 @@
 
 #include "analysis/Backtest.h"
 #include "analysis/ChiSquare.h"
+#include "analysis/HypergeometricTotalLaw.h"
+#include "analysis/RandomnessBattery.h"
 #include "analysis/RandomnessTest.h"
 #include "analysis/TicketCheck.h"
 #include "analysis/TicketReading.h"
@@ -61,5 +63,40 @@ BENCHMARK(BM_RunBacktestByLength)
     ->Arg(16438)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMicrosecond);
+
+// The exact law of a backtest's total matches over D drawings, made afresh:
+// the lengths cycle through more than the laws kept, so none is found made.
+void BM_HypergeometricTotalLaw(benchmark::State& state) {
+  const auto drawings = static_cast<int>(state.range(0));
+  int shift = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(HypergeometricTotalLaw(drawings + shift, 5, 30, 5).AtLeast(drawings));
+    shift = (shift + 1) % 40;
+  }
+}
+BENCHMARK(BM_HypergeometricTotalLaw)->Arg(364)->Arg(16438)->Unit(benchmark::kMicrosecond);
+
+// Every test of a fair draw over the whole archive, once its simulated laws are made
+// (the first run of a length makes them: 20,000 fair histories).
+void BM_RandomnessBattery(benchmark::State& state) {
+  const DrawHistory& history = BenchHistory(state);
+  const DrawSample sample = SampleOfWindow(history, WholeArchiveWindow);
+  const std::vector<BatteryTest> tests = AllBatteryTests();
+  RunBattery(sample, tests);
+  for (auto _ : state) benchmark::DoNotOptimize(RunBattery(sample, tests));
+}
+BENCHMARK(BM_RandomnessBattery)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// Making the simulated laws of the pairs, gaps, sums and frequency tests for the
+// past 200 draws: what the first Randomness Test of a window costs.
+void BM_SimulatedNulls(benchmark::State& state) {
+  const auto simulations = static_cast<int>(state.range(0));
+  int draws = 200;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(&SimulatedNullsOf(5, 30, draws, simulations));
+    ++draws;  // a length not made before
+  }
+}
+BENCHMARK(BM_SimulatedNulls)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -59,6 +59,12 @@ constexpr OptionRow OptionRows[] = {
      "--bonus for each --numbers, in the same order."},
     {"strategy", "S", "The strategy backtest tests: hot, cold, overdue or random."},
     {"seed", "N", "The seed of backtest's random strategy, 0..2147483647."},
+    {"test", "T",
+     "randomness: frequency, pairs, gaps, sums, parity, low-high, consecutive or all (see the "
+     "keys below)."},
+    {"holdout", "F",
+     "backtest: hold out the last fraction F (0 < F < 1, e.g. 0.3) of the drawings, choose the "
+     "window on the rest and score it once on them."},
 };
 
 // The largest value an option allows, for options that depend on the history.
@@ -71,7 +77,8 @@ struct NumberOption {
   int low;
   int high;  // with Limit::Fixed
   Limit limit;
-  const char* allowed;  // the range in words, before the history is known
+  const char* allowed;                // the range in words, before the history is known
+  const char* unlessGiven = nullptr;  // an option that makes this one unneeded
 };
 
 using ReportBuilder = QJsonObject (*)(const ReportInput&);
@@ -117,7 +124,9 @@ constexpr NumberOption Index{"index", "I", &ReportInput::index, 0, 0, Limit::Nex
 constexpr NumberOption To{"to", "D", &ReportInput::to, 0, 0, Limit::LastDraw, "0..DrawCount - 1"};
 constexpr NumberOption From{"from", "S", &ReportInput::from, 0, 0, Limit::LastDraw, "0..DrawCount - 1"};
 constexpr WordOptions Tickets{{"numbers", "bonus"}, &ReadTickets, &CheckTickets};
-constexpr WordOptions StrategyAndSeed{{"strategy", "seed"}, &ReadStrategy};
+constexpr WordOptions RandomnessTestChoice{{"test"}, &ReadRandomnessTest};
+constexpr WordOptions StrategyAndSeed{{"strategy", "seed", "holdout"}, &ReadBacktestOptions};
+constexpr NumberOption BacktestWindow{"window", "W", &ReportInput::window, 1, 5, Limit::Fixed, "1..5", "holdout"};
 
 constexpr AnalysisRow AnalysisRows[] = {
     {"history", "DrawCount, LastSlot, WrapCount, DrawArchive, RecentDraws, Source, Game, FirstDate, LastDate and Bonus (a game with a bonus)",
@@ -142,10 +151,10 @@ constexpr AnalysisRow AnalysisRows[] = {
      {}, true, &RandomReport},
     {"check", "--numbers A,B,C,D,E (1 to 10 times) [--bonus X]: Tickets, each checked against every draw",
      {}, false, &CheckReport, &Tickets},
-    {"randomness", "--window W (1..6): the chi-square test of the counts against a fair draw",
-     {&SkipWindow}, false, &RandomnessReport},
-    {"backtest", "--strategy S --window W [--seed N]: a strategy's picks against the draws",
-     {&Window}, false, &BacktestReport, &StrategyAndSeed},
+    {"randomness", "--window W (1..6) [--test T]: the chi-square test of the counts against a fair draw, or the tests of a fair draw",
+     {&SkipWindow}, false, &RandomnessReport, &RandomnessTestChoice},
+    {"backtest", "--strategy S --window W [--seed N] or --strategy S --holdout F [--seed N]: a strategy's picks against the draws",
+     {&BacktestWindow}, false, &BacktestReport, &StrategyAndSeed},
     {"imports", "Imports: the store's journal of its last imports, updates, undos and redos, oldest first (Id, Kind, At, File, Summary, State, Target)",
      {}, false, &ImportsReport},
     {"tickets", "Tickets: the store's tickets (Id, Name, Numbers, Bonus, From, Drawings) and the Results (Date, Matches, Bonus) of each drawing each was played for",
@@ -224,6 +233,10 @@ std::optional<Failure> ReadNumber(const QCommandLineParser& parser, const Analys
                                   ReportInput& input) {
   const QString name = option.name;
   const QString allowed = Allowed(option, game);
+  if (!parser.isSet(name) && option.unlessGiven && parser.isSet(option.unlessGiven)) {
+    input.*option.field = option.low;
+    return std::nullopt;
+  }
   if (!parser.isSet(name))
     return Failure{UsageError, QString("report %1 needs --%2 %3 (allowed: %4)")
                                    .arg(analysis.name, name, option.valueName, allowed)};

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "analysis/Backtest.h"
+#include "analysis/RandomnessBattery.h"
 #include "analysis/TicketReading.h"
 #include "history/Game.h"
 
@@ -121,5 +122,37 @@ std::optional<QString> ReadStrategy(const QCommandLineParser& parser, ReportInpu
   if (!ok || seed < 0 || !QRegularExpression("^[0-9]+$").match(text).hasMatch())
     return QString("report backtest: --seed must be %1, not '%2'").arg(allowed, text);
   input.seed = seed;
+  return std::nullopt;
+}
+
+std::optional<QString> ReadBacktestOptions(const QCommandLineParser& parser, ReportInput& input) {
+  if (auto problem = ReadStrategy(parser, input)) return problem;
+  if (!parser.isSet("holdout")) return std::nullopt;
+  if (parser.isSet("window"))
+    return QString("report backtest --holdout chooses the window itself; give no --window");
+  const QString text = parser.value("holdout");
+  bool ok = false;
+  const double fraction = text.toDouble(&ok);
+  if (!ok || !(fraction > 0 && fraction < 1) ||
+      !QRegularExpression("^0?\\.[0-9]+$").match(text).hasMatch())
+    return QString(
+               "report backtest: --holdout must be a fraction of the drawings between 0 and 1, "
+               "e.g. 0.3, not '%1'")
+        .arg(text);
+  input.holdout = fraction;
+  return std::nullopt;
+}
+
+std::optional<QString> ReadRandomnessTest(const QCommandLineParser& parser, ReportInput& input) {
+  if (!parser.isSet("test")) return std::nullopt;
+  const QString name = parser.value("test");
+  QStringList names;
+  for (const BatteryTestName& entry : BatteryTests)
+    names << QString::fromUtf8(entry.name.data(), static_cast<qsizetype>(entry.name.size()));
+  names << "all";
+  if (!names.contains(name))
+    return QString("report randomness: unknown test '%1' (allowed: %2)")
+        .arg(name, names.join(", "));
+  input.test = name.toStdString();
   return std::nullopt;
 }

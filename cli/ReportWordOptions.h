@@ -13,3 +13,7 @@
 std::optional<QString> ReadTickets(const QCommandLineParser& parser, ReportInput& input);
 std::optional<QString> CheckTickets(ReportInput& input);
 std::optional<QString> ReadStrategy(const QCommandLineParser& parser, ReportInput& input);
+// The strategy and seed, then --holdout F: a fraction 0 < F < 1, which replaces --window.
+std::optional<QString> ReadBacktestOptions(const QCommandLineParser& parser, ReportInput& input);
+// --test T of randomness: one of the battery's tests, or all.
+std::optional<QString> ReadRandomnessTest(const QCommandLineParser& parser, ReportInput& input);

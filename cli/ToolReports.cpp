@@ -4,12 +4,18 @@
 #include <QString>
 
 #include <cmath>
+#include <string>
 
 #include "analysis/Backtest.h"
+#include "analysis/HeldOutBacktest.h"
+#include "analysis/LongestAbsence.h"
 #include "analysis/MatchOdds.h"
+#include "analysis/RandomnessBattery.h"
 #include "analysis/RandomnessTest.h"
 #include "analysis/TicketCheck.h"
+#include "app/BatteryTexts.h"
 #include "app/ToolTexts.h"
+#include "cli/BatteryReport.h"
 #include "history/DrawCalendar.h"
 #include "store/HistoryFile.h"
 
@@ -46,7 +52,12 @@ constexpr const char* KeysHelp =
     "k)/N),\n"
     "              25/30 for Little Lotto), CurrentSkip (draws since the number last came, over\n"
     "              every draw) and SkipProbability (((N - k)/N) to the power CurrentSkip: the\n"
-    "              chance that a fair draw keeps a number away that long or longer).\n"
+    "              chance that a fair draw keeps a number away that long or longer). PValue is\n"
+    "              simulated below 5 expected drawings per number (Method: simulated, else\n"
+    "              asymptotic; see --test frequency). LongestAbsence: the Number longest away\n"
+    "              (the smaller on a tie), its Draws, PValue (the chance that among all N\n"
+    "              numbers one stays away so long in fair draws, exact), OneNumberPValue (the\n"
+    "              same for one number named beforehand) and Sentence.\n"
     "  backtest    For every drawing with a full window of draws before it, the strategy picks\n"
     "              k numbers from the draws before it alone; ties go to the smaller number.\n"
     "              hot: the k most drawn in window W (1..5); cold: the k least drawn; overdue:\n"
@@ -55,15 +66,26 @@ constexpr const char* KeysHelp =
     "              Keys: Strategy, FirstDrawing (the first index tested), Drawings, MatchCounts\n"
     "              and ExpectedMatchCounts (k + 1 entries, six for Little Lotto: drawings that\n"
     "              matched 0..k), MeanMatches, ExpectedMeanMatches (k x k / N: 5 x 5 / 30),\n"
-    "              PooledTiers, Statistic, DegreesOfFreedom and PValue, the chi-square test of\n"
-    "              MatchCounts against the hypergeometric odds. Tiers that expect few drawings\n"
+    "              TotalMatches and PValue: the test of the mean, the exact chance that fair\n"
+    "              draws match TotalMatches or more over as many drawings (each drawing's\n"
+    "              matches follow the hypergeometric law of k of N, independently, and the\n"
+    "              total's law is their convolution, worked out exactly). The shape test:\n"
+    "              PooledTiers, Statistic, DegreesOfFreedom and ShapePValue, the chi-square test\n"
+    "              of MatchCounts against the hypergeometric odds. Tiers that expect few drawings\n"
     "              are pooled: from k matches down, each tier joins the one below until the group\n"
     "              expects at least 5 drawings, and a remainder at 0 matches joins the group "
     "above\n"
     "              it. PooledTiers lists the groups (First, Last, Observed, Expected);\n"
     "              DegreesOfFreedom is their number less one. With a single group there is no\n"
-    "              test: Statistic and PValue are null, as MeanMatches is when no drawing has a\n"
-    "              full window before it.\n"
+    "              test: Statistic and ShapePValue are null, as MeanMatches and PValue are when\n"
+    "              no drawing has a full window before it.\n"
+    "              With --holdout F (instead of --window): the last round(F x drawings) drawings\n"
+    "              are held out. Each window 1..5 is tried on the drawings before them alone;\n"
+    "              the one that matched most per drawing there (the larger on a tie) is\n"
+    "              ChosenWindow (null when none could be tried), and every key above is of the\n"
+    "              held-out drawings alone, scored once with it. HoldOut (F), TrainingDrawings\n"
+    "              and HeldOutDrawings give the split, TrainingMeanMatches the mean matches of\n"
+    "              windows 1..5 on the first part (null where none).\n"
     "  frequency and overdue also give PValue, the randomness test of the same window (overdue:\n"
     "  the past 200 draws).\n";
 
@@ -105,6 +127,29 @@ QJsonArray BonusTiers(const TicketCheck& check, const Game& game) {
 
 QJsonValue Optional(const std::optional<double>& value) {
   return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
+}
+
+QJsonObject BacktestJson(const Backtest& result) {
+  const auto tiers = static_cast<std::size_t>(result.numbers) + 1;
+  QJsonArray pooled;
+  for (const TierGroup& group : result.shape.groups)
+    pooled.append(QJsonObject{{"First", group.first},
+                              {"Last", group.last},
+                              {"Observed", group.observed},
+                              {"Expected", group.expected}});
+  return {{"FirstDrawing", result.firstDrawing},
+          {"Drawings", result.drawings},
+          {"MatchCounts", ArrayOf(result.matchCounts, tiers)},
+          {"ExpectedMatchCounts", ArrayOf(result.expectedCounts, tiers)},
+          {"MeanMatches", Optional(result.meanMatches)},
+          {"ExpectedMeanMatches", result.expectedMeanMatches},
+          {"TotalMatches", result.totalMatches},
+          {"PValue", Optional(result.pValue)},
+          {"PooledTiers", pooled},
+          {"Statistic", result.shape.degreesOfFreedom > 0 ? QJsonValue(result.shape.statistic)
+                                                          : QJsonValue(QJsonValue::Null)},
+          {"DegreesOfFreedom", result.shape.degreesOfFreedom},
+          {"ShapePValue", Optional(result.shape.pValue)}};
 }
 
 QJsonObject TicketJson(const DrawHistory& history, const TicketCheck& check) {
@@ -150,7 +195,11 @@ QJsonObject CheckReport(const ReportInput& input) {
 }
 
 QJsonObject RandomnessReport(const ReportInput& input) {
+  if (!input.test.empty()) return BatteryReport(input);
   const RandomnessTest test = TestRandomness(*input.history, input.window);
+  // Today's test, with its p-value simulated where the chi-square law is too rough.
+  const TestOutcome frequency =
+      RunBatteryTest(BatteryTest::Frequency, SampleOfWindow(*input.history, input.window));
   QJsonArray numbers;
   for (const NumberFit& fit : test.numbers)
     numbers.append(QJsonObject{{"Number", fit.number},
@@ -159,38 +208,48 @@ QJsonObject RandomnessReport(const ReportInput& input) {
                                {"StandardisedResidual", fit.residual},
                                {"CurrentSkip", fit.currentSkip},
                                {"SkipProbability", fit.skipProbability}});
+  const LongestAbsence absence = LongestCurrentAbsence(*input.history);
+  const std::string_view method = NameOf(frequency.method);
   return {{"Draws", test.draws},
           {"Statistic", test.statistic},
           {"DegreesOfFreedom", test.degreesOfFreedom},
-          {"PValue", test.pValue},
-          {"Numbers", numbers}};
+          {"PValue", frequency.pValue},
+          {"Method", QString::fromUtf8(method.data(), static_cast<qsizetype>(method.size()))},
+          {"Numbers", numbers},
+          {"LongestAbsence",
+           QJsonObject{{"Number", absence.number},
+                       {"Draws", absence.draws},
+                       {"PValue", absence.anyNumberChance},
+                       {"OneNumberPValue", absence.oneNumberChance},
+                       {"Sentence", BatteryTexts::AbsenceSentence(absence, test.highest)}}}};
 }
 
 QJsonObject BacktestReport(const ReportInput& input) {
-  const Backtest result = RunBacktest(*input.history, input.strategy, input.window,
-                                      static_cast<std::uint32_t>(input.seed));
-  const auto tiers = static_cast<std::size_t>(result.numbers) + 1;
-  QJsonArray pooled;
-  for (const TierGroup& group : result.test.groups)
-    pooled.append(QJsonObject{{"First", group.first},
-                              {"Last", group.last},
-                              {"Observed", group.observed},
-                              {"Expected", group.expected}});
-  return {{"Strategy", QString::fromUtf8(NameOf(input.strategy).data(),
-                                         static_cast<qsizetype>(NameOf(input.strategy).size()))},
-          {"FirstDrawing", result.firstDrawing},
-          {"Drawings", result.drawings},
-          {"MatchCounts", ArrayOf(result.matchCounts, tiers)},
-          {"ExpectedMatchCounts", ArrayOf(result.expectedCounts, tiers)},
-          {"MeanMatches", Optional(result.meanMatches)},
-          {"ExpectedMeanMatches", result.expectedMeanMatches},
-          {"PooledTiers", pooled},
-          {"Statistic", result.test.degreesOfFreedom > 0 ? QJsonValue(result.test.statistic)
-                                                         : QJsonValue(QJsonValue::Null)},
-          {"DegreesOfFreedom", result.test.degreesOfFreedom},
-          {"PValue", Optional(result.test.pValue)}};
+  const QString strategy = QString::fromUtf8(NameOf(input.strategy).data(),
+                                             static_cast<qsizetype>(NameOf(input.strategy).size()));
+  const auto seed = static_cast<std::uint32_t>(input.seed);
+  if (!input.holdout) {
+    QJsonObject json =
+        BacktestJson(RunBacktest(*input.history, input.strategy, input.window, seed));
+    json["Strategy"] = strategy;
+    return json;
+  }
+  const HeldOutBacktest test =
+      RunHeldOutBacktest(*input.history, input.strategy, *input.holdout, seed);
+  QJsonObject json = BacktestJson(test.heldOut);
+  json["Strategy"] = strategy;
+  json["HoldOut"] = test.fraction;
+  json["TrainingDrawings"] = test.trainingDrawings;
+  json["HeldOutDrawings"] = test.heldOutDrawings;
+  QJsonArray means;
+  for (std::size_t w = 1; w < test.trainingMeans.size(); ++w)
+    means.append(Optional(test.trainingMeans[w]));
+  json["TrainingMeanMatches"] = means;
+  json["ChosenWindow"] = test.chosenWindow ? QJsonValue(*test.chosenWindow) : QJsonValue();
+  return json;
 }
 
 const char* ToolReportsHelp() {
-  return KeysHelp;
+  static const std::string help = std::string(KeysHelp) + BatteryReportHelp();
+  return help.c_str();
 }

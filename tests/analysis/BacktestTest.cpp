@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
+#include <string>
 #include <vector>
 
 #include "analysis/MatchOdds.h"
 #include "analysis/OverdueRating.h"
+#include "analysis/SlidingPicks.h"
 #include "tests/support/TestDraws.h"
+#include "tests/support/TestGames.h"
 
 namespace {
 
@@ -132,8 +136,8 @@ TEST(RunBacktest, TestsEveryDrawingWithAFullWindowBeforeIt) {
   EXPECT_EQ(hot.matchCounts, (std::array<int, MaxDrawn + 1>{0, 0, 0, 0, 0, 264}));
   EXPECT_EQ(hot.meanMatches, 5.0);
   EXPECT_DOUBLE_EQ(hot.expectedMeanMatches, 25.0 / 30);
-  ASSERT_TRUE(hot.test.pValue);
-  EXPECT_LT(*hot.test.pValue, 1e-30);
+  ASSERT_TRUE(hot.shape.pValue);
+  EXPECT_LT(*hot.shape.pValue, 1e-30);
 
   const Backtest cold = RunBacktest(history, Strategy::Cold, 5, 0);
   EXPECT_EQ(cold.drawings, 354);
@@ -170,7 +174,67 @@ TEST(RunBacktest, WithoutAFullWindowNothingIsTested) {
       RunBacktest(ArchiveOf(std::vector<Draw>(200, MakeDraw(1, 2, 3, 4, 5))), Strategy::Hot, 1, 0);
   EXPECT_EQ(test.drawings, 0);
   EXPECT_FALSE(test.meanMatches);
-  EXPECT_FALSE(test.test.pValue);
+  EXPECT_FALSE(test.shape.pValue);
+  EXPECT_FALSE(test.pValue);
+}
+
+TEST(RunBacktest, ThePValueIsTheExactChanceOfMatchingAsManyInTotalWorkedOutByHand) {
+  // Ten draws of 1..5, then 1, 2, 6, 7, 8 and 1, 9, 10, 11, 12: the hot five of
+  // the ten draws before are 1..5 both times, and match 2 and then 1.
+  std::vector<Draw> draws(10, MakeDraw(1, 2, 3, 4, 5));
+  draws.push_back(MakeDraw(1, 2, 6, 7, 8));
+  draws.push_back(MakeDraw(1, 9, 10, 11, 12));
+  const Backtest hot = RunBacktest(ArchiveOf(draws), Strategy::Hot, 5, 0);
+  ASSERT_EQ(hot.drawings, 2);
+  EXPECT_EQ(hot.totalMatches, 3);
+  // Of 142506^2 = 20,307,960,036 pairs of drawings, 53130^2 + 2 x 53130 x 63250 +
+  // 2 x 53130 x 23000 + 63250^2 = 15,988,284,400 match 2 or fewer in all.
+  ASSERT_TRUE(hot.pValue);
+  EXPECT_NEAR(*hot.pValue, 4319675636.0 / 20307960036.0, 1e-15);
+  // Two drawings expect too few in any tier for the shape test.
+  EXPECT_FALSE(hot.shape.pValue);
+}
+
+TEST(RunBacktest, TheMeanTestAgreesWithASeededSimulationOfFairDrawings) {
+  // Random picks against a random history are fair: the p-values of many seeds
+  // fall below 0.2 about a fifth of the time. Against that, a larger check:
+  // the chance of matching the total seen, simulated with fair tickets.
+  const DrawHistory history = SpreadHistory(260);
+  const Backtest result = RunBacktest(history, Strategy::Hot, 3, 0);
+  ASSERT_TRUE(result.pValue);
+  std::mt19937 generator(77);
+  constexpr int Runs = 20000;
+  int asMany = 0;
+  for (int run = 0; run < Runs; ++run) {
+    int total = 0;
+    for (int d = result.firstDrawing; d < 260; ++d) {
+      const NumberSet ticket = DrawRandomSet(generator, LittleLotto());
+      for (auto number : ticket) total += history.DrawArchive[d].Contains(number) ? 1 : 0;
+    }
+    asMany += total >= result.totalMatches ? 1 : 0;
+  }
+  const double p = *result.pValue;
+  EXPECT_NEAR(static_cast<double>(asMany) / Runs, p, 5 * std::sqrt(p * (1 - p) / Runs) + 1e-3);
+}
+
+TEST(SlidingPicks, PickWhatPickingEachDrawingAfreshPicks) {
+  for (const Game& game : TestGames()) {
+    const DrawHistory history = TestHistoryOf(game, 420, 0, 3);
+    for (const StrategyName& entry : StrategyNames)
+      for (int window = 1; window <= 5; ++window) {
+        SCOPED_TRACE(game.id + " " + std::string(entry.name) + " " + std::to_string(window));
+        const int first = LookBack(entry.strategy, window);
+        SlidingPicks picks(history, entry.strategy, window, first);
+        std::mt19937 sliding(5);
+        std::mt19937 afresh(5);
+        for (int drawing = first; drawing < 420; ++drawing) {
+          const NumberSet expected = PickNumbers(history, entry.strategy, window, drawing, afresh);
+          const NumberSet got = picks.Next(sliding);
+          ASSERT_TRUE(std::equal(got.begin(), got.end(), expected.begin(), expected.end()))
+              << drawing;
+        }
+      }
+  }
 }
 
 TEST(StrategyNamed, KnowsTheFourStrategiesByTheirNames) {

@@ -141,7 +141,7 @@ TEST_P(EveryGame, BacktestExpectsTheHypergeometricMatches) {
   int total = 0;
   for (int count : result.matchCounts) total += count;
   EXPECT_EQ(total, 250);
-  EXPECT_EQ(result.test.groups.back().last, game.numbers);
+  EXPECT_EQ(result.shape.groups.back().last, game.numbers);
   for (Strategy strategy : {Strategy::Hot, Strategy::Cold, Strategy::Overdue, Strategy::Random}) {
     std::mt19937 generator(3);
     const NumberSet set = PickNumbers(TestHistoryOf(game, 260, 0), strategy, 3, 255, generator);

@@ -222,13 +222,13 @@ TEST(DialogTemplatesTest, HelpDialogsCarryTheirCaptionsAndOkAtTheBottom) {
     int okX, okY;
   };
   const Case cases[] = {
-      {"DIALOG_1", "Frequency Analyses Help", 74, 14, 164, 43, 1, 62, 22},
+      {"DIALOG_1", "Frequency Analyses Help", 74, 14, 164, 102, 2, 62, 81},
       {"DIALOG_2", "Regression Analyses Help", 22, 14, 274, 151, 7, 117, 132},
       {"DIALOG_5", "Frequency Chart Help", 67, 14, 187, 52, 2, 73, 34},
       {"DIALOG_5a", "Frequency Chart - Select Date Help", 65, 14, 191, 149, 6, 75, 131},
       {"DIALOG_7b", "Enter New or Change Old Data Help", 19, 14, 280, 121, 5, 120, 103},
-      {"DIALOG_9", "Skipping Habit Table Help", 54, 14, 217, 117, 10, 88, 96},
-      {"DIALOG_0", "Random Number Generator Help", 79, 14, 163, 61, 2, 61, 38},
+      {"DIALOG_9", "Skipping Habit Table Help", 54, 14, 217, 168, 11, 88, 147},
+      {"DIALOG_0", "Random Number Generator Help", 79, 14, 163, 118, 3, 61, 95},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -263,6 +263,52 @@ TEST(DialogTemplatesTest, HelpTextsKeepTheirWordsAndPlaces) {
             "Click Left Mouse Button over Buttons Indicating to go: 1 Draw Back, 8 Draws Back, 1 "
             "Draw Ahead,8 Draws Ahead, to First Entered Draw (Friday October 28, 1994), or to Last "
             "Entered Draw.");
+}
+
+TEST(DialogTemplatesTest, TheViewsThatRateNumbersEndTheirHelpWithTheOneParagraphOfIndependence) {
+  struct Case {
+    const char* name;
+    std::string_view firstText;  // kept as it was
+    int texts;
+  };
+  const Case cases[] = {
+      {"DIALOG_1", "Analyze how many Times Numbers were drawn during Indicated Number of Draws.",
+       2},
+      {"DIALOG_4",
+       "Analyze which Numbers are 'OVERDUE' for Drawing and Should be drawn in Near Future, if "
+       "there is a Tendency for the Frequencies to become 'Equal'.",
+       3},
+      {"DIALOG_9",
+       "Analyze Skipping Habit of Drawing of Particular Number during Indicated Number of Draws.",
+       11},
+      {"DIALOG_0", "Generate a Set of 5 Random Numbers.", 3},
+  };
+  EXPECT_EQ(IndependenceParagraph,
+            "Every drawing is independent of the ones before it: a number that has stayed away is "
+            "no more likely to come next, and one that came often is no more likely to come "
+            "again. Tools > Randomness Test shows whether these counts differ from chance.");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DialogTemplate* d = FindDialogTemplate(c.name);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->controls.front().text, c.firstText);
+    std::vector<const DialogControl*> texts;
+    for (const DialogControl& control : d->controls)
+      if (control.kind == DialogControlKind::Text) texts.push_back(&control);
+    ASSERT_EQ(static_cast<int>(texts.size()), c.texts);
+    const DialogControl& last = *texts.back();
+    EXPECT_EQ(last.text.data(), IndependenceParagraph.data());  // the one text, not a copy
+    // Below every other text, above OK, and inside the dialog.
+    for (std::size_t t = 0; t + 1 < texts.size(); ++t)
+      EXPECT_LE(texts[t]->y + texts[t]->height, last.y) << t;
+    EXPECT_LE(last.y + last.height, d->controls.back().y);
+    EXPECT_EQ(d->controls.back().kind, DialogControlKind::OkButton);
+    EXPECT_LE(last.x + last.width, d->width);
+  }
+  // The other help dialogs keep their texts as they were.
+  for (const char* other : {"DIALOG_2", "DIALOG_3", "DIALOG_5", "DIALOG_8b"})
+    for (const DialogControl& control : FindDialogTemplate(other)->controls)
+      EXPECT_NE(control.text, IndependenceParagraph) << other;
 }
 
 TEST(DialogTemplatesTest, AboutShowsTheNameTheIconAndOk) {

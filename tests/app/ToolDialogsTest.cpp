@@ -16,7 +16,11 @@
 #include <vector>
 
 #include "analysis/Backtest.h"
+#include "analysis/HeldOutBacktest.h"
+#include "analysis/LongestAbsence.h"
+#include "analysis/RandomnessBattery.h"
 #include "analysis/RandomnessTest.h"
+#include "app/BatteryTexts.h"
 #include "app/Commands.h"
 #include "app/TableItems.h"
 #include "app/ToolTexts.h"
@@ -240,6 +244,49 @@ TEST_F(ToolDialogs, TestAStrategyShowsTheBacktestOfTheStrategyChosen) {
   EXPECT_EQ(seed->value(), 7);
   const Backtest random = RunBacktest(env.state.History, Strategy::Random, 1, 7);
   EXPECT_EQ(Text("summary"), ToolTexts::StrategySentence(random, Strategy::Random, 1));
+}
+
+TEST_F(ToolDialogs, TestAStrategyOnTheHeldOutDrawingsChoosesTheWindowItself) {
+  Open(Command::TestStrategy);
+  auto* holdout = Child<QComboBox>("holdout");
+  auto* window = Child<QComboBox>("window");
+  holdout->setCurrentIndex(1);
+  EXPECT_EQ(holdout->currentText(), "The last 30%, with the window chosen on the drawings before");
+  EXPECT_FALSE(window->isEnabled());
+  const HeldOutBacktest test = RunHeldOutBacktest(env.state.History, Strategy::Hot, 0.3, 1994);
+  EXPECT_EQ(Text("summary"), ToolTexts::HeldOutSentence(test, Strategy::Hot));
+  EXPECT_TRUE(Text("summary").startsWith("With the window chosen on the first 255 drawings"));
+  const auto rows = Rows("matches");
+  ASSERT_EQ(rows.size(), 6u);
+  for (int k = 0; k <= 5; ++k)
+    EXPECT_EQ(rows[k][1], std::to_string(test.heldOut.matchCounts[k])) << k;
+  holdout->setCurrentIndex(0);
+  EXPECT_TRUE(window->isEnabled());
+}
+
+TEST_F(ToolDialogs, TheRandomnessTestShowsEveryTestOfAFairDrawWithASentenceEach) {
+  Open(Command::RandomnessTest);
+  auto* window = Child<QComboBox>("window");
+  window->setCurrentIndex(4);  // the past 10 draws
+  const DrawSample sample = SampleOfWindow(env.state.History, 5);
+  const BatteryVerdict battery = RunBattery(sample, AllBatteryTests());
+  for (std::size_t t = 0; t < std::size(BatteryTests); ++t) {
+    const std::string name = "test-" + std::string(BatteryTests[t].name);
+    EXPECT_EQ(Text(name.c_str()),
+              BatteryTexts::TestSentence(BatteryTests[t].test, battery.tests[t], 30))
+        << name;
+  }
+  EXPECT_EQ(Text("global"), BatteryTexts::GlobalSentence(battery));
+  EXPECT_TRUE(Text("global").startsWith("All seven tests are consistent with a fair draw"));
+  EXPECT_EQ(Text("absence"),
+            BatteryTexts::AbsenceSentence(LongestCurrentAbsence(env.state.History), 30));
+  // The summary speaks of the simulated p-value of ten draws, not the chi-square law's.
+  RandomnessTest test = TestRandomness(env.state.History, 5);
+  EXPECT_EQ(battery.tests[0].method, PValueMethod::Simulated);
+  test.pValue = battery.tests[0].pValue;
+  EXPECT_EQ(Text("summary"), ToolTexts::RandomnessSentence(test, 5));
+  EXPECT_TRUE(Text("figures").contains(ToolTexts::PValueText(test.pValue) +
+                                       " (simulated: too few draws for the chi-square law)"));
 }
 
 }  // namespace

@@ -67,31 +67,64 @@ Backtest ResultOf(int drawings, double mean, std::optional<double> p) {
   result.drawings = drawings;
   if (drawings > 0) result.meanMatches = mean;
   result.expectedMeanMatches = 25.0 / 30;
-  result.test.pValue = p;
+  result.pValue = p;
   return result;
 }
 
-TEST(ToolTexts, TheStrategySentenceComparesWithChanceAndNeverClaimsAnEdgeWithoutATest) {
-  EXPECT_EQ(ToolTexts::StrategySentence(ResultOf(164, 0.8414, 0.62), Strategy::Overdue, 3),
-            "Picking the five most overdue numbers matched 0.84 numbers per drawing in 164 "
-            "drawings; chance alone gives 0.83. No strategy here beats chance: p = 0.62.");
+TEST(ToolTexts, TheStrategySentenceSpeaksOnlyOfTheChanceOfMatchingAsManyInTotal) {
+  EXPECT_EQ(ToolTexts::StrategySentence(ResultOf(164, 0.8414, 0.38), Strategy::Overdue, 3),
+            "Picking the five most overdue numbers matched 0.84 per drawing in 164 drawings "
+            "against 0.83 by chance: chance alone does as well in 38% of runs. No strategy here "
+            "beats chance.");
   EXPECT_EQ(ToolTexts::StrategySentence(ResultOf(190, 0.95, 0.03), Strategy::Hot, 5),
-            "Picking the five most drawn numbers of the past 10 draws matched 0.95 numbers per "
-            "drawing in 190 drawings; chance alone gives 0.83. That is more than chance usually "
-            "gives (p = 0.03), yet one test in twenty comes out like this by luck alone.");
-  EXPECT_EQ(ToolTexts::StrategySentence(ResultOf(164, 0.7, 0.02), Strategy::Cold, 1),
-            "Picking the five least drawn numbers of the past 200 draws matched 0.70 numbers per "
-            "drawing in 164 drawings; chance alone gives 0.83. That is less than chance usually "
-            "gives (p = 0.02), yet one test in twenty comes out like this by luck alone.");
-  EXPECT_EQ(ToolTexts::StrategySentence(ResultOf(4, 1.0, std::nullopt), Strategy::Random, 1),
-            "Picking five numbers at random matched 1.00 numbers per drawing in 4 drawings; "
-            "chance alone gives 0.83. There are too few drawings for a test.");
+            "Picking the five most drawn numbers of the past 10 draws matched 0.95 per drawing in "
+            "190 drawings against 0.83 by chance: chance alone does as well in 3.0% of runs. That "
+            "is rare, yet one test in twenty comes out like this by luck alone.");
+  EXPECT_EQ(ToolTexts::StrategySentence(ResultOf(164, 0.7, 0.97), Strategy::Cold, 1),
+            "Picking the five least drawn numbers of the past 200 draws matched 0.70 per drawing "
+            "in 164 drawings against 0.83 by chance: chance alone does as well in 97% of runs. No "
+            "strategy here beats chance.");
+  EXPECT_EQ(ToolTexts::StrategySentence(ResultOf(4, 1.0, 0.0031), Strategy::Random, 1),
+            "Picking five numbers at random matched 1.00 per drawing in 4 drawings against 0.83 "
+            "by chance: chance alone does as well in 0.31% of runs. That is rare, yet one test in "
+            "twenty comes out like this by luck alone.");
   EXPECT_EQ(ToolTexts::StrategySentence(ResultOf(0, 0, std::nullopt), Strategy::Overdue, 1),
             "There are not enough draws to test this: it needs 200 draws before a drawing, and "
             "the history holds 200.");
   EXPECT_EQ(ToolTexts::StrategySentence(ResultOf(0, 0, std::nullopt), Strategy::Overdue, 1, 37),
             "There are not enough draws to test this: it needs 200 draws before a drawing, and "
             "the history holds 37.");
+}
+
+TEST(ToolTexts, TheHeldOutSentenceSaysHowTheWindowWasChosenAndWhatItGaveAfter) {
+  HeldOutBacktest test;
+  test.trainingDrawings = 255;
+  test.heldOutDrawings = 109;
+  test.chosenWindow = 4;
+  test.heldOut = ResultOf(109, 0.9, 0.21);
+  EXPECT_EQ(ToolTexts::HeldOutSentence(test, Strategy::Hot),
+            "With the window chosen on the first 255 drawings (the past 25 draws matched most "
+            "there) and scored once on the last 109: picking the five most drawn numbers of the "
+            "past 25 draws matched 0.90 per drawing in 109 drawings against 0.83 by chance: "
+            "chance alone does as well in 21% of runs. No strategy here beats chance.");
+  EXPECT_EQ(ToolTexts::HeldOutSentence(test, Strategy::Overdue),
+            "Scored once on the last 109 drawings, held out: picking the five most overdue "
+            "numbers matched 0.90 per drawing in 109 drawings against 0.83 by chance: chance "
+            "alone does as well in 21% of runs. No strategy here beats chance.");
+  test.chosenWindow.reset();
+  test.heldOut = ResultOf(0, 0, std::nullopt);
+  EXPECT_EQ(ToolTexts::HeldOutSentence(test, Strategy::Hot),
+            "There are not enough draws to choose a window on the first 255 drawings and score "
+            "it on the last 109.");
+}
+
+TEST(ToolTexts, ChancesReadInPerCent) {
+  const struct {
+    double chance;
+    const char* text;
+  } cases[] = {
+      {0.31, "31%"}, {0.042, "4.2%"}, {0.0031, "0.31%"}, {0.00005, "under 0.01%"}, {1.0, "100%"}};
+  for (const auto& c : cases) EXPECT_EQ(ToolTexts::PercentText(c.chance), c.text) << c.chance;
 }
 
 }  // namespace

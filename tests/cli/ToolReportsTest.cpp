@@ -102,20 +102,27 @@ TEST_F(ToolReports, RandomnessGivesTheScaledStatisticAndEveryNumber) {
   EXPECT_NEAR(thirty["SkipProbability"].toDouble(), std::pow(25.0 / 30, 14), 1e-15);
   EXPECT_EQ(numbers[0].toObject()["CurrentSkip"].toInt(), 4);
 
+  EXPECT_EQ(json["Method"].toString(), "asymptotic");
+
+  // 10 draws expect 1.67 per number: the p-value is simulated, not read from the chi-square law.
   const ReportRun shortest = RunReport({"randomness", "--window", "5", "--history", path});
   EXPECT_NEAR(shortest.json()["Statistic"].toDouble(), 11.6, 1e-12);
-  EXPECT_NEAR(shortest.json()["PValue"].toDouble(), 0.9983347458965002, 1e-12);
+  EXPECT_EQ(shortest.json()["Method"].toString(), "simulated");
+  EXPECT_GT(shortest.json()["PValue"].toDouble(), 0.99);
 }
 
 TEST_F(ToolReports, FrequencyAndOverdueCarryThePValueOfTheirWindow) {
   const auto pValue = [&](const QStringList& arguments) {
     return RunReport(arguments + QStringList{"--history", path}).json()["PValue"].toDouble(-1);
   };
-  for (const char* window : {"1", "4"})
+  for (const char* window : {"1", "3"})
     EXPECT_EQ(pValue({"frequency", "--window", window}), pValue({"randomness", "--window", window}))
         << window;
   EXPECT_EQ(pValue({"overdue"}), pValue({"randomness", "--window", "1"}));
-  EXPECT_NE(pValue({"randomness", "--window", "4"}), pValue({"randomness", "--window", "1"}));
+  EXPECT_NE(pValue({"randomness", "--window", "3"}), pValue({"randomness", "--window", "1"}));
+  // Below 5 expected per number (25 draws) randomness simulates its p-value; frequency keeps
+  // the chi-square law's.
+  EXPECT_NE(pValue({"frequency", "--window", "4"}), pValue({"randomness", "--window", "4"}));
 }
 
 TEST_F(ToolReports, BacktestPrintsTheFiguresOfTheAnalysis) {
@@ -147,10 +154,11 @@ TEST_F(ToolReports, BacktestPrintsTheFiguresOfTheAnalysis) {
     EXPECT_EQ(json["ExpectedMatchCounts"].toArray().size(), 6);
     EXPECT_EQ(json["MeanMatches"].toDouble(), *expected.meanMatches);
     EXPECT_DOUBLE_EQ(json["ExpectedMeanMatches"].toDouble(), 25.0 / 30);
-    EXPECT_EQ(json["DegreesOfFreedom"].toInt(), expected.test.degreesOfFreedom);
-    EXPECT_EQ(json["PValue"].toDouble(), *expected.test.pValue);
+    EXPECT_EQ(json["DegreesOfFreedom"].toInt(), expected.shape.degreesOfFreedom);
+    EXPECT_EQ(json["PValue"].toDouble(), *expected.pValue);
+    EXPECT_EQ(json["ShapePValue"].toDouble(), *expected.shape.pValue);
     EXPECT_EQ(json["PooledTiers"].toArray().size(),
-              static_cast<qsizetype>(expected.test.groups.size()));
+              static_cast<qsizetype>(expected.shape.groups.size()));
   }
 }
 
@@ -165,9 +173,11 @@ TEST_F(ToolReports, BacktestWithoutAFullWindowHasNothingToTest) {
   EXPECT_TRUE(json["MeanMatches"].isNull());
   EXPECT_TRUE(json["Statistic"].isNull());
   EXPECT_TRUE(json["PValue"].isNull());
+  EXPECT_TRUE(json["ShapePValue"].isNull());
   EXPECT_EQ(json["DegreesOfFreedom"].toInt(-1), 0);
 }
 
+// Draws `draws` of a Little Lotto history file, one per line.
 struct Refusal : NamedCase {
   QStringList arguments;
   std::string message;
@@ -208,6 +218,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "takes no --window (allowed: --history, --numbers, --bonus)"},
         Refusal{{"RandomnessWindow7"}, {"randomness", "--window", "7"}, "(allowed: 1..6)"},
         Refusal{{"RandomnessWithoutWindow"}, {"randomness"}, "needs --window W (allowed: 1..6)"},
+        Refusal{{"UnknownRandomnessTest"},
+                {"randomness", "--window", "1", "--test", "runs"},
+                "unknown test 'runs' (allowed: frequency, pairs, gaps, sums, parity, low-high, "
+                "consecutive, all)"},
         Refusal{{"NoStrategy"}, {"backtest", "--window", "1"}, "needs --strategy S (allowed: hot"},
         Refusal{{"UnknownStrategy"},
                 {"backtest", "--strategy", "luck", "--window", "1"},
@@ -221,6 +235,12 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{{"NegativeSeed"},
                 {"backtest", "--strategy", "random", "--window", "1", "--seed", "-3"},
                 "--seed must be a whole number 0..2147483647, not '-3'"},
+        Refusal{{"HoldOutOne"},
+                {"backtest", "--strategy", "hot", "--holdout", "1"},
+                "--holdout must be a fraction of the drawings between 0 and 1, e.g. 0.3, not '1'"},
+        Refusal{{"HoldOutAndWindow"},
+                {"backtest", "--strategy", "hot", "--holdout", "0.3", "--window", "2"},
+                "--holdout chooses the window itself; give no --window"},
         Refusal{{"BacktestWindow6"},
                 {"backtest", "--strategy", "hot", "--window", "6"},
                 "(allowed: 1..5)"}),
@@ -251,7 +271,28 @@ TEST(ToolReportsHelp, ListsTheNewAnalysesAndTheirKeys) {
                            "MeanMatches",
                            "ExpectedMeanMatches",
                            "PooledTiers",
-                           "at least 5"})
+                           "at least 5",
+                           "ShapePValue",
+                           "TotalMatches",
+                           "--holdout",
+                           "ChosenWindow",
+                           "TrainingDrawings",
+                           "HeldOutDrawings",
+                           "--test",
+                           "frequency",
+                           "pairs",
+                           "gaps",
+                           "sums",
+                           "parity",
+                           "low-high",
+                           "consecutive",
+                           "Method",
+                           "Genest, Lockhart and Stephens",
+                           "The Statistician 51, 2002",
+                           "geometric",
+                           "1 - C(N - k + 1, k) / C(N, k)",
+                           "Holm",
+                           "LongestAbsence"})
     EXPECT_TRUE(run.out.contains(word)) << word;
 }
 
