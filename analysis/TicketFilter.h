@@ -7,7 +7,7 @@
 #include "history/Draw.h"
 
 // Both ends counted.
-struct CountRange {
+struct FilterRange {
   int low = 0;
   int high = 0;
 
@@ -16,10 +16,10 @@ struct CountRange {
 
 // What a ticket of k numbers of 1..N must be to pass; an unset part passes everything.
 struct TicketFilter {
-  std::optional<CountRange> sum;
-  std::optional<CountRange> odd;
-  std::optional<CountRange> high;         // numbers above N/2 (N/2 rounded down)
-  std::optional<CountRange> consecutive;  // pairs n, n + 1 on the ticket
+  std::optional<FilterRange> sum;
+  std::optional<FilterRange> odd;
+  std::optional<FilterRange> high;         // numbers above N/2 (N/2 rounded down)
+  std::optional<FilterRange> consecutive;  // pairs n, n + 1 on the ticket
   // At most this many numbers of one group of ten: 1..10, 11..20, 21..30, ...
   std::optional<int> decades;
   std::vector<int> include;  // every one of them on the ticket

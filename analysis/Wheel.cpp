@@ -74,14 +74,13 @@ std::vector<std::uint64_t> GroupedCover(int v, int k, const WheelGuarantee& guar
   return blocks;
 }
 
-std::string Words(const WheelRequest& request, std::int64_t work) {
-  const int m = request.guarantee.ifDrawn;
-  if (request.guarantee.matched == request.k && m == request.k)
+std::string Words(const WheelRequest& request) {
+  const std::string sets = std::to_string(request.guarantee.ifDrawn) + "-sets";
+  if (request.guarantee.matched == request.k)
     return "every " + std::to_string(request.k) + "-set of the chosen numbers (a full wheel)";
-  return "a greedy cover, then simulated annealing over the uncovered " + std::to_string(m) +
-         "-sets with one ticket fewer at a time (seed " + std::to_string(request.seed) + ", " +
-         std::to_string(work) + " sets looked at at most); every " + std::to_string(m) +
-         "-set checked";
+  return "a greedy cover, then simulated annealing over the uncovered " + sets +
+         ", one ticket fewer at a time (seed " + std::to_string(request.seed) + "); every " + sets +
+         " of the chosen numbers checked";
 }
 
 }  // namespace
@@ -145,7 +144,7 @@ std::optional<Wheel> MakeWheel(const WheelRequest& request, const WheelProgress&
     }
   }
   for (std::uint64_t block : blocks) wheel.tickets.push_back(TicketOf(block, wheel.numbers));
-  wheel.method = Words(request, request.work);
+  wheel.method = Words(request);
   wheel.verified = KeepsGuarantee(wheel.tickets, wheel.numbers, wheel.guarantee);
   if (!wheel.verified) return std::nullopt;
   return wheel;

@@ -7,6 +7,8 @@
 
 #include "analysis/Backtest.h"
 #include "analysis/RandomSet.h"
+#include "analysis/TicketFilter.h"
+#include "analysis/Wheel.h"
 #include "history/DrawHistory.h"
 #include "store/ImportJournal.h"
 
@@ -28,6 +30,9 @@ struct ReportInput {
   Strategy strategy = Strategy::Hot;
   int seed = 0;
   std::vector<JournalEntry> journal;  // of the store the history is read from, oldest first
+  WheelRequest wheel;  // report wheel; a guarantee of 0/0 stands for "full" until the game is known
+  TicketFilter filter;  // report filter
+  int limit = 100;      // report filter: the most passing sets listed
 };
 
 // One JSON object per analysis, keyed by the names the analyses use: what

@@ -57,13 +57,13 @@ BENCHMARK(BM_WheelAgainstRecord)
 void BM_FilterSixOf49(benchmark::State& state) {
   TicketFilter filter;
   if (state.range(0) >= 1) {
-    filter.sum = CountRange{120, 180};
-    filter.odd = CountRange{2, 4};
+    filter.sum = FilterRange{120, 180};
+    filter.odd = FilterRange{2, 4};
   }
   std::vector<Draw> drawn;
   if (state.range(0) == 2) {
-    filter.high = CountRange{2, 4};
-    filter.consecutive = CountRange{0, 1};
+    filter.high = FilterRange{2, 4};
+    filter.consecutive = FilterRange{0, 1};
     filter.decades = 3;
     filter.exclude = {13};
     filter.notDrawn = true;

@@ -20,6 +20,8 @@
 #include "cli/GamesCommand.h"
 #include "cli/ReportWordOptions.h"
 #include "cli/ToolReports.h"
+#include "cli/WheelReports.h"
+#include "cli/FilterReports.h"
 #include "store/HistoryFile.h"
 #include "store/SqliteDrawStore.h"
 
@@ -57,6 +59,20 @@ constexpr OptionRow OptionRows[] = {
      "--bonus for each --numbers, in the same order."},
     {"strategy", "S", "The strategy backtest tests: hot, cold, overdue or random."},
     {"seed", "N", "The seed of backtest's random strategy, 0..2147483647."},
+    {"guarantee", "T/M",
+     "wheel: T numbers matched on some ticket whenever M of the drawn numbers are among the "
+     "chosen ones (2 <= T <= M <= k), or full for every k-set of them; the chosen numbers are "
+     "one --numbers LIST (3 9 14, 3-9-14 or 3,9,14)."},
+    {"sum", "A-B", "filter: the numbers of a ticket add up to A..B."},
+    {"odd", "A-B", "filter: A..B odd numbers."},
+    {"high", "A-B", "filter: A..B numbers above N/2 (N/2 rounded down; 16..30 in Little Lotto)."},
+    {"consecutive", "A-B", "filter: A..B pairs of consecutive numbers (n and n + 1)."},
+    {"decades", "D",
+     "filter: at most D numbers of one group of ten, the groups being 1-10, 11-20, 21-30, ..."},
+    {"include", "LIST", "filter: every one of these numbers on the ticket."},
+    {"exclude", "LIST", "filter: none of these numbers on the ticket."},
+    {"not-drawn", "", "filter: no set the history ever drew."},
+    {"limit", "N", "filter: list at most N passing sets (100 unless given)."},
 };
 
 // The largest value an option allows, for options that depend on the history.
@@ -116,6 +132,10 @@ constexpr NumberOption To{"to", "D", &ReportInput::to, 0, 0, Limit::LastDraw, "0
 constexpr NumberOption From{"from", "S", &ReportInput::from, 0, 0, Limit::LastDraw, "0..DrawCount - 1"};
 constexpr WordOptions Tickets{{"numbers", "bonus"}, &ReadTickets, &CheckTickets};
 constexpr WordOptions StrategyAndSeed{{"strategy", "seed"}, &ReadStrategy};
+constexpr WordOptions WheelWords{{"numbers", "guarantee"}, &ReadWheelOptions, &CheckWheelOptions};
+constexpr WordOptions FilterWords{{"sum", "odd", "high", "consecutive", "decades", "include",
+                                   "exclude", "not-drawn", "limit"},
+                                  &ReadFilterOptions, &CheckFilterOptions};
 
 constexpr AnalysisRow AnalysisRows[] = {
     {"history", "DrawCount, LastSlot, WrapCount, DrawArchive, RecentDraws, Source, Game, FirstDate, LastDate and Bonus (a game with a bonus)",
@@ -146,6 +166,10 @@ constexpr AnalysisRow AnalysisRows[] = {
      {&Window}, false, &BacktestReport, &StrategyAndSeed},
     {"imports", "Imports: the store's journal of its last imports, updates, undos and redos, oldest first (Id, Kind, At, File, Summary, State, Target)",
      {}, false, &ImportsReport},
+    {"wheel", "--numbers LIST --guarantee T/M|full: Numbers, Guarantee, Tickets, LowerBound, Verified, Method",
+     {}, false, &WheelReport, &WheelWords},
+    {"filter", "[--sum A-B] [--odd A-B] ... [--not-drawn] [--limit N]: Sets, Passing, Fraction, HistoryDrawings, HistoryPassing, Tickets",
+     {}, false, &FilterReport, &FilterWords},
     // Reads no history: GamesReport, from the games the program knows.
     {"games", "Id, Name, rules, Periods, First, Skipped, Store and Current of every game",
      {}, false, nullptr},
@@ -202,6 +226,7 @@ QString HelpText(const QCommandLineParser& parser) {
   for (const auto& row : AnalysisRows)
     text += QString("  %1%2\n").arg(QString(row.name).leftJustified(19), row.summary);
   text += ToolReportsHelp();
+  text += WheelReportsHelp();
   const QString options = parser.helpText();
   text += "\n" + options.mid(options.indexOf("Options:"));
   text += "\n" + QString::fromUtf8(ExitStatus::Help.data(),

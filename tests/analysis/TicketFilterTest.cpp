@@ -31,7 +31,7 @@ bool NaivePasses(const TicketFilter& filter, const std::vector<int>& set, int hi
         std::max(mostInDecade, static_cast<int>(std::count_if(set.begin(), set.end(), [&](int n) {
                    return n > group * 10 && n <= group * 10 + 10;
                  })));
-  const auto in = [&](const std::optional<CountRange>& range, int value) {
+  const auto in = [&](const std::optional<FilterRange>& range, int value) {
     return !range || (value >= range->low && value <= range->high);
   };
   for (int n : filter.include)
@@ -73,20 +73,20 @@ std::vector<std::vector<int>> ListsOf(const std::vector<Draw>& sets) {
 
 std::vector<TicketFilter> FiltersOfFiveOf30() {
   std::vector<TicketFilter> filters(10);
-  filters[1].sum = CountRange{60, 95};
-  filters[2].odd = CountRange{2, 3};
-  filters[3].high = CountRange{0, 1};
-  filters[4].consecutive = CountRange{1, 4};
+  filters[1].sum = FilterRange{60, 95};
+  filters[2].odd = FilterRange{2, 3};
+  filters[3].high = FilterRange{0, 1};
+  filters[4].consecutive = FilterRange{1, 4};
   filters[5].decades = 2;
   filters[6].include = {30, 7};
   filters[6].exclude = {8, 9, 10};
   filters[7].notDrawn = true;
-  filters[8].sum = CountRange{15, 20};  // the very lowest sets
-  filters[8].consecutive = CountRange{0, 3};
-  filters[9].sum = CountRange{70, 85};
-  filters[9].odd = CountRange{1, 4};
-  filters[9].high = CountRange{2, 3};
-  filters[9].consecutive = CountRange{0, 0};
+  filters[8].sum = FilterRange{15, 20};  // the very lowest sets
+  filters[8].consecutive = FilterRange{0, 3};
+  filters[9].sum = FilterRange{70, 85};
+  filters[9].odd = FilterRange{1, 4};
+  filters[9].high = FilterRange{2, 3};
+  filters[9].consecutive = FilterRange{0, 0};
   filters[9].decades = 3;
   filters[9].exclude = {13, 17};
   filters[9].include = {21};
@@ -124,14 +124,14 @@ TEST(TicketFilterScan, FiveOf30CountsAndSetsAgreeWithANaiveEnumeration) {
 
 TEST(TicketFilterScan, SixOf49CountsAgreeWithClosedFormsAndNestedLoops) {
   TicketFilter odd;
-  odd.odd = CountRange{3, 3};  // 25 odd numbers, 24 even
+  odd.odd = FilterRange{3, 3};  // 25 odd numbers, 24 even
   EXPECT_EQ(ScanTickets(odd, 6, 49, {}, 0).passing, Choose(25, 3) * Choose(24, 3));
   TicketFilter high;
-  high.high = CountRange{4, 6};  // 25..49 are above 24
+  high.high = FilterRange{4, 6};  // 25..49 are above 24
   EXPECT_EQ(ScanTickets(high, 6, 49, {}, 0).passing,
             Choose(25, 4) * Choose(24, 2) + Choose(25, 5) * 24 + Choose(25, 6));
   TicketFilter apart;
-  apart.consecutive = CountRange{0, 0};  // no two neighbours: C(N - k + 1, k)
+  apart.consecutive = FilterRange{0, 0};  // no two neighbours: C(N - k + 1, k)
   EXPECT_EQ(ScanTickets(apart, 6, 49, {}, 0).passing, Choose(44, 6));
   TicketFilter chosen;
   chosen.include = {1, 49};
@@ -139,7 +139,7 @@ TEST(TicketFilterScan, SixOf49CountsAgreeWithClosedFormsAndNestedLoops) {
   EXPECT_EQ(ScanTickets(chosen, 6, 49, {}, 0).passing, Choose(37, 4));
 
   TicketFilter sumAndDecades;
-  sumAndDecades.sum = CountRange{140, 160};
+  sumAndDecades.sum = FilterRange{140, 160};
   sumAndDecades.decades = 2;
   std::int64_t counted = 0;
   int group[6];
@@ -171,7 +171,7 @@ TEST(TicketFilterScan, EveryGameCountsItsSetsAndItsOddOnes) {
     SCOPED_TRACE(game.id);
     const int odd = (game.of + 1) / 2;
     TicketFilter filter;
-    filter.odd = CountRange{1, 2};
+    filter.odd = FilterRange{1, 2};
     const TicketFilterScan scan = ScanTickets(filter, game.numbers, game.of, {}, 3);
     EXPECT_EQ(scan.sets, Choose(game.of, game.numbers));
     EXPECT_EQ(scan.passing, Choose(odd, 1) * Choose(game.of - odd, game.numbers - 1) +
@@ -183,8 +183,8 @@ TEST(TicketFilterScan, EveryGameCountsItsSetsAndItsOddOnes) {
 
 TEST(PickPassingSets, PicksDifferentPassingSetsTheSameWayForTheSameSeed) {
   TicketFilter filter;
-  filter.sum = CountRange{70, 80};
-  filter.odd = CountRange{2, 3};
+  filter.sum = FilterRange{70, 80};
+  filter.odd = FilterRange{2, 3};
   const auto picked = PickPassingSets(filter, 5, 30, {}, 12, 2027);
   ASSERT_EQ(picked.size(), 12u);
   EXPECT_EQ(PickPassingSets(filter, 5, 30, {}, 12, 2027), picked);
@@ -199,7 +199,7 @@ TEST(PickPassingSets, PicksDifferentPassingSetsTheSameWayForTheSameSeed) {
                              [](const Draw& a, const Draw& b) { return a.numbers < b.numbers; }));
   // Fewer pass than asked for: all of them.
   TicketFilter few;
-  few.sum = CountRange{15, 16};
+  few.sum = FilterRange{15, 16};
   EXPECT_EQ(ListsOf(PickPassingSets(few, 5, 30, {}, 10, 1)),
             (std::vector<std::vector<int>>{{1, 2, 3, 4, 5}, {1, 2, 3, 4, 6}}));
 }
