@@ -267,6 +267,8 @@ constexpr HandlerRow FixedRows[] = {
     {CommandMessage(Command::CheckNumbers), &OpenTool},
     {CommandMessage(Command::RandomnessTest), &OpenTool},
     {CommandMessage(Command::TestStrategy), &OpenTool},
+    {CommandMessage(Command::Wheel), &OpenTool},
+    {CommandMessage(Command::FilterTickets), &OpenTool},
 };
 
 constexpr std::size_t RowCount =

@@ -57,4 +57,6 @@ inline constexpr int EditGame = 1906;
 inline constexpr int CheckNumbers = 2001;
 inline constexpr int RandomnessTest = 2002;
 inline constexpr int TestStrategy = 2003;
+inline constexpr int Wheel = 2005;
+inline constexpr int FilterTickets = 2006;
 }  // namespace Command

@@ -1,15 +1,33 @@
 #include "app/ToolCommands.h"
 
+#include <QMessageBox>
+
 #include <memory>
 
 #include "app/CheckNumbersDialog.h"
 #include "app/Commands.h"
+#include "app/FilterDialog.h"
 #include "app/RandomnessDialog.h"
 #include "app/StrategyDialog.h"
 #include "app/ViewId.h"
+#include "app/WheelDialog.h"
 #include "window/Application.h"
 
-namespace {}  // namespace
+namespace {
+
+// Where the wheel's and the filter's tickets go until My Tickets takes them: a
+// box that does not wait, so a script that presses the button goes on.
+void NoMyTicketsYet(QWidget* parent) {
+  auto* box = new QMessageBox(QMessageBox::Information, "My Tickets",
+                              "\"My Tickets\" is not there yet: these tickets cannot be kept.",
+                              QMessageBox::Ok, parent);
+  box->setObjectName("noMyTickets");
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setModal(false);
+  box->show();
+}
+
+}  // namespace
 
 void OpenToolDialog(Application& app, Window& parent, const AppState& state, int command) {
   const int viewState = state.ViewState;
@@ -29,6 +47,14 @@ void OpenToolDialog(Application& app, Window& parent, const AppState& state, int
     dialog = std::make_unique<CheckNumbersDialog>(state.History);
   } else if (command == Command::TestStrategy) {
     dialog = std::make_unique<StrategyDialog>(state.History);
+  } else if (command == Command::Wheel) {
+    dialog = std::make_unique<WheelDialog>(GameOf(state.History), [&app](const std::vector<Draw>&) {
+      NoMyTicketsYet(app.OpenDialogWidget());
+    });
+  } else if (command == Command::FilterTickets) {
+    dialog = std::make_unique<FilterDialog>(state.History, [&app](const std::vector<Draw>&) {
+      NoMyTicketsYet(app.OpenDialogWidget());
+    });
   }
   if (dialog) app.ShowDialog(std::move(dialog), parent);
 }

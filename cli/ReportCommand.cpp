@@ -17,11 +17,11 @@
 #include "app/StoreLocation.h"
 #include "cli/EntryPoints.h"
 #include "cli/ExitStatus.h"
+#include "cli/FilterReports.h"
 #include "cli/GamesCommand.h"
 #include "cli/ReportWordOptions.h"
 #include "cli/ToolReports.h"
 #include "cli/WheelReports.h"
-#include "cli/FilterReports.h"
 #include "store/HistoryFile.h"
 #include "store/SqliteDrawStore.h"
 

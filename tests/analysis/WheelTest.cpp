@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <numeric>
 #include <vector>
 
+#include "analysis/MatchOdds.h"
 #include "analysis/WheelBound.h"
+#include "analysis/WheelOdds.h"
 
 namespace {
 
@@ -167,6 +170,45 @@ TEST(WheelBound, BoundsOfWeakerGuaranteesHoldForKnownWheels) {
   // A stronger guarantee never needs fewer tickets.
   for (int v = 6; v <= 20; ++v)
     EXPECT_LE(WheelLowerBound(v, 5, {2, 4}), WheelLowerBound(v, 5, {2, 3})) << v;
+}
+
+// Every one of the 142,506 drawings of five of 30 against the tickets.
+double CountedWinChance(const std::vector<Draw>& tickets, int matched) {
+  std::int64_t wins = 0;
+  for (int a = 1; a <= 30; ++a)
+    for (int b = a + 1; b <= 30; ++b)
+      for (int c = b + 1; c <= 30; ++c)
+        for (int d = c + 1; d <= 30; ++d)
+          for (int e = d + 1; e <= 30; ++e) {
+            const Draw drawn = [&] {
+              Draw draw = EmptyDraw(5);
+              draw.numbers = {static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b),
+                              static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(d),
+                              static_cast<std::uint8_t>(e)};
+              return draw;
+            }();
+            wins += std::any_of(tickets.begin(), tickets.end(), [&](const Draw& ticket) {
+              int common = 0;
+              for (int n : ticket.Numbers()) common += drawn.Contains(n);
+              return common >= matched;
+            });
+          }
+  return static_cast<double>(wins) / 142506.0;
+}
+
+TEST(WheelOdds, TheWheelsChanceIsTheShareOfDrawingsItWinsAndRandomTicketsAreIndependent) {
+  const WheelGuarantee guarantees[] = {{2, 2}, {2, 3}, {3, 4}};
+  for (const WheelGuarantee& guarantee : guarantees) {
+    const auto wheel = MakeWheel(RequestOf({2, 5, 8, 11, 13, 17, 19, 23, 27, 30}, 5, guarantee));
+    ASSERT_TRUE(wheel.has_value());
+    const WheelOdds odds =
+        OddsOfWheel(wheel->tickets, wheel->numbers, 5, 30, guarantee.matched, guarantee.ifDrawn);
+    EXPECT_NEAR(odds.wheel, CountedWinChance(wheel->tickets, guarantee.matched), 1e-12);
+    double one = 0;
+    for (int j = guarantee.matched; j <= 5; ++j) one += MatchProbability(j, 5, 30);
+    EXPECT_NEAR(odds.random, 1 - std::pow(1 - one, static_cast<double>(wheel->tickets.size())),
+                1e-12);
+  }
 }
 
 }  // namespace

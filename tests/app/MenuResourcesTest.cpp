@@ -92,6 +92,8 @@ TEST(MainWindowMenu, EachItemOpensTheDialogOfWhatItNames) {
       {"Tools", "Check My Numbers...", "Check My Numbers"},
       {"Tools", "Randomness Test...", "Randomness Test"},
       {"Tools", "Test a Strategy...", "Test a Strategy"},
+      {"Tools", "Wheel...", "Wheel"},
+      {"Tools", "Filter Tickets...", "Filter Tickets"},
       {"Help", "Frequency Analyzer Help", "Frequency Analyses Help"},
       {"Help", "Regression Analyzer Help", "Regression Analyses Help"},
       {"Help", "Conjunction Analyzer Help", "Conjunction Analyses Help"},
@@ -141,13 +143,15 @@ TEST(MainWindowMenu, DataStandsBetweenAboutAndHelpWithItsFourItemsAndTheGameSubm
             (std::vector<Entry>{{"New Game...", 1905}, {"Edit Game...", 1906}}));
 }
 
-TEST(MainWindowMenu, ToolsStandsAfterDataAndBeforeHelpWithItsThreeDialogs) {
+TEST(MainWindowMenu, ToolsStandsAfterDataAndBeforeHelpWithItsDialogs) {
   const MenuResource& menu = Menu("menum");
   ASSERT_EQ(menu.popups.size(), 4u);
   EXPECT_EQ(menu.popups[2].text, "Tools");
   EXPECT_EQ(Items(menu.popups[2]), (std::vector<Entry>{{"Check My Numbers...", 2001},
                                                        {"Randomness Test...", 2002},
-                                                       {"Test a Strategy...", 2003}}));
+                                                       {"Test a Strategy...", 2003},
+                                                       {"Wheel...", 2005},
+                                                       {"Filter Tickets...", 2006}}));
   EXPECT_EQ(menu.popups[2].mnemonic, 'T');
 }
 
