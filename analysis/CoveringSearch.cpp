@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cmath>
 #include <limits>
 
 namespace {
@@ -31,7 +30,6 @@ constexpr int MostPoints = 64;
 }  // namespace
 
 CoveringSearch::CoveringSearch(const Setup& setup) : setup_(setup), generator_(setup.seed) {
-  choose_.assign(setup.points + 1, std::vector<std::int64_t>(setup.ifDrawn + 2, 0));
   for (int n = 0; n <= setup.points; ++n) {
     choose_[n][0] = 1;
     for (int r = 1; r <= setup.ifDrawn + 1; ++r)
@@ -215,10 +213,19 @@ std::size_t CoveringSearch::LeastNeededBlock() {
 // as well on the sizes tried as cooling schedules, which lost designs such as
 // the 68 tickets of 17 numbers.
 bool CoveringSearch::SearchLevel(const Progress& progress) {
+  // exp(-1 / Temperature) as 1 / exp(1 / Temperature) by its series, and its powers by dividing:
+  // the same thresholds with every mathematics library.
   constexpr double Temperature = 0.3;
+  double term = 1;
+  double grown = 1;  // exp(1 / Temperature)
+  for (int n = 1; n < 40; ++n) {
+    term *= 1 / Temperature / n;
+    grown += term;
+  }
   std::array<std::uint32_t, 64> accept{};
-  for (int d = 0; d < 64; ++d)
-    accept[d] = static_cast<std::uint32_t>(std::exp(-d / Temperature) * 4294967295.0);
+  double chance = 1;
+  for (int d = 0; d < 64; ++d, chance /= grown)
+    accept[d] = static_cast<std::uint32_t>(chance * 4294967295.0);
   std::vector<std::size_t> candidates;
   while (!uncovered_.empty()) {
     if (workDone_ >= setup_.work) return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -50,7 +51,7 @@ class CoveringSearch {
 
   Setup setup_;
   std::mt19937 generator_;
-  std::vector<std::vector<std::int64_t>> choose_;
+  std::array<std::array<std::int64_t, 9>, 65> choose_{};  // C(n, r) for r <= M + 1
   std::vector<std::uint64_t> blocks_;
   std::vector<std::uint32_t> coverCount_;
   std::vector<std::int32_t> uncovered_;       // ranks of the uncovered M-sets

@@ -164,9 +164,13 @@ FilterDialog::FilterDialog(const DrawHistory& history, ToMyTickets toMyTickets, 
   seed_->setValue(1);
   pick_->setObjectName("pick");
   auto* picking = new QHBoxLayout;
-  picking->addWidget(new QLabel("Pick", this));
+  auto* pickWord = new QLabel("Pick", this);
+  pickWord->setObjectName("pickWord");
+  auto* seedWord = new QLabel("sets with the seed", this);
+  seedWord->setObjectName("seedWord");
+  picking->addWidget(pickWord);
   picking->addWidget(pickCount_);
-  picking->addWidget(new QLabel("sets with the seed", this));
+  picking->addWidget(seedWord);
   picking->addWidget(seed_);
   picking->addWidget(pick_);
   picking->addStretch(1);
@@ -201,6 +205,10 @@ FilterDialog::FilterDialog(const DrawHistory& history, ToMyTickets toMyTickets, 
   connect(pick_, &QPushButton::clicked, this, [this] { Pick(); });
   Check();
   setMinimumWidth(MinimumWidth);
+}
+
+void FilterDialog::reject() {
+  if (!working_) QDialog::reject();
 }
 
 std::optional<TicketFilter> FilterDialog::Read(std::string& problem) const {
@@ -248,6 +256,7 @@ void FilterDialog::Check() {
 }
 
 void FilterDialog::Count() {
+  if (working_) return;
   std::string problem;
   const std::optional<TicketFilter> filter = Read(problem);
   if (!filter) return;
@@ -255,9 +264,11 @@ void FilterDialog::Count() {
   const std::span<const Draw> drawn(history_.DrawArchive.data(),
                                     static_cast<std::size_t>(history_.DrawCount));
   TicketFilterScan scan;
+  working_ = true;
   WorkAwayFromScreen(this, "Checking every set...", false, [&](const std::atomic<bool>&) {
     scan = ScanTickets(*filter, game.numbers, game.of, drawn, Listed);
   });
+  working_ = false;
   const QLocale locale = QLocale::system();
   summary_->setText(
       QString("%1 of the %2 sets pass (%3). Of the %4 drawings so far, %5 would have passed "
@@ -275,6 +286,7 @@ void FilterDialog::Count() {
 }
 
 void FilterDialog::Pick() {
+  if (working_) return;
   std::string problem;
   const std::optional<TicketFilter> filter = Read(problem);
   if (!filter) return;
@@ -283,9 +295,13 @@ void FilterDialog::Pick() {
                                     static_cast<std::size_t>(history_.DrawCount));
   const int count = pickCount_->value();
   const auto seed = static_cast<std::uint32_t>(seed_->value());
+  std::vector<Draw> picked;
+  working_ = true;
   WorkAwayFromScreen(this, "Picking passing sets...", false, [&](const std::atomic<bool>&) {
-    picked_ = PickPassingSets(*filter, game.numbers, game.of, drawn, count, seed);
+    picked = PickPassingSets(*filter, game.numbers, game.of, drawn, count, seed);
   });
+  working_ = false;
+  picked_ = std::move(picked);
   Fill(*pickedModel_, picked_);
   toMine_->setEnabled(!picked_.empty());
 }

@@ -29,6 +29,9 @@ class FilterDialog : public QDialog {
 
   const std::vector<Draw>& Picked() const { return picked_; }
 
+  // Closing waits for the work under way, which writes into the dialog.
+  void reject() override;
+
  private:
   // The filter typed, or what is wrong with it.
   std::optional<TicketFilter> Read(std::string& problem) const;
@@ -38,6 +41,7 @@ class FilterDialog : public QDialog {
 
   const DrawHistory& history_;
   ToMyTickets toMyTickets_;
+  bool working_ = false;
   std::vector<Draw> picked_;
   QLineEdit* sum_;
   QLineEdit* odd_;

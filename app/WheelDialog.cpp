@@ -144,6 +144,10 @@ WheelDialog::WheelDialog(const Game& game, ToMyTickets toMyTickets, QWidget* par
   numbers_->setFocus();
 }
 
+void WheelDialog::reject() {
+  if (!working_) QDialog::reject();
+}
+
 WheelRequest WheelDialog::Request() const {
   WheelRequest request;
   request.numbers = ReadNumberList(numbers_->text().toStdString(), game_.of).numbers;
@@ -170,10 +174,11 @@ void WheelDialog::Check() {
 
 void WheelDialog::Make() {
   const WheelRequest request = Request();
-  if (WheelProblem(request)) return;
+  if (working_ || WheelProblem(request)) return;
   std::optional<Wheel> made;
   WheelOdds odds;
   make_->setEnabled(false);
+  working_ = true;
   WorkAwayFromScreen(
       this, "Looking for a wheel of few tickets...", true, [&](const std::atomic<bool>& stop) {
         made = MakeWheel(request, [&](std::size_t) { return !stop; });
@@ -181,6 +186,7 @@ void WheelDialog::Make() {
           odds = OddsOfWheel(made->tickets, made->numbers, request.k, request.highest,
                              request.guarantee.matched, request.guarantee.ifDrawn);
       });
+  working_ = false;
   make_->setEnabled(true);
   wheel_ = std::move(made);
   odds_ = odds;

@@ -30,6 +30,9 @@ class WheelDialog : public QDialog {
   // The wheel shown, if any.
   const std::optional<Wheel>& Shown() const { return wheel_; }
 
+  // Closing waits for the work under way, which writes into the dialog.
+  void reject() override;
+
  private:
   WheelRequest Request() const;
   void Check();
@@ -38,6 +41,7 @@ class WheelDialog : public QDialog {
 
   Game game_;
   ToMyTickets toMyTickets_;
+  bool working_ = false;
   std::optional<Wheel> wheel_;
   WheelOdds odds_;
   QLineEdit* numbers_;
