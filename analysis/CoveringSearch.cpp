@@ -27,6 +27,14 @@ int PointsOf(std::uint64_t mask, int* points) {
 
 constexpr int MostPoints = 64;
 
+// The points of a block in a set of M: a few at most, counted faster one by one
+// than by a popcount the processor is not known to have.
+int Meets(std::uint64_t common) {
+  int count = 0;
+  for (; common != 0; common &= common - 1) ++count;
+  return count;
+}
+
 }  // namespace
 
 CoveringSearch::CoveringSearch(const Setup& setup) : setup_(setup), generator_(setup.seed) {
@@ -234,7 +242,7 @@ bool CoveringSearch::SearchLevel(const Progress& progress) {
         SetOfRank(uncovered_[Below(static_cast<std::uint32_t>(uncovered_.size()))]);
     candidates.clear();
     for (std::size_t index = 0; index < blocks_.size(); ++index)
-      if (std::popcount(blocks_[index] & set) == setup_.matched - 1) candidates.push_back(index);
+      if (Meets(blocks_[index] & set) == setup_.matched - 1) candidates.push_back(index);
     workDone_ += static_cast<std::int64_t>(blocks_.size()) / 8;
     const std::size_t index = candidates[Below(static_cast<std::uint32_t>(candidates.size()))];
     const std::uint64_t block = blocks_[index];
