@@ -268,6 +268,8 @@ constexpr HandlerRow FixedRows[] = {
     {CommandMessage(Command::RandomnessTest), &OpenTool},
     {CommandMessage(Command::TestStrategy), &OpenTool},
     {CommandMessage(Command::MyTickets), &OpenTool},
+    {CommandMessage(Command::Wheel), &OpenTool},
+    {CommandMessage(Command::FilterTickets), &OpenTool},
 };
 
 constexpr std::size_t RowCount =

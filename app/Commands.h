@@ -58,4 +58,6 @@ inline constexpr int CheckNumbers = 2001;
 inline constexpr int RandomnessTest = 2002;
 inline constexpr int TestStrategy = 2003;
 inline constexpr int MyTickets = 2004;
+inline constexpr int Wheel = 2005;
+inline constexpr int FilterTickets = 2006;
 }  // namespace Command

@@ -9,10 +9,9 @@ namespace {
 using Item = MenuItemResource;
 
 constexpr Item About[] = {{"About Drawlens", 12}};
-constexpr Item Tools[] = {{"Check My Numbers...", 2001},
-                          {"Randomness Test...", 2002},
-                          {"Test a Strategy...", 2003},
-                          {"My Tickets...", 2004}};
+constexpr Item Tools[] = {
+    {"Check My Numbers...", 2001}, {"Randomness Test...", 2002}, {"Test a Strategy...", 2003},
+    {"My Tickets...", 2004},       {"Wheel...", 2005},           {"Filter Tickets...", 2006}};
 constexpr Item MainHelp[] = {
     {"Frequency Analyzer Help", 109},
     {"Regression Analyzer Help", 110},

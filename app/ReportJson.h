@@ -8,6 +8,8 @@
 
 #include "analysis/Backtest.h"
 #include "analysis/RandomSet.h"
+#include "analysis/TicketFilter.h"
+#include "analysis/Wheel.h"
 #include "history/DrawHistory.h"
 #include "history/Ticket.h"
 #include "store/ImportJournal.h"
@@ -33,6 +35,9 @@ struct ReportInput {
   std::string test;                   // the randomness test asked for: a name or "all"
   std::vector<JournalEntry> journal;  // of the store the history is read from, oldest first
   std::vector<Ticket> keptTickets;    // of the store the history is read from, by id
+  WheelRequest wheel;  // report wheel; a guarantee of 0/0 stands for "full" until the game is known
+  TicketFilter filter;  // report filter
+  int limit = 100;      // report filter: the most passing sets listed
 };
 
 // One JSON object per analysis, keyed by the names the analyses use: what

@@ -1,13 +1,17 @@
 #include "app/ToolCommands.h"
 
+#include <QMessageBox>
+
 #include <memory>
 
 #include "app/CheckNumbersDialog.h"
 #include "app/Commands.h"
+#include "app/FilterDialog.h"
 #include "app/MyTicketsDialog.h"
 #include "app/RandomnessDialog.h"
 #include "app/StrategyDialog.h"
 #include "app/ViewId.h"
+#include "app/WheelDialog.h"
 #include "window/Application.h"
 
 namespace {
@@ -20,6 +24,23 @@ DialogPrompts PromptsOver(Application& app, Window& parent) {
           [&app, &parent](const std::string& pdf, std::function<void(QPrinter&)> print) {
             app.AskPrinter(parent, pdf, std::move(print));
           }};
+}
+
+// The wheel's and the filter's tickets go to My Tickets; the box that says how
+// it went does not wait, so a script that presses the button goes on.
+void KeepInMyTickets(Application& app, const AppState& state, const std::vector<Draw>& tickets) {
+  const std::optional<std::string> error = AddTicketsToStore(state, tickets);
+  const QString text =
+      error ? QString::fromStdString(*error)
+            : QString("%1 kept in My Tickets, played from the next drawing on.")
+                  .arg(tickets.size() == 1 ? QString("1 ticket")
+                                           : QString("%1 tickets").arg(tickets.size()));
+  auto* box = new QMessageBox(error ? QMessageBox::Warning : QMessageBox::Information, "My Tickets",
+                              text, QMessageBox::Ok, app.OpenDialogWidget());
+  box->setObjectName("myTicketsKept");
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setModal(false);
+  box->show();
 }
 
 }  // namespace
@@ -50,6 +71,14 @@ void OpenToolDialog(Application& app, Window& parent, const AppState& state, int
   } else if (command == Command::MyTickets) {
     dialog = std::make_unique<MyTicketsDialog>(state.History, TicketPlaceOf(state.Store),
                                                PromptsOver(app, parent));
+  } else if (command == Command::Wheel) {
+    dialog = std::make_unique<WheelDialog>(
+        GameOf(state.History),
+        [&app, &state](const std::vector<Draw>& tickets) { KeepInMyTickets(app, state, tickets); });
+  } else if (command == Command::FilterTickets) {
+    dialog = std::make_unique<FilterDialog>(
+        state.History,
+        [&app, &state](const std::vector<Draw>& tickets) { KeepInMyTickets(app, state, tickets); });
   }
   if (dialog) app.ShowDialog(std::move(dialog), parent);
 }

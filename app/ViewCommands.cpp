@@ -34,8 +34,9 @@ constexpr int AboutAndHelpItems[] = {
 constexpr int DataItems[] = {Command::ImportResults, Command::UpdateFromResults,
                              Command::ExportResults, Command::UndoLastImport,
                              Command::NewGame,       Command::EditGame};
-constexpr int ToolItems[] = {Command::CheckNumbers, Command::RandomnessTest, Command::TestStrategy,
-                             Command::MyTickets};
+constexpr int ToolItems[] = {Command::CheckNumbers, Command::RandomnessTest,
+                             Command::TestStrategy, Command::MyTickets,
+                             Command::Wheel,        Command::FilterTickets};
 constexpr int StepItems[] = {Command::GoBack100,    Command::GoBack200,    Command::GoBack500,
                              Command::GoBack1000,   Command::GoForward100, Command::GoForward200,
                              Command::GoForward500, Command::GoForward1000};

@@ -18,10 +18,12 @@
 #include "app/StoreLocation.h"
 #include "cli/EntryPoints.h"
 #include "cli/ExitStatus.h"
+#include "cli/FilterReports.h"
 #include "cli/GamesCommand.h"
 #include "cli/ReportWordOptions.h"
 #include "cli/TicketsReport.h"
 #include "cli/ToolReports.h"
+#include "cli/WheelReports.h"
 #include "store/HistoryFile.h"
 #include "store/SqliteDrawStore.h"
 
@@ -65,6 +67,20 @@ constexpr OptionRow OptionRows[] = {
     {"holdout", "F",
      "backtest: hold out the last fraction F (0 < F < 1, e.g. 0.3) of the drawings, choose the "
      "window on the rest and score it once on them."},
+    {"guarantee", "T/M",
+     "wheel: T numbers matched on some ticket whenever M of the drawn numbers are among the "
+     "chosen ones (2 <= T <= M <= k), or full for every k-set of them; the chosen numbers are "
+     "one --numbers LIST (3 9 14, 3-9-14 or 3,9,14)."},
+    {"sum", "A-B", "filter: the numbers of a ticket add up to A..B."},
+    {"odd", "A-B", "filter: A..B odd numbers."},
+    {"high", "A-B", "filter: A..B numbers above N/2 (N/2 rounded down; 16..30 in Little Lotto)."},
+    {"consecutive", "A-B", "filter: A..B pairs of consecutive numbers (n and n + 1)."},
+    {"decades", "D",
+     "filter: at most D numbers of one group of ten, the groups being 1-10, 11-20, 21-30, ..."},
+    {"include", "LIST", "filter: every one of these numbers on the ticket."},
+    {"exclude", "LIST", "filter: none of these numbers on the ticket."},
+    {"not-drawn", "", "filter: no set the history ever drew."},
+    {"limit", "N", "filter: list at most N passing sets (100 unless given)."},
 };
 
 // The largest value an option allows, for options that depend on the history.
@@ -127,6 +143,10 @@ constexpr WordOptions Tickets{{"numbers", "bonus"}, &ReadTickets, &CheckTickets}
 constexpr WordOptions RandomnessTestChoice{{"test"}, &ReadRandomnessTest};
 constexpr WordOptions StrategyAndSeed{{"strategy", "seed", "holdout"}, &ReadBacktestOptions};
 constexpr NumberOption BacktestWindow{"window", "W", &ReportInput::window, 1, 5, Limit::Fixed, "1..5", "holdout"};
+constexpr WordOptions WheelWords{{"numbers", "guarantee"}, &ReadWheelOptions, &CheckWheelOptions};
+constexpr WordOptions FilterWords{{"sum", "odd", "high", "consecutive", "decades", "include",
+                                   "exclude", "not-drawn", "limit"},
+                                  &ReadFilterOptions, &CheckFilterOptions};
 
 constexpr AnalysisRow AnalysisRows[] = {
     {"history", "DrawCount, LastSlot, WrapCount, DrawArchive, RecentDraws, Source, Game, FirstDate, LastDate and Bonus (a game with a bonus)",
@@ -159,6 +179,10 @@ constexpr AnalysisRow AnalysisRows[] = {
      {}, false, &ImportsReport},
     {"tickets", "Tickets: the store's tickets (Id, Name, Numbers, Bonus, From, Drawings) and the Results (Date, Matches, Bonus) of each drawing each was played for",
      {}, false, &TicketsReport},
+    {"wheel", "--numbers LIST --guarantee T/M|full: Numbers, Guarantee, Tickets, LowerBound, Verified, Method",
+     {}, false, &WheelReport, &WheelWords},
+    {"filter", "[--sum A-B] [--odd A-B] ... [--not-drawn] [--limit N]: Sets, Passing, Fraction, HistoryDrawings, HistoryPassing, Tickets",
+     {}, false, &FilterReport, &FilterWords},
     // Reads no history: GamesReport, from the games the program knows.
     {"games", "Id, Name, rules, Periods, First, Skipped, Store and Current of every game",
      {}, false, nullptr},
@@ -215,6 +239,7 @@ QString HelpText(const QCommandLineParser& parser) {
   for (const auto& row : AnalysisRows)
     text += QString("  %1%2\n").arg(QString(row.name).leftJustified(19), row.summary);
   text += ToolReportsHelp();
+  text += WheelReportsHelp();
   const QString options = parser.helpText();
   text += "\n" + options.mid(options.indexOf("Options:"));
   text += "\n" + QString::fromUtf8(ExitStatus::Help.data(),

@@ -93,6 +93,8 @@ TEST(MainWindowMenu, EachItemOpensTheDialogOfWhatItNames) {
       {"Tools", "Randomness Test...", "Randomness Test"},
       {"Tools", "Test a Strategy...", "Test a Strategy"},
       {"Tools", "My Tickets...", "My Tickets"},
+      {"Tools", "Wheel...", "Wheel"},
+      {"Tools", "Filter Tickets...", "Filter Tickets"},
       {"Help", "Frequency Analyzer Help", "Frequency Analyses Help"},
       {"Help", "Regression Analyzer Help", "Regression Analyses Help"},
       {"Help", "Conjunction Analyzer Help", "Conjunction Analyses Help"},
@@ -142,14 +144,16 @@ TEST(MainWindowMenu, DataStandsBetweenAboutAndHelpWithItsFourItemsAndTheGameSubm
             (std::vector<Entry>{{"New Game...", 1905}, {"Edit Game...", 1906}}));
 }
 
-TEST(MainWindowMenu, ToolsStandsAfterDataAndBeforeHelpWithItsFourDialogs) {
+TEST(MainWindowMenu, ToolsStandsAfterDataAndBeforeHelpWithItsDialogs) {
   const MenuResource& menu = Menu("menum");
   ASSERT_EQ(menu.popups.size(), 4u);
   EXPECT_EQ(menu.popups[2].text, "Tools");
   EXPECT_EQ(Items(menu.popups[2]), (std::vector<Entry>{{"Check My Numbers...", 2001},
                                                        {"Randomness Test...", 2002},
                                                        {"Test a Strategy...", 2003},
-                                                       {"My Tickets...", 2004}}));
+                                                       {"My Tickets...", 2004},
+                                                       {"Wheel...", 2005},
+                                                       {"Filter Tickets...", 2006}}));
   EXPECT_EQ(menu.popups[2].mnemonic, 'T');
 }
 

@@ -99,7 +99,7 @@ TEST_F(RenderDialogSteps, ARightClickInTheFrequencyAnalyzerTestsItsWindow) {
   QJsonObject tools;
   for (const auto& bar : windows[0].toObject()["menu"].toArray())
     if (bar.toObject()["text"].toString() == "Tools") tools = bar.toObject();
-  ASSERT_EQ(tools["items"].toArray().size(), 4);
+  ASSERT_EQ(tools["items"].toArray().size(), 6);
   for (const auto& item : tools["items"].toArray())
     EXPECT_FALSE(item.toObject()["enabled"].toBool())
         << item.toObject()["text"].toString().toStdString();

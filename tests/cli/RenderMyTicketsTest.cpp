@@ -42,4 +42,35 @@ TEST(RenderMyTickets, SetAndPressAddATicketToTheStoreAndTheStateListsTheWidgets)
     EXPECT_TRUE(names.contains(name)) << name << " in " << names.join(", ").toStdString();
 }
 
+// The wheel's and the filter's tickets reach the store by their "To My Tickets" button.
+TEST(RenderMyTickets, TheWheelAndTheFilterKeepTheirTicketsInTheStore) {
+  struct Case {
+    std::vector<std::string> steps;
+    size_t tickets;
+  };
+  const Case cases[] = {
+      {{"menu 2005", "set numbers 1 2 3 4 5 6 7", "set guarantee 2/2", "press make",
+        "press toMyTickets"},
+       0},
+      {{"menu 2006", "set sum 15-15", "press count", "set pickCount 1", "press pick",
+        "press toMyTickets"},
+       1},
+  };
+  for (const Case& test : cases) {
+    ScratchHome home;
+    const std::string store = (home / "mine.sqlite").string();
+    ASSERT_TRUE(SqliteDrawStore::Create(store, EmbeddedHistory()).store);
+    std::vector<std::string> args{"render", "--history", store};
+    for (const std::string& step : test.steps) args.insert(args.end(), {"--do", step});
+    const ProgramRun run = RunDrawlens(home, args);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const KeptTickets kept = ReadKeptTickets(store, LittleLotto());
+    if (test.tickets) {
+      EXPECT_EQ(kept.tickets.size(), test.tickets) << test.steps[0];
+    } else {
+      EXPECT_GE(kept.tickets.size(), 2u) << test.steps[0];
+    }
+  }
+}
+
 }  // namespace
