@@ -51,9 +51,21 @@ QJsonObject HistoryReport(const ReportInput& input) {
   const Game& game = GameOf(history);
   QJsonArray archive;
   QJsonArray bonus;
-  for (const Draw& draw : history.DrawArchive) {
+  QJsonArray drawings;
+  const GameCalendar& calendar = CalendarOf(history);
+  for (std::size_t i = 0; i < history.DrawArchive.size(); ++i) {
+    const Draw& draw = history.DrawArchive[i];
     archive.append(DrawArray(draw));
     bonus.append(ArrayOf(draw.Bonus()));
+    const int index = static_cast<int>(i);
+    QJsonObject drawing{{"Index", index},
+                        {"Date", Text(IsoDateOfArchiveDraw(history, index))},
+                        {"Numbers", archive.last()}};
+    if (game.bonusNumbers > 0) drawing["Bonus"] = bonus.last();
+    // The drawing of the day, for a game drawn more than once a day.
+    if (const std::string& name = calendar.DrawingName(history.Origin + index); !name.empty())
+      drawing["Drawing"] = Text(name);
+    drawings.append(drawing);
   }
   QJsonArray recent;
   for (int row = 1; row <= NextDrawRow; ++row) recent.append(DrawArray(history.RecentDraws[row]));
@@ -68,6 +80,7 @@ QJsonObject HistoryReport(const ReportInput& input) {
                      {"Game", Text(game.id)},          {"FirstDate", isoDate(last < 0 ? -1 : 0)},
                      {"LastDate", isoDate(last)}};
   if (game.bonusNumbers > 0) report["Bonus"] = bonus;
+  report["Drawings"] = drawings;
   return report;
 }
 

@@ -18,6 +18,7 @@
 #include "cli/EntryPoints.h"
 #include "cli/ExitStatus.h"
 #include "cli/GamesCommand.h"
+#include "cli/ReportText.h"
 #include "cli/ReportWordOptions.h"
 #include "cli/ToolReports.h"
 #include "store/HistoryFile.h"
@@ -57,6 +58,7 @@ constexpr OptionRow OptionRows[] = {
      "--bonus for each --numbers, in the same order."},
     {"strategy", "S", "The strategy backtest tests: hot, cold, overdue or random."},
     {"seed", "N", "The seed of backtest's random strategy, 0..2147483647."},
+    {"compact", "", "Print the JSON on one line, without blanks (history: one drawing a line)."},
 };
 
 // The largest value an option allows, for options that depend on the history.
@@ -118,7 +120,7 @@ constexpr WordOptions Tickets{{"numbers", "bonus"}, &ReadTickets, &CheckTickets}
 constexpr WordOptions StrategyAndSeed{{"strategy", "seed"}, &ReadStrategy};
 
 constexpr AnalysisRow AnalysisRows[] = {
-    {"history", "DrawCount, LastSlot, WrapCount, DrawArchive, RecentDraws, Source, Game, FirstDate, LastDate and Bonus (a game with a bonus)",
+    {"history", "DrawCount, LastSlot, WrapCount, DrawArchive, RecentDraws, Source, Game, FirstDate, LastDate, Bonus (a game with a bonus) and Drawings (Index, Date, Numbers, Bonus), one drawing a line",
      {}, false, &HistoryReport},
     {"date", "--index I: the date of draw I, its texts, MonthGrid and HighlightedCell",
      {&Index}, false, &DateReport},
@@ -184,7 +186,7 @@ QString OptionsOf(const AnalysisRow& analysis) {
 }
 
 bool Takes(const AnalysisRow& analysis, const QString& name) {
-  if (name == "game") return true;
+  if (name == "game" || name == "compact") return true;
   if (name == "history") return analysis.build != nullptr;
   if (name == "clock") return analysis.takesClock;
   if (analysis.words)
@@ -309,8 +311,8 @@ std::optional<Failure> ReadCommandLine(const QCommandLineParser& parser, const G
   return std::nullopt;
 }
 
-int PrintJson(const QJsonObject& report) {
-  const QByteArray json = QJsonDocument(report).toJson(QJsonDocument::Indented);
+int PrintJson(const QJsonObject& report, ReportLayout layout = ReportLayout::Indented) {
+  const QByteArray json = ReportText(report, layout);
   std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
   return 0;
 }
@@ -355,7 +357,9 @@ int RunReport(int argc, char** argv) {
   const AnalysisRow* analysis = nullptr;
   ReportInput input;
   if (auto failure = ReadCommandLine(parser, game, analysis, input)) return Fail(*failure);
-  if (!analysis->build) return PrintJson(GamesReport(registry, game));
+  if (!analysis->build)
+    return PrintJson(GamesReport(registry, game),
+                     parser.isSet("compact") ? ReportLayout::Compact : ReportLayout::Indented);
 
   // The file name byte for byte, as the user gave it.
   const std::optional<std::string> path =
@@ -380,5 +384,8 @@ int RunReport(int argc, char** argv) {
   if (analysis->words && analysis->words->check)
     if (auto message = analysis->words->check(input)) return Fail({UsageError, *message});
 
-  return PrintJson(analysis->build(input));
+  const ReportLayout layout = parser.isSet("compact")             ? ReportLayout::Compact
+                              : analysis->build == &HistoryReport ? ReportLayout::ItemPerLine
+                                                                  : ReportLayout::Indented;
+  return PrintJson(analysis->build(input), layout);
 }
