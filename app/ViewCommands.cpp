@@ -33,7 +33,8 @@ constexpr int AboutAndHelpItems[] = {
     Command::About, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118};
 constexpr int DataItems[] = {Command::ImportResults, Command::UpdateFromResults,
                              Command::ExportResults, Command::UndoLastImport,
-                             Command::NewGame,       Command::EditGame};
+                             Command::NewGame,       Command::EditGame,
+                             Command::ShowDrawings};
 constexpr int ToolItems[] = {Command::CheckNumbers, Command::RandomnessTest, Command::TestStrategy};
 constexpr int StepItems[] = {Command::GoBack100,    Command::GoBack200,    Command::GoBack500,
                              Command::GoBack1000,   Command::GoForward100, Command::GoForward200,
