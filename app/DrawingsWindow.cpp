@@ -67,7 +67,8 @@ DrawingsWindow::DrawingsWindow(AppState& state, std::function<void()> changed, Q
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
   table_->verticalHeader()->setVisible(false);
-  table_->horizontalHeader()->setStretchLastSection(true);
+  table_->horizontalHeader()->setSectionResizeMode(NumbersColumn, QHeaderView::Stretch);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
   table_->installEventFilter(this);
   layout->addWidget(table_, 1);
   message_ = new QLabel(this);
@@ -169,7 +170,10 @@ void DrawingsWindow::Fill() {
   table_->setRowCount(count);
   const bool newest = order_->currentIndex() == 0;
   for (int row = 0; row < count; ++row) ShowRow(row, newest ? count - 1 - row : row);
-  table_->resizeColumnsToContents();
+  table_->resizeColumnToContents(DateColumn);
+  table_->resizeColumnToContents(DrawingColumn);
+  table_->resizeColumnToContents(BonusColumn);
+  table_->scrollToTop();
   removeLast_->setEnabled(count > MinimumDrawCount);
 }
 

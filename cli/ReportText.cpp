@@ -11,20 +11,46 @@ QByteArray CompactValue(const QJsonValue& value) {
   return wrapped.mid(1, wrapped.size() - 2);
 }
 
+// The items of a compact JSON array, each on a line of its own: the commas between them are
+// those outside every string and every inner array or object.
+QByteArray ArrayItemPerLine(const QByteArray& compact) {
+  QByteArray text = "[\n        ";
+  text.reserve(compact.size() + compact.size() / 8);
+  int depth = 0;
+  bool inString = false;
+  for (qsizetype i = 1; i + 1 < compact.size(); ++i) {
+    char c = compact[i];
+    if (inString) {
+      if (c == '\\') {
+        text += c;
+        c = compact[++i];
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      ++depth;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    } else if (c == ',' && depth == 0) {
+      text += ",\n        ";
+      continue;
+    }
+    text += c;
+  }
+  return text + "\n    ]";
+}
+
 QByteArray ItemPerLine(const QJsonObject& report) {
   QByteArray text = "{\n";
   for (auto member = report.begin(); member != report.end(); ++member) {
     text += "    " + CompactValue(member.key()) + ": ";
     const QJsonValue value = member.value();
-    if (!value.isArray() || value.toArray().isEmpty()) {
+    if (!value.isArray() || value.toArray().isEmpty())
       text += CompactValue(value);
-    } else {
-      const QJsonArray items = value.toArray();
-      text += "[\n";
-      for (qsizetype i = 0; i < items.size(); ++i)
-        text += "        " + CompactValue(items[i]) + (i + 1 < items.size() ? ",\n" : "\n");
-      text += "    ]";
-    }
+    else
+      text += ArrayItemPerLine(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
     text += std::next(member) == report.end() ? "\n" : ",\n";
   }
   return text + "}\n";

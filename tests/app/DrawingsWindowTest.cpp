@@ -220,6 +220,16 @@ TEST_F(DrawingsWindowTest, TheLastDrawingIsRemovedOnlyWhenTheQuestionIsAnsweredS
   EXPECT_EQ(env.state.History.DrawCount, 363);
   EXPECT_EQ(window.Table()->rowCount(), 363);
   EXPECT_EQ(window.Message(), "Removed the drawing of Wednesday February 26, 1997.");
+
+  // The store's journal keeps the drawing removed: "Undo Last Import" puts it back.
+  window.reject();
+  ASSERT_TRUE(env.Menu(Command::UndoLastImport));
+  ASSERT_TRUE(env.app.PendingPrompt().has_value());
+  EXPECT_NE(env.app.PendingPrompt()->text.find("removed in the Drawings window"), std::string::npos)
+      << env.app.PendingPrompt()->text;
+  ASSERT_TRUE(env.app.AnswerPrompt({0, {}}));
+  EXPECT_EQ(Stored(), EmbeddedHistory().DrawArchive);
+  EXPECT_EQ(env.state.History.DrawCount, 364);
 }
 
 TEST_F(DrawingsWindowTest, TheChosenRowsAreCopiedAndExportedAsCsvTheReaderReadsBack) {
