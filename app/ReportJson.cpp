@@ -55,13 +55,17 @@ QJsonObject HistoryReport(const ReportInput& input) {
   const GameCalendar& calendar = CalendarOf(history);
   for (std::size_t i = 0; i < history.DrawArchive.size(); ++i) {
     const Draw& draw = history.DrawArchive[i];
-    archive.append(DrawArray(draw));
-    bonus.append(ArrayOf(draw.Bonus()));
+    const QJsonArray numbers = DrawArray(draw);
+    archive.append(numbers);
     const int index = static_cast<int>(i);
     QJsonObject drawing{{"Index", index},
-                        {"Date", Text(IsoDateOfArchiveDraw(history, index))},
-                        {"Numbers", archive.last()}};
-    if (game.bonusNumbers > 0) drawing["Bonus"] = bonus.last();
+                        {"Date", Text(IsoDate(calendar.DateOf(history.Origin + index)))},
+                        {"Numbers", numbers}};
+    if (game.bonusNumbers > 0) {
+      const QJsonArray drawn = ArrayOf(draw.Bonus());
+      bonus.append(drawn);
+      drawing["Bonus"] = drawn;
+    }
     // The drawing of the day, for a game drawn more than once a day.
     if (const std::string& name = calendar.DrawingName(history.Origin + index); !name.empty())
       drawing["Drawing"] = Text(name);

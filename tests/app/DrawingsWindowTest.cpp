@@ -13,12 +13,15 @@
 #include "app/Commands.h"
 #include "app/DataCommands.h"
 #include "app/DrawingsWindow.h"
+#include "app/HistorySource.h"
+#include "app/StoreLock.h"
 #include "store/EmbeddedHistory.h"
 #include "store/ResultsReader.h"
 #include "store/SqliteDrawStore.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/ScratchDir.h"
+#include "tests/support/ScratchHome.h"
 #include "tests/support/TestGames.h"
 
 #include <QComboBox>
@@ -172,6 +175,35 @@ TEST_F(DrawingsWindowTest, ACorrectionIsSavedToTheStoreAsDataEntrySavesIt) {
   EXPECT_TRUE(window.Message().contains("is left as it was.")) << window.Message().toStdString();
   EXPECT_TRUE(window.Message().endsWith("Nothing was saved.")) << window.Message().toStdString();
   EXPECT_EQ(FileBytes(storePath()), before);
+}
+
+TEST(DrawingsWindowLock, ACorrectionWhileAnotherProgramHoldsTheStoreIsRefusedAndSaysWho) {
+  ScratchHome home;
+  home.Enter();
+  const fs::path path = home / "history.sqlite";
+  ASSERT_TRUE(SqliteDrawStore::Create(path.string(), EmbeddedHistory()).store);
+  StoreLock other(path.string());
+  ASSERT_EQ(other.Acquire(), StoreLock::Result::Acquired);
+  OpenedHistory opened = OpenHistory(path.string(), HistoryUse::Save);
+  ASSERT_TRUE(opened.store) << opened.error;
+  GuiTestEnvironment env;
+  env.state.History = *opened.history;
+  env.state.Store = opened.store.get();
+  const std::string before = FileBytes(path);
+  {
+    DrawingsWindow window(env.state, {});
+    window.Table()->item(window.RowOf(100), DrawingsWindow::NumbersColumn)->setText("1 2 3 4 5");
+    EXPECT_TRUE(window.Message().contains(": it is in use by app_DrawingsWindowTest, process "))
+        << window.Message().toStdString();
+    EXPECT_TRUE(window.Message().endsWith("Nothing was saved.")) << window.Message().toStdString();
+    QStringList was;
+    for (auto n : EmbeddedHistory().DrawArchive[100].Numbers()) was << QString::number(n);
+    EXPECT_EQ(window.Table()->item(window.RowOf(100), DrawingsWindow::NumbersColumn)->text(),
+              was.join(' '));
+  }
+  EXPECT_EQ(FileBytes(path), before);
+  EXPECT_EQ(env.state.History.DrawArchive, EmbeddedHistory().DrawArchive);
+  env.state.Store = nullptr;
 }
 
 TEST_F(DrawingsWindowTest, ARefusedCorrectionNamesWhyAndLeavesTheRowAsItWas) {
