@@ -17,11 +17,9 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "app/DrawingsWindowEdits.h"
 #include "history/DrawCalendar.h"
-#include "history/DrawDayLookup.h"
 #include "store/ResultsDate.h"
 #include "store/ResultsFields.h"
 
@@ -228,27 +226,17 @@ void DrawingsWindow::GoToDate() {
                                          : read.problem),
                true);
   const DrawHistory& history = state_.History;
-  const GameCalendar& calendar = CalendarOf(history);
-  const long wanted = DaysFromCivil(*read.date);
-  int nearest = 0;
-  long distance = -1;
-  for (int i = 0; i < history.DrawCount; ++i) {
-    const long d = std::labs(DaysFromCivil(calendar.DateOf(history.Origin + i)) - wanted);
-    if (distance < 0 || d < distance) {
-      distance = d;
-      nearest = i;
-    }
-  }
   if (history.DrawCount == 0) return;
+  const int nearest = NearestDrawing(history, *read.date);
+  const bool onTheDay = CalendarOf(history).DateOf(history.Origin + nearest) == *read.date;
   numberSearch_->clear();
   const int row = RowOf(nearest);
   table_->selectRow(row);
   table_->scrollToItem(table_->item(row, DateColumn));
   table_->setFocus();
   const QString date = Text(DrawingDateText(history, nearest));
-  Say(distance == 0
-          ? "The drawing of " + date + "."
-          : "No drawing on " + Text(IsoText(*read.date)) + "; the nearest is " + date + ".");
+  Say(onTheDay ? "The drawing of " + date + "."
+               : "No drawing on " + Text(IsoText(*read.date)) + "; the nearest is " + date + ".");
 }
 
 void DrawingsWindow::FilterByNumbers() {

@@ -1,8 +1,10 @@
 #include "app/DrawingsWindowEdits.h"
 
+#include <cstdlib>
 #include <string_view>
 
 #include "history/DrawCalendar.h"
+#include "history/DrawDayLookup.h"
 #include "store/DrawStore.h"
 #include "store/HistoryFile.h"
 #include "store/ImportJournal.h"
@@ -65,6 +67,21 @@ std::string DrawingDateText(const DrawHistory& history, int index) {
   const DrawDate date = DateOfArchiveDraw(history, index);
   return std::string(date.weekday) + " " + std::string(MonthName(date.month)) + " " +
          std::to_string(date.day) + ", " + std::to_string(date.year);
+}
+
+int NearestDrawing(const DrawHistory& history, const CivilDate& date) {
+  const GameCalendar& calendar = CalendarOf(history);
+  const long wanted = DaysFromCivil(date);
+  int nearest = 0;
+  long distance = -1;
+  for (int i = 0; i < history.DrawCount; ++i) {
+    const long d = std::labs(DaysFromCivil(calendar.DateOf(history.Origin + i)) - wanted);
+    if (distance < 0 || d < distance) {
+      distance = d;
+      nearest = i;
+    }
+  }
+  return nearest;
 }
 
 std::string DrawingsCsv(const DrawHistory& history, const std::vector<int>& indexes) {

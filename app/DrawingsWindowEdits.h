@@ -29,6 +29,10 @@ std::optional<std::string> RemoveLastDrawing(AppState& state);
 // "Monday June 30, 1997": the date of archive drawing `index` as the window writes it.
 std::string DrawingDateText(const DrawHistory& history, int index);
 
+// The archive index of the drawing nearest `date` (the first of the day, or the earlier of two
+// as near), in a history of at least one drawing.
+int NearestDrawing(const DrawHistory& history, const CivilDate& date);
+
 // The drawings of `indexes` (archive indexes, in that order) as a CSV file with a header
 // row, which the results reader reads back.
 std::string DrawingsCsv(const DrawHistory& history, const std::vector<int>& indexes);

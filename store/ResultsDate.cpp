@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <vector>
 
 #include "history/DrawCalendar.h"
 #include "store/QuotedText.h"
@@ -249,4 +250,18 @@ std::string IsoText(const CivilDate& date) {
 std::string IsoDateOfDraw(int index) {
   const DrawDate date = DateOfDraw(index);
   return IsoText(CivilDate{date.year, date.month, date.day});
+}
+
+// "Monday, Wednesday and Friday".
+std::string WeekdaysText(std::uint8_t days) {
+  std::vector<std::string_view> names;
+  for (int w = 0; w < 7; ++w)
+    if ((days >> w) & 1) names.push_back(WeekdayName(w));
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i)
+    text += std::string(i == 0                  ? ""
+                        : i + 1 == names.size() ? " and "
+                                                : ", ") +
+            std::string(names[i]);
+  return text;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ DateRead ReadDateText(std::string_view text);
 
 // "12:40", "9:22 PM", "21:22:00" as minutes since midnight.
 std::optional<int> ReadTimeOfDay(std::string_view text);
+
+// "Monday, Wednesday and Friday": the weekdays of a set of days (bit 0 Sunday).
+std::string WeekdaysText(std::uint8_t days);
 
 // "1997-02-26".
 std::string IsoText(const CivilDate& date);

@@ -41,20 +41,6 @@ std::vector<Line> SplitLines(std::string_view text) {
   return lines;
 }
 
-// "Monday, Wednesday and Friday".
-std::string DaysText(std::uint8_t days) {
-  std::vector<std::string_view> names;
-  for (int w = 0; w < 7; ++w)
-    if ((days >> w) & 1) names.push_back(WeekdayName(w));
-  std::string text;
-  for (std::size_t i = 0; i < names.size(); ++i)
-    text += std::string(i == 0                  ? ""
-                        : i + 1 == names.size() ? " and "
-                                                : ", ") +
-            std::string(names[i]);
-  return text;
-}
-
 class ResultsParser {
  public:
   ResultsParser(std::string_view text, std::string_view sourceName, const GameCalendar& calendar)
@@ -234,7 +220,8 @@ class ResultsParser {
         return " is before the game's first drawing on " + DrawingText(0);
       case DrawDay::Kind::NotADrawingDay:
         return " is a " + std::string(WeekdayName(WeekdayOf(date))) +
-               ", expected a drawing day: drawings are held on " + DaysText(PeriodAt(date).days);
+               ", expected a drawing day: drawings are held on " +
+               WeekdaysText(PeriodAt(date).days);
       case DrawDay::Kind::ChristmasSkipped:
         return " is Christmas Day, and no drawing is held on Christmas Day; expected " +
                DrawingText(day.index) + ", the next drawing";
