@@ -32,6 +32,9 @@ HistoryStatusLine::HistoryStatusLine(const DrawHistory& history, QWidget& frame)
     : QLabel(&frame), history_(history) {
   setObjectName("historyStatus");
   setContentsMargins(4, 2, 4, 2);
+  // The frame keeps the width of its picture: a longer text wraps instead of widening it.
+  setWordWrap(true);
+  setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   if (auto* layout = qobject_cast<QBoxLayout*>(frame.layout())) layout->addWidget(this);
   frame.installEventFilter(this);
   Refresh();
