@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 
 #include <filesystem>
@@ -43,11 +44,18 @@ TEST(HistoryState, TheMainWindowSaysItUnderItsPictureWhichStaysAsItWas) {
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(line->text().toStdString(), HistoryStateText(env.state.History));
   EXPECT_EQ(env.Main().Title(), "Drawlens (sample history)");
-  frame->adjustSize();  // as the frame's layout does on screen
+  // As the frame's layout keeps it on screen: at the size of what it holds.
+  frame->layout()->setSizeConstraint(QLayout::SetFixedSize);
+  frame->layout()->activate();
   EXPECT_EQ(frame->Client()->size(), QSize(640, 440));
   EXPECT_GE(line->geometry().top(), frame->Client()->geometry().bottom());
   EXPECT_FALSE(frame->Client()->geometry().intersects(line->geometry()));
   EXPECT_EQ(env.Main().GrabClient().size(), QSize(640, 440));
+  // A longer line (a game drawn twice a day) wraps rather than widening the frame.
+  line->setText(QString(12, ' ').prepend(line->text()).repeated(2));
+  frame->layout()->activate();
+  EXPECT_EQ(frame->width(), 640);
+  EXPECT_GE(line->geometry().top(), frame->Client()->geometry().bottom());
 }
 
 TEST(HistoryState, FollowsAChangeMadeInTheDrawingsWindow) {
