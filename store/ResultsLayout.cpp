@@ -18,7 +18,8 @@ std::string Joined(const std::vector<std::string>& tokens, std::size_t from, std
   return text;
 }
 
-// The date of a row, without the colon typed notes put after it ("2/21/97:").
+// The date of a row (or its drawing of the day), without the colon typed notes put after it
+// ("2/21/97:").
 std::string DateText(const std::vector<std::string>& tokens, std::size_t from, std::size_t count) {
   std::string text = Joined(tokens, from, count);
   if (text.ends_with(':')) text.pop_back();
@@ -213,8 +214,9 @@ RowRead ReadDateFirst(const Layout& layout, std::vector<std::string> fields,
   if (rules.severalDrawings && from < fields.size() && IsDrawingField(fields[from])) {
     const std::size_t words =
         blanks && from + 1 < fields.size() && IsNoon(fields[from + 1]) ? 2 : 1;
-    row.drawing = Joined(fields, from, words);
+    row.drawing = DateText(fields, from, words);
     from += words;
+    if (from < fields.size() && IsDateMark(fields[from])) ++from;
   }
   const std::size_t rest = fields.size() - from;
   const std::size_t withBonus = static_cast<std::size_t>(rules.numbers + rules.bonusNumbers);
