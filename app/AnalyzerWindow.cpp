@@ -11,6 +11,7 @@
 #include "app/ViewDescription.h"
 #include "window/Keys.h"
 #include "window/Primitives.h"
+#include "window/WindowFrame.h"
 
 namespace {
 
@@ -89,4 +90,11 @@ bool AnalyzerWindow::AcceptsFileDrops() const {
 
 void AnalyzerWindow::Paint(DeviceContext& dc) {
   DrawBitmap(dc, PictureOrigin.x, PictureOrigin.y, App().Picture());
+  ShowHistoryState();
+}
+
+void AnalyzerWindow::ShowHistoryState() {
+  if (Parent() != nullptr || Frame() == nullptr) return;
+  if (statusLine_.isNull()) statusLine_ = new HistoryStatusLine(State().History, *Frame());
+  statusLine_->Refresh();
 }

@@ -3,8 +3,11 @@
 #include <memory>
 #include <string>
 
+#include <QPointer>
+
 #include "app/AnalyzerApp.h"
 #include "app/AppState.h"
+#include "app/HistoryStatusLine.h"
 #include "app/NumberKeys.h"
 #include "window/Window.h"
 
@@ -21,6 +24,10 @@ class AnalyzerWindow : public Window {
   void Paint(DeviceContext& dc) override;
   // Results files are dropped on the main window while no view is open.
   bool AcceptsFileDrops() const override;
+
+  // The main window's line under its picture says the history's state again (after a change
+  // of the history); made with the first paint, once the window has its frame.
+  void ShowHistoryState();
 
   AnalyzerApp& App() const { return app_; }
   AppState& State() const { return app_.State(); }
@@ -63,4 +70,5 @@ class AnalyzerWindow : public Window {
   OneShotTimer& keyPause_;
   int ownViewState_ = 0;
   std::unique_ptr<NumberKeys> numberKeys_;
+  QPointer<HistoryStatusLine> statusLine_;
 };

@@ -9,6 +9,7 @@
 #include "app/Commands.h"
 #include "app/DataCommands.h"
 #include "app/DateCommands.h"
+#include "app/DrawingsWindow.h"
 #include "app/GameMenu.h"
 #include "app/KeyBindings.h"
 #include "app/PictureCommands.h"
@@ -161,6 +162,8 @@ void RunDataCommand(Window& window, const Message& m) {
     case Command::NewGame:
     case Command::EditGame:
       return OpenGameDialog(AppOf(window), window, CommandId(m) == Command::NewGame);
+    case Command::ShowDrawings:
+      return OpenDrawingsWindow(AppOf(window), window);
   }
 }
 
@@ -263,6 +266,7 @@ constexpr HandlerRow FixedRows[] = {
     {CommandMessage(Command::UndoLastImport), &RunDataCommand},
     {CommandMessage(Command::NewGame), &RunDataCommand},
     {CommandMessage(Command::EditGame), &RunDataCommand},
+    {CommandMessage(Command::ShowDrawings), &RunDataCommand},
     {WmDropFiles, &DropFiles},
     {CommandMessage(Command::CheckNumbers), &OpenTool},
     {CommandMessage(Command::RandomnessTest), &OpenTool},

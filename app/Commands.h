@@ -53,6 +53,7 @@ inline constexpr int FirstGame = 1950;
 inline constexpr int GameItems = 50;  // 1950..1999
 inline constexpr int NewGame = 1905;
 inline constexpr int EditGame = 1906;
+inline constexpr int ShowDrawings = 1907;  // after the "Game" submenu
 // The "Tools" popup of the main window; 2002 is also in two views' right-click menu.
 inline constexpr int CheckNumbers = 2001;
 inline constexpr int RandomnessTest = 2002;

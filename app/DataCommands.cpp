@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "app/AnalyzerApp.h"
+#include "app/HistoryStatusLine.h"
 #include "app/MyTicketsStore.h"
 #include "history/DrawCalendar.h"
 #include "history/DrawHistory.h"
@@ -66,6 +67,7 @@ DrawStore* StoreOf(const Main& main, const std::string& caption) {
 void Adopt(const Main& main, DrawHistory history) {
   main.State().History = std::move(history);
   main.window.SetTitle(MainTitle(main.State().History));
+  RefreshHistoryStatus(main.window);
 }
 
 void Write(const Main& main, const std::string& path, std::shared_ptr<const ImportPlan> plan,
@@ -102,10 +104,11 @@ void Review(const Main& main, const std::string& path, ImportKind kind, Preferen
                               CaptionOf(kind),
                               RefusalText(*plan),
                               "Nothing has been written yet.",
-                              {"Take the File's Numbers", "Keep the Stored Numbers"}};
+                              // The first, the default: Enter never overwrites a stored drawing.
+                              {"Keep the Stored Numbers", "Take the File's Numbers"}};
       main.app.Ask(choose, main.window, [main, path, kind](const PromptAnswer& answer) {
-        if (answer.choice == 0) Review(main, path, kind, Preference::File);
-        if (answer.choice == 1) Review(main, path, kind, Preference::Stored);
+        if (answer.choice == 0) Review(main, path, kind, Preference::Stored);
+        if (answer.choice == 1) Review(main, path, kind, Preference::File);
       });
       return;
     }

@@ -8,6 +8,7 @@
 #include "app/Commands.h"
 #include "app/DataCommands.h"
 #include "app/GameDialog.h"
+#include "app/HistoryStatusLine.h"
 #include "window/Window.h"
 
 namespace {
@@ -69,6 +70,7 @@ void UseGames(AnalyzerApp& app, std::vector<Game> games) {
 
 void FollowGame(AnalyzerApp& app, Window& main) {
   main.SetTitle(MainTitle(app.State().History));
+  RefreshHistoryStatus(main);
   Menu menu = main.GetMenu();
   ListGames(menu, ListedGames(app), CurrentId(app));
   main.SetMenu(std::move(menu));

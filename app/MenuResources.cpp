@@ -103,7 +103,8 @@ constexpr Item GameChanges[] = {{"New Game...", 1905}, {"Edit Game...", 1906}};
 constexpr Item Data[] = {{"Import Results...", 1901}, {"Update from Results...", 1902},
                          {"Export Results...", 1903}, {"", 0},
                          {"Undo Last Import", 1904},  {"", 0},
-                         {"Game", 0, GameChanges}};
+                         {"Game", 0, GameChanges},    {"", 0},
+                         {"Drawings...", 1907}};
 constexpr Item MenuM[] = {
     {"About", 0, About}, {"Data", 0, Data, 'D'}, {"Tools", 0, Tools, 'T'}, Help(MainHelp)};
 constexpr Item Menu1[] = {Help(Help1)};

@@ -51,9 +51,25 @@ QJsonObject HistoryReport(const ReportInput& input) {
   const Game& game = GameOf(history);
   QJsonArray archive;
   QJsonArray bonus;
-  for (const Draw& draw : history.DrawArchive) {
-    archive.append(DrawArray(draw));
-    bonus.append(ArrayOf(draw.Bonus()));
+  QJsonArray drawings;
+  const GameCalendar& calendar = CalendarOf(history);
+  for (std::size_t i = 0; i < history.DrawArchive.size(); ++i) {
+    const Draw& draw = history.DrawArchive[i];
+    const QJsonArray numbers = DrawArray(draw);
+    archive.append(numbers);
+    const int index = static_cast<int>(i);
+    QJsonObject drawing{{"Index", index},
+                        {"Date", Text(IsoDate(calendar.DateOf(history.Origin + index)))},
+                        {"Numbers", numbers}};
+    if (game.bonusNumbers > 0) {
+      const QJsonArray drawn = ArrayOf(draw.Bonus());
+      bonus.append(drawn);
+      drawing["Bonus"] = drawn;
+    }
+    // The drawing of the day, for a game drawn more than once a day.
+    if (const std::string& name = calendar.DrawingName(history.Origin + index); !name.empty())
+      drawing["Drawing"] = Text(name);
+    drawings.append(drawing);
   }
   QJsonArray recent;
   for (int row = 1; row <= NextDrawRow; ++row) recent.append(DrawArray(history.RecentDraws[row]));
@@ -68,6 +84,7 @@ QJsonObject HistoryReport(const ReportInput& input) {
                      {"Game", Text(game.id)},          {"FirstDate", isoDate(last < 0 ? -1 : 0)},
                      {"LastDate", isoDate(last)}};
   if (game.bonusNumbers > 0) report["Bonus"] = bonus;
+  report["Drawings"] = drawings;
   return report;
 }
 

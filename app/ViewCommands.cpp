@@ -33,7 +33,8 @@ constexpr int AboutAndHelpItems[] = {
     Command::About, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118};
 constexpr int DataItems[] = {Command::ImportResults, Command::UpdateFromResults,
                              Command::ExportResults, Command::UndoLastImport,
-                             Command::NewGame,       Command::EditGame};
+                             Command::NewGame,       Command::EditGame,
+                             Command::ShowDrawings};
 constexpr int ToolItems[] = {Command::CheckNumbers, Command::RandomnessTest,
                              Command::TestStrategy, Command::MyTickets,
                              Command::Wheel,        Command::FilterTickets};

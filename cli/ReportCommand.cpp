@@ -20,6 +20,7 @@
 #include "cli/ExitStatus.h"
 #include "cli/FilterReports.h"
 #include "cli/GamesCommand.h"
+#include "cli/ReportText.h"
 #include "cli/ReportWordOptions.h"
 #include "cli/TicketsReport.h"
 #include "cli/ToolReports.h"
@@ -81,6 +82,7 @@ constexpr OptionRow OptionRows[] = {
     {"exclude", "LIST", "filter: none of these numbers on the ticket."},
     {"not-drawn", "", "filter: no set the history ever drew."},
     {"limit", "N", "filter: list at most N passing sets (100 unless given)."},
+    {"compact", "", "Print the JSON on one line, without blanks (history: one drawing a line)."},
 };
 
 // The largest value an option allows, for options that depend on the history.
@@ -149,7 +151,7 @@ constexpr WordOptions FilterWords{{"sum", "odd", "high", "consecutive", "decades
                                   &ReadFilterOptions, &CheckFilterOptions};
 
 constexpr AnalysisRow AnalysisRows[] = {
-    {"history", "DrawCount, LastSlot, WrapCount, DrawArchive, RecentDraws, Source, Game, FirstDate, LastDate and Bonus (a game with a bonus)",
+    {"history", "DrawCount, LastSlot, WrapCount, DrawArchive, RecentDraws, Source, Game, FirstDate, LastDate, Bonus (a game with a bonus) and Drawings (Index, Date, Numbers, Bonus), one drawing a line",
      {}, false, &HistoryReport},
     {"date", "--index I: the date of draw I, its texts, MonthGrid and HighlightedCell",
      {&Index}, false, &DateReport},
@@ -221,7 +223,7 @@ QString OptionsOf(const AnalysisRow& analysis) {
 }
 
 bool Takes(const AnalysisRow& analysis, const QString& name) {
-  if (name == "game") return true;
+  if (name == "game" || name == "compact") return true;
   if (name == "history") return analysis.build != nullptr;
   if (name == "clock") return analysis.takesClock;
   if (analysis.words)
@@ -351,8 +353,8 @@ std::optional<Failure> ReadCommandLine(const QCommandLineParser& parser, const G
   return std::nullopt;
 }
 
-int PrintJson(const QJsonObject& report) {
-  const QByteArray json = QJsonDocument(report).toJson(QJsonDocument::Indented);
+int PrintJson(const QJsonObject& report, ReportLayout layout = ReportLayout::Indented) {
+  const QByteArray json = ReportText(report, layout);
   std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
   return 0;
 }
@@ -397,7 +399,9 @@ int RunReport(int argc, char** argv) {
   const AnalysisRow* analysis = nullptr;
   ReportInput input;
   if (auto failure = ReadCommandLine(parser, game, analysis, input)) return Fail(*failure);
-  if (!analysis->build) return PrintJson(GamesReport(registry, game));
+  if (!analysis->build)
+    return PrintJson(GamesReport(registry, game),
+                     parser.isSet("compact") ? ReportLayout::Compact : ReportLayout::Indented);
 
   // The file name byte for byte, as the user gave it.
   const std::optional<std::string> path =
@@ -429,5 +433,8 @@ int RunReport(int argc, char** argv) {
   if (analysis->words && analysis->words->check)
     if (auto message = analysis->words->check(input)) return Fail({UsageError, *message});
 
-  return PrintJson(analysis->build(input));
+  const ReportLayout layout = parser.isSet("compact")             ? ReportLayout::Compact
+                              : analysis->build == &HistoryReport ? ReportLayout::ItemPerLine
+                                                                  : ReportLayout::Indented;
+  return PrintJson(analysis->build(input), layout);
 }

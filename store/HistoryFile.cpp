@@ -7,26 +7,13 @@
 
 #include "store/FileReading.h"
 #include "store/PathKind.h"
+#include "store/QuotedText.h"
 
 namespace {
 
 struct Failure {
   std::string message;
 };
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
-
-std::string Quoted(std::string_view text) {
-  constexpr std::size_t Shown = 40;
-  std::string quoted = "\"";
-  quoted += text.substr(0, Shown);
-  if (text.size() > Shown) quoted += "...";
-  return quoted + "\"";
-}
 
 // Splits text into lines, accepting LF and CRLF ends and a missing final newline.
 class LineReader {
@@ -140,7 +127,7 @@ std::optional<Failure> ParseNumber(std::string_view field, const std::string& po
   const bool digits =
       !field.empty() && field.size() <= 3 &&
       std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; });
-  if (!digits) return Failure{position + " is " + Quoted(field) + range};
+  if (!digits) return Failure{position + " is " + QuotedText(field) + range};
   int value = 0;
   for (char c : field) value = value * 10 + (c - '0');
   if (value < 1 || value > highest)
@@ -161,13 +148,13 @@ std::optional<Failure> ParseDrawLine(std::string_view line, const Layout& layout
   while (true) {
     const std::size_t comma = line.find(',', start);
     const std::string_view field =
-        Trimmed(line.substr(start, comma == std::string_view::npos ? comma : comma - start));
+        TrimmedBlanks(line.substr(start, comma == std::string_view::npos ? comma : comma - start));
     if (count < fields.size()) fields[count] = field;
     ++count;
     if (comma == std::string_view::npos) break;
     start = comma + 1;
   }
-  if (Trimmed(line).empty())
+  if (TrimmedBlanks(line).empty())
     return Failure{"the line is empty, expected the draw of " + DrawingText(calendar, index) +
                    " as " + layout.header};
   if (line.starts_with('#'))
@@ -179,7 +166,7 @@ std::optional<Failure> ParseDrawLine(std::string_view line, const Layout& layout
                    std::to_string(layout.fields) + ": " + layout.header};
 
   if (!IsIsoDateForm(fields[0]))
-    return Failure{"the date " + Quoted(fields[0]) + " is not of the form YYYY-MM-DD, " +
+    return Failure{"the date " + QuotedText(fields[0]) + " is not of the form YYYY-MM-DD, " +
                    ExpectedDraw(calendar, index)};
   std::string named(fields[0]);
   if (layout.drawingColumn && !fields[1].empty()) named += " " + std::string(fields[1]);
@@ -239,15 +226,16 @@ HistoryLoad ParseHistoryCsv(std::string_view text, std::string_view sourceName,
                     std::string(empty ? "the file is empty" : "the file holds only comments") +
                         ", expected the header line \"" + layout.header + "\"");
   }
-  if (Trimmed(line) != layout.header)
-    return Rejected(sourceName, reader.Number(),
-                    "the header line is " + Quoted(line) + ", expected \"" + layout.header + "\"");
+  if (TrimmedBlanks(line) != layout.header)
+    return Rejected(
+        sourceName, reader.Number(),
+        "the header line is " + QuotedText(line) + ", expected \"" + layout.header + "\"");
 
   std::vector<Draw> archive;
   archive.reserve(1024);
   int origin = 0;
   while (reader.Next(line)) {
-    if (Trimmed(line).empty() && reader.RestIsBlank()) break;
+    if (TrimmedBlanks(line).empty() && reader.RestIsBlank()) break;
     int index = origin + static_cast<int>(archive.size());
     if (index >= calendar.Count()) {
       const int last = calendar.Count() - 1;

@@ -12,22 +12,73 @@ class JsonReader {
 
   JsonRecords Read() {
     Blanks();
-    if (!Take('[')) return Failed("expected a JSON array of objects, one for each drawing");
+    const bool wrapped = Peek() == '{';
+    if (!(wrapped ? Wrapped() : RecordsArray())) return std::move(result_);
     Blanks();
-    if (!Take(']')) {
-      do {
-        Blanks();
-        if (!ReadRecord()) return std::move(result_);
-        Blanks();
-      } while (Take(','));
-      if (!Take(']')) return Failed("expected \",\" or \"]\" after an object of the array");
-    }
-    Blanks();
-    if (at_ != text_.size()) return Failed("expected nothing after the array");
+    if (at_ != text_.size())
+      return Failed(wrapped ? "expected nothing after the object"
+                            : "expected nothing after the array");
     return std::move(result_);
   }
 
  private:
+  bool RecordsArray() {
+    if (!Take('[')) return Fail("expected a JSON array of objects, one for each drawing");
+    Blanks();
+    if (!Take(']')) {
+      do {
+        Blanks();
+        if (!ReadRecord()) return false;
+        Blanks();
+      } while (Take(','));
+      if (!Take(']')) return Fail("expected \",\" or \"]\" after an object of the array");
+    }
+    return true;
+  }
+
+  // Whether the value at hand is an array whose first item is an object.
+  bool AtArrayOfObjects() const {
+    if (Peek() != '[') return false;
+    const std::size_t item = text_.find_first_not_of(" \t\r\n", at_ + 1);
+    return item != std::string_view::npos && text_[item] == '{';
+  }
+
+  // {"game": ..., "draws": [{...}, ...]}: the drawings are the one member that is an array of
+  // objects, whatever its name; the other members are checked and left.
+  bool Wrapped() {
+    Take('{');
+    bool found = false;
+    Blanks();
+    if (!Take('}')) {
+      do {
+        Blanks();
+        std::string key;
+        if (Peek() != '"') return Fail("expected the name of a member in quotes");
+        if (!String(key)) return false;
+        Blanks();
+        if (!Take(':')) return Fail("expected \":\" after the name \"" + key + "\"");
+        Blanks();
+        if (AtArrayOfObjects()) {
+          if (found)
+            return Fail("the member \"" + key +
+                        "\" is a second array of objects, expected one array of drawings");
+          found = true;
+          if (!RecordsArray()) return false;
+        } else {
+          JsonField ignored;
+          if (!Value(ignored, 1)) return false;
+        }
+        Blanks();
+      } while (Take(','));
+      if (!Take('}')) return Fail("expected \",\" or \"}\" in an object");
+    }
+    if (!found) {
+      result_.noArray = true;
+      return Fail("an object without an array of objects");
+    }
+    return true;
+  }
+
   JsonRecords Failed(const std::string& what) {
     Fail(what);
     return std::move(result_);
@@ -147,6 +198,15 @@ class JsonReader {
   bool Number(std::string& out) {
     const std::size_t start = at_;
     Take('-');
+    if (Peek() == '0' && at_ + 1 < text_.size() && text_[at_ + 1] >= '0' && text_[at_ + 1] <= '9') {
+      std::size_t end = at_;
+      while (end < text_.size() && text_[end] >= '0' && text_[end] <= '9') ++end;
+      const std::string written(text_.substr(start, end - start));
+      return Fail("the number " + written +
+                  " has a leading zero, which JSON does not allow; expected it without the "
+                  "zero or in quotes (\"" +
+                  written + "\")");
+    }
     auto digits = [this] {
       const std::size_t from = at_;
       while (Peek() >= '0' && Peek() <= '9') ++at_;

@@ -22,8 +22,10 @@ struct JsonRecords {
   std::vector<JsonRecord> records;
   std::string error;  // empty when the whole text was read
   int errorLine = 0;
+  bool noArray = false;  // an object holding no array of objects
 };
 
-// A JSON array of objects, as open-data portals give results. Strict JSON; nesting
-// deeper than a results file ever needs is refused rather than followed.
+// A JSON array of objects, as open-data portals give results, or an object holding one
+// such array under any name. Strict JSON (no leading zeros); nesting deeper than a results
+// file ever needs is refused rather than followed.
 JsonRecords ReadJsonRecords(std::string_view text);

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cctype>
+#include <vector>
 
 #include "history/DrawCalendar.h"
+#include "store/QuotedText.h"
 
 namespace {
 
@@ -73,6 +75,7 @@ class Cursor {
     at_ = end;
     return true;
   }
+  std::string_view Rest() const { return text_.substr(at_); }
   bool Letters(std::string_view expected) {
     if (Lower(text_.substr(at_, expected.size())) != expected) return false;
     at_ += expected.size();
@@ -124,7 +127,8 @@ bool TimeOfDayToEnd(Cursor& c, int& minutes) {
   return c.AtEnd();
 }
 
-std::optional<CivilDate> Numeric(std::string_view text, int& minutes) {
+// `slashed` tells a month-first M/D/Y date, which a day-first file gets wrong.
+std::optional<CivilDate> Numeric(std::string_view text, int& minutes, bool& slashed) {
   int a = 0, b = 0, y = 0;
   std::size_t digits = 0;
   {
@@ -140,8 +144,10 @@ std::optional<CivilDate> Numeric(std::string_view text, int& minutes) {
   {
     Cursor c(text);  // M/D/YYYY, M/D/YY
     if (c.Digits(1, 2, a) && c.Char('/') && c.Digits(1, 2, b) && c.Char('/') &&
-        c.Digits(2, 4, y, &digits) && digits != 3 && TimeOfDayToEnd(c, minutes))
+        c.Digits(2, 4, y, &digits) && digits != 3 && TimeOfDayToEnd(c, minutes)) {
+      slashed = true;
       return CivilDate{WidenYear(y, digits), a, b};
+    }
   }
   {
     Cursor c(text);  // DD-Mon-YYYY
@@ -180,6 +186,18 @@ std::optional<CivilDate> Spelled(std::string_view text, int& weekday) {
   return CivilDate{year, month, day};
 }
 
+// "Fri 2/21/97", "Fri, 1997-02-21": a weekday before a date of digits.
+std::optional<CivilDate> WeekdayNumeric(std::string_view text, int& weekday, int& minutes,
+                                        bool& slashed) {
+  Cursor c(text);
+  std::string_view word;
+  if (!c.Word(word) || (weekday = FindName(Weekdays, word)) < 0) return std::nullopt;
+  c.Char('.');
+  c.Char(',');
+  if (!c.Blanks()) return std::nullopt;
+  return Numeric(c.Rest(), minutes, slashed);
+}
+
 std::string Spelled(const CivilDate& date) {
   return std::string(MonthName(date.month)) + " " + std::to_string(date.day) + ", " +
          std::to_string(date.year);
@@ -188,15 +206,21 @@ std::string Spelled(const CivilDate& date) {
 }  // namespace
 
 DateRead ReadDateText(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  text = TrimmedBlanks(text);
   int weekday = -1;
   int minutes = -1;
-  std::optional<CivilDate> date = Numeric(text, minutes);
+  bool slashed = false;
+  std::optional<CivilDate> date = Numeric(text, minutes, slashed);
   if (!date) date = Spelled(text, weekday);
+  if (!date) date = WeekdayNumeric(text, weekday, minutes, slashed);
   if (!date) return {};
-  if (!IsRealDate(*date))
-    return {std::nullopt, "the date \"" + std::string(text) + "\" is no day of the calendar"};
+  if (!IsRealDate(*date)) {
+    std::string problem = "the date \"" + std::string(text) + "\" is no day of the calendar";
+    if (slashed && date->month > 12 && IsRealDate(CivilDate{date->year, date->day, date->month}))
+      problem += ": slashed dates are read month first (MM/DD/YYYY) and there is no month " +
+                 std::to_string(date->month) + "; is the file written day first?";
+    return {std::nullopt, problem};
+  }
   if (weekday >= 0 && WeekdayOf(*date) != weekday)
     return {std::nullopt, "the date \"" + std::string(text) + "\" names a " +
                               std::string(WeekdayName(weekday)) + ", but " + Spelled(*date) +
@@ -205,8 +229,7 @@ DateRead ReadDateText(std::string_view text) {
 }
 
 std::optional<int> ReadTimeOfDay(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  text = TrimmedBlanks(text);
   Cursor c(text);
   int minutes = -1;
   if (!TimeOfDay(c, minutes) || !c.AtEnd() || minutes < 0) return std::nullopt;
@@ -227,4 +250,18 @@ std::string IsoText(const CivilDate& date) {
 std::string IsoDateOfDraw(int index) {
   const DrawDate date = DateOfDraw(index);
   return IsoText(CivilDate{date.year, date.month, date.day});
+}
+
+// "Monday, Wednesday and Friday".
+std::string WeekdaysText(std::uint8_t days) {
+  std::vector<std::string_view> names;
+  for (int w = 0; w < 7; ++w)
+    if ((days >> w) & 1) names.push_back(WeekdayName(w));
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i)
+    text += std::string(i == 0                  ? ""
+                        : i + 1 == names.size() ? " and "
+                                                : ", ") +
+            std::string(names[i]);
+  return text;
 }

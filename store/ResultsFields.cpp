@@ -6,12 +6,6 @@
 
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
-
 char SeparatorChar(Separator separator) {
   switch (separator) {
     case Separator::Tab:
@@ -120,7 +114,7 @@ SplitLine SplitFields(std::string_view line, Separator separator, bool wide) {
     } else {
       while (at < line.size() && !atSeparator(at)) field += line[at++];
     }
-    split.fields.emplace_back(Trimmed(field));
+    split.fields.emplace_back(TrimmedBlanks(field));
     if (at >= line.size()) break;
     if (blanks) {
       while (at < line.size() && IsBlank(line[at])) ++at;
@@ -183,8 +177,10 @@ bool IsRead(const RowRules& rules, const ColumnRole& role) {
 }
 
 bool IsIgnoredLine(std::string_view line) {
-  line = Trimmed(line);
+  line = TrimmedBlanks(line);
   if (line.empty() || line.front() == '#') return true;
+  // A spreadsheet's row of empty cells.
+  if (line.find_first_not_of(",;|\t \"") == std::string_view::npos) return true;
   int marks = 0;
   for (char c : line) {
     if (c == '-' || c == '=')
@@ -196,7 +192,7 @@ bool IsIgnoredLine(std::string_view line) {
 }
 
 std::optional<int> ReadNumber(std::string_view text) {
-  text = Trimmed(text);
+  text = TrimmedBlanks(text);
   if (text.empty() || text.size() > 6) return std::nullopt;
   int value = 0;
   for (char c : text) {
@@ -257,8 +253,9 @@ NumbersRead ReadDrawNumbers(const RowRules& rules, std::span<const std::string_v
       return read;
     }
     if (!value || *value < 1 || *value > rules.of) {
-      read.problem = "number " + std::to_string(i + 1) + " is " + QuotedText(Trimmed(texts[i])) +
-                     ", expected a whole number from 1 to " + std::to_string(rules.of);
+      read.problem = "number " + std::to_string(i + 1) + " is " +
+                     QuotedText(TrimmedBlanks(texts[i])) + ", expected a whole number from 1 to " +
+                     std::to_string(rules.of);
       return read;
     }
     read.draw.numbers[i] = static_cast<std::uint8_t>(*value);
@@ -281,7 +278,7 @@ NumbersRead ReadDrawNumbers(const RowRules& rules, std::span<const std::string_v
       return read;
     }
     if (!value || *value < 1) {
-      read.problem = "the bonus number is " + QuotedText(Trimmed(bonus[i])) +
+      read.problem = "the bonus number is " + QuotedText(TrimmedBlanks(bonus[i])) +
                      ", expected a whole number from 1 to " + std::to_string(highest);
       return read;
     }
@@ -307,20 +304,12 @@ NumbersRead ReadAllNumbers(const RowRules& rules, std::string_view text,
       static_cast<std::size_t>(rules.numbers + (bonusColumn ? 0 : rules.bonusNumbers));
   if (parts.size() == expected) return ReadDrawNumbers(rules, parts, bonus, bonusColumn);
   NumbersRead read;
-  read.problem = "the numbers " + QuotedText(Trimmed(text)) + " hold " +
+  read.problem = "the numbers " + QuotedText(TrimmedBlanks(text)) + " hold " +
                  CountText(parts.size(), "number") + ", expected " +
                  (rules.defaultWords ? std::string("five")
                                      : ExpectedNumbers(rules, bonusColumn) +
                                            (parts.size() > expected ? std::string(OtherGame) : ""));
   return read;
-}
-
-std::string QuotedText(std::string_view text) {
-  constexpr std::size_t Shown = 60;
-  std::string quoted = "\"";
-  quoted += text.substr(0, Shown);
-  if (text.size() > Shown) quoted += "...";
-  return quoted + "\"";
 }
 
 std::vector<std::string> WithoutTrailingEmpty(std::vector<std::string> fields) {

@@ -8,6 +8,7 @@
 
 #include "history/Draw.h"
 #include "history/Game.h"
+#include "store/QuotedText.h"
 
 // How the fields of a results line are separated.
 enum class Separator { Tab, Semicolon, Pipe, Comma, Blanks };
@@ -83,6 +84,3 @@ NumbersRead ReadAllNumbers(const RowRules& rules, std::string_view text,
                            std::span<const std::string_view> bonus = {}, bool bonusColumn = false);
 // How many numbers a row of the game gives, as "5" or "6 (5 and the bonus number)".
 std::string ExpectedNumbers(const RowRules& rules, bool bonusColumn);
-
-// "\"text\"", cut to a readable length.
-std::string QuotedText(std::string_view text);

@@ -18,6 +18,14 @@ std::string Joined(const std::vector<std::string>& tokens, std::size_t from, std
   return text;
 }
 
+// The date of a row (or its drawing of the day), without the colon typed notes put after it
+// ("2/21/97:").
+std::string DateText(const std::vector<std::string>& tokens, std::size_t from, std::size_t count) {
+  std::string text = Joined(tokens, from, count);
+  if (text.ends_with(':')) text.pop_back();
+  return text;
+}
+
 bool LooksLikeDate(std::string_view text) {
   const DateRead read = ReadDateText(text);
   return read.date || !read.problem.empty();
@@ -27,8 +35,13 @@ bool LooksLikeDate(std::string_view text) {
 std::size_t DateTokens(const std::vector<std::string>& tokens, std::size_t from) {
   for (std::size_t count = std::min<std::size_t>(4, tokens.size() - std::min(from, tokens.size()));
        count > 0; --count)
-    if (LooksLikeDate(Joined(tokens, from, count))) return count;
+    if (LooksLikeDate(DateText(tokens, from, count))) return count;
   return 0;
+}
+
+// A dash or a colon standing between the date and the numbers ("2/28/97 - 5 10 18 19 29").
+bool IsDateMark(std::string_view field) {
+  return field == "-" || field == ":" || field == "\xE2\x80\x93";
 }
 
 // The columns of a header row, or nothing when the row names no date and numbers.
@@ -196,12 +209,14 @@ RowRead ReadDateFirst(const Layout& layout, std::vector<std::string> fields,
   fields = WithoutTrailingEmpty(std::move(fields));
   if (fields.empty()) return row;
   std::size_t from = std::max<std::size_t>(blanks ? DateTokens(fields, 0) : 1, 1);
-  row.dateText = Joined(fields, 0, from);
+  row.dateText = DateText(fields, 0, from);
+  if (from < fields.size() && IsDateMark(fields[from])) ++from;
   if (rules.severalDrawings && from < fields.size() && IsDrawingField(fields[from])) {
     const std::size_t words =
         blanks && from + 1 < fields.size() && IsNoon(fields[from + 1]) ? 2 : 1;
-    row.drawing = Joined(fields, from, words);
+    row.drawing = DateText(fields, from, words);
     from += words;
+    if (from < fields.size() && IsDateMark(fields[from])) ++from;
   }
   const std::size_t rest = fields.size() - from;
   const std::size_t withBonus = static_cast<std::size_t>(rules.numbers + rules.bonusNumbers);
@@ -313,7 +328,7 @@ std::optional<Layout> RowLayout(std::string_view text, const RowRules& rules) {
     const SplitLine split = SplitFields(text, separator);
     if (!split.problem.empty() || split.fields.empty()) continue;
     const bool dated = separator == Separator::Blanks ? DateTokens(split.fields, 0) > 0
-                                                      : LooksLikeDate(split.fields[0]);
+                                                      : LooksLikeDate(DateText(split.fields, 0, 1));
     if (dated) return Layout{Layout::Shape::DateFirst, separator, {}, 0, 0};
     if (IsMonthDayYear(split.fields, rules))
       return Layout{Layout::Shape::MonthDayYear, separator, {}, 0, 0};

@@ -12,6 +12,7 @@
 #include "store/ResultsDrawings.h"
 #include "store/ResultsFields.h"
 #include "store/ResultsLayout.h"
+#include "store/ResultsRefusals.h"
 
 namespace {
 
@@ -40,20 +41,6 @@ std::vector<Line> SplitLines(std::string_view text) {
   return lines;
 }
 
-// "Monday, Wednesday and Friday".
-std::string DaysText(std::uint8_t days) {
-  std::vector<std::string_view> names;
-  for (int w = 0; w < 7; ++w)
-    if ((days >> w) & 1) names.push_back(WeekdayName(w));
-  std::string text;
-  for (std::size_t i = 0; i < names.size(); ++i)
-    text += std::string(i == 0                  ? ""
-                        : i + 1 == names.size() ? " and "
-                                                : ", ") +
-            std::string(names[i]);
-  return text;
-}
-
 class ResultsParser {
  public:
   ResultsParser(std::string_view text, std::string_view sourceName, const GameCalendar& calendar)
@@ -64,6 +51,10 @@ class ResultsParser {
 
   ResultsRead Parse() {
     if (text_.starts_with("\xEF\xBB\xBF")) text_.remove_prefix(3);
+    if (const std::optional<std::string> spreadsheet = SpreadsheetFileProblem(text_)) {
+      Problem(1, *spreadsheet);
+      return Finish();
+    }
     if (const std::size_t nul = text_.find('\0'); nul != std::string_view::npos) {
       const int line = static_cast<int>(std::count(
                            text_.begin(), text_.begin() + static_cast<std::ptrdiff_t>(nul), '\n')) +
@@ -72,12 +63,8 @@ class ResultsParser {
       return Finish();
     }
     const std::size_t first = text_.find_first_not_of(" \t\r\n");
-    if (first != std::string_view::npos && text_[first] == '[') {
+    if (first != std::string_view::npos && (text_[first] == '[' || text_[first] == '{')) {
       ParseJson();
-      return Finish();
-    }
-    if (first != std::string_view::npos && text_[first] == '{') {
-      Problem(1, "a JSON object, expected a JSON array of objects, one for each drawing");
       return Finish();
     }
     lines_ = SplitLines(text_);
@@ -141,11 +128,19 @@ class ResultsParser {
     bool anyRow = false;
     dated_.reserve(lines_.size() - layout_.firstRow);
     rows_.reserve(lines_.size() - layout_.firstRow);
+    const bool unended = !text_.ends_with('\n') && !text_.ends_with('\r');
+    // The fewest digits a row's last number has, to tell a last line cut off inside it.
+    std::size_t fewestDigits = SIZE_MAX;
     for (std::size_t i = layout_.firstRow; i < lines_.size(); ++i) {
       const Line& line = lines_[i];
       if (IsIgnoredLine(line.text)) continue;
       anyRow = true;
       RowRead row = ReadRow(layout_, line.text, rules_);
+      const std::size_t digits = LastNumberDigits(line.text);
+      if (unended && i + 1 == lines_.size() && fewestDigits != SIZE_MAX && digits < fewestDigits &&
+          row.problem.empty())
+        row.problem = CutOffLastLineProblem(line.text);
+      fewestDigits = std::min(fewestDigits, digits);
       Keep(line.number, row);
     }
     if (!anyRow && layout_.shape == ResultsLayout::Shape::Header)
@@ -225,7 +220,8 @@ class ResultsParser {
         return " is before the game's first drawing on " + DrawingText(0);
       case DrawDay::Kind::NotADrawingDay:
         return " is a " + std::string(WeekdayName(WeekdayOf(date))) +
-               ", expected a drawing day: drawings are held on " + DaysText(PeriodAt(date).days);
+               ", expected a drawing day: drawings are held on " +
+               WeekdaysText(PeriodAt(date).days);
       case DrawDay::Kind::ChristmasSkipped:
         return " is Christmas Day, and no drawing is held on Christmas Day; expected " +
                DrawingText(day.index) + ", the next drawing";
@@ -240,6 +236,8 @@ class ResultsParser {
 
   void ParseJson() {
     JsonRecords json = ReadJsonRecords(text_);
+    if (json.noArray)
+      return Problem(1, "a JSON object, expected a JSON array of objects, one for each drawing");
     if (!json.error.empty()) {
       Problem(json.errorLine, "the JSON cannot be read: " + json.error);
       return;

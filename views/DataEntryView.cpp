@@ -11,7 +11,7 @@
 
 #include "app/Commands.h"
 #include "app/DataCommands.h"
-#include "app/MyTicketsStore.h"
+#include "app/DrawingSave.h"
 #include "store/DrawStore.h"
 #include "views/EntryGrid.h"
 #include "views/ViewParts.h"
@@ -365,24 +365,20 @@ void DataEntryView::SaveEntry() {
         "history or a history that is only read). Nothing was saved.");
     return;
   }
-  if (std::optional<std::string> error = state.Store->SaveDraw(index, draw)) {
-    ReportSaveFailure(*error + " Nothing was saved.");
+  const DrawingSaved saved = SaveDrawing(state, index, draw);
+  if (saved.error) {
+    ReportSaveFailure(*saved.error + " Nothing was saved.");
     return;
   }
-
-  // Only a stored draw enters the history the analyses read.
   if (row == NextDrawRow) {
-    AppendDraw(history, draw);
     // The saved draw is now the most recent one, row 200, and the next row follows it.
     selection.SelectedRow = RecentRows;
     selection.EntryDrawCount = history.DrawCount;
-  } else {
-    ReplaceDraw(history, index, draw);
   }
   // A drawing of the user's in the sample makes it a history of the user's.
   if (Window* main = App().MainWindow()) main->SetTitle(MainTitle(history));
   // What the drawing did for the tickets kept in the store; nothing without tickets.
-  const std::string news = TicketNewsOfDrawing(state.Store->Location(), history, index);
+  const std::string& news = saved.ticketNews;
   const UserPrompt told{UserPrompt::Kind::Message, Title(), news, {}, {}};
   auto& app = App();
   // Back to the select-date view as "Exit without Saving" goes, which then shows the saved draw.

@@ -153,10 +153,10 @@ TEST_F(DataMenuTest, AFileDroppedOnTheMainWindowStartsAnUpdate) {
   // Drawing 295 differs: the update asks which numbers to keep.
   EXPECT_EQ(Asked().caption, "Update from Results");
   EXPECT_EQ(Asked().choices,
-            (std::vector<std::string>{"Take the File's Numbers", "Keep the Stored Numbers"}));
+            (std::vector<std::string>{"Keep the Stored Numbers", "Take the File's Numbers"}));
   EXPECT_NE(Asked().text.find(IsoDateOfDraw(295) + " (line 25): stored "), std::string::npos)
       << Asked().text;
-  Answer(1);
+  Answer(0);  // the default button
   EXPECT_TRUE(
       Asked().text.starts_with("later.txt: 30 drawings read; 9 unchanged, 1 differing, "
                                "to be kept as stored, 20 to be added ("))

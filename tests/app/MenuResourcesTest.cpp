@@ -137,10 +137,12 @@ TEST(MainWindowMenu, DataStandsBetweenAboutAndHelpWithItsFourItemsAndTheGameSubm
                                                        {"", 0},
                                                        {"Undo Last Import", 1904},
                                                        {"", 0},
-                                                       {"Game", 0}}));
+                                                       {"Game", 0},
+                                                       {"", 0},
+                                                       {"Drawings...", 1907}}));
   EXPECT_EQ(menu.popups[1].mnemonic, 'D');
   // The games stand above these while the program runs.
-  EXPECT_EQ(Items(menu.popups[1].items.back()),
+  EXPECT_EQ(Items(menu.popups[1].items[6]),
             (std::vector<Entry>{{"New Game...", 1905}, {"Edit Game...", 1906}}));
 }
 

@@ -76,8 +76,8 @@ TEST_F(SampleUpdateMenuTest, AnUpdatedSampleIsAHistoryOfTheUsersEverywhereInTheM
   EXPECT_NE(Asked().find("1 drawing differs from the stored history:"), std::string::npos)
       << Asked();
   EXPECT_EQ(Choices(),
-            (std::vector<std::string>{"Take the File's Numbers", "Keep the Stored Numbers"}));
-  Answer(0);  // the file's
+            (std::vector<std::string>{"Keep the Stored Numbers", "Take the File's Numbers"}));
+  Answer(1);  // the file's
   Answer(0);  // "Update"
   Answer(0);
   std::vector<Draw> mixed = EmbeddedHistory().DrawArchive;

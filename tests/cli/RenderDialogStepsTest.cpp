@@ -129,7 +129,9 @@ TEST_F(RenderDialogSteps, TheGameDialogIsFilledInPreviewedAndCancelled) {
   QJsonObject data;
   for (const auto& bar : run.state["windows"].toArray()[0].toObject()["menu"].toArray())
     if (bar.toObject()["text"].toString() == "Data") data = bar.toObject();
-  const QJsonObject games = data["items"].toArray().last().toObject();
+  QJsonObject games;
+  for (const auto& item : data["items"].toArray())
+    if (item.toObject()["text"].toString() == "Game") games = item.toObject();
   EXPECT_EQ(games["text"].toString(), "Game");
   const QJsonObject first = games["items"].toArray()[0].toObject();
   EXPECT_EQ(first["text"].toString(), "Little Lotto");

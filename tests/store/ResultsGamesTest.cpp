@@ -108,6 +108,25 @@ const std::vector<Shape> Shapes{
        }
        return text;
      }},
+    {"typed notes: a weekday, a slashed date, the drawing's name and a colon",
+     [](const Game&, const std::vector<Written>& drawings) {
+       std::string text;
+       for (const Written& d : drawings)
+         text += std::string(WeekdayName(WeekdayOf(d.date))).substr(0, 3) + " " +
+                 std::to_string(d.date.month) + "/" + std::to_string(d.date.day) + "/" +
+                 std::to_string(d.date.year) + (d.name.empty() ? "" : " " + d.name) + ":  " +
+                 d.Numbers(" ", true) + "\n";
+       return text;
+     }},
+    {"a JSON object holding the drawings under any name, camel case",
+     [](const Game&, const std::vector<Written>& drawings) {
+       std::string text = "{\"source\": {\"site\": \"x\"}, \"results\": [";
+       for (const Written& d : drawings)
+         text += std::string(text.ends_with('[') ? "" : ",") + "{\"drawDate\": \"" +
+                 IsoDate(d.date) + "\", \"drawTime\": \"" + d.Time(false) +
+                 "\", \"winningNumbers\": [" + d.Numbers(", ", true) + "]}";
+       return text + "]}";
+     }},
     {"JSON with times and all numbers in one member",
      [](const Game&, const std::vector<Written>& drawings) {
        std::string text = "[";

@@ -193,6 +193,29 @@ TEST(ResultsReader, EveryAcceptedShapeOfTheEmbeddedHistoryGivesBackItsDataLines)
                    d.Numbers(",") + "]}";
          return text + "]";
        }},
+      {"typed notes: a weekday, a slashed date, a colon or a dash, blanks, no final newline",
+       [] {
+         std::string text = File("", [](const Drawing& d) {
+           return std::string(d.date.weekday.substr(0, 3)) + " " + std::to_string(d.date.month) +
+                  "/" + std::to_string(d.date.day) + "/" + Two(d.date.year % 100) +
+                  (d.index % 2 ? ":  " : " - ") + d.Numbers(" ");
+         });
+         text.pop_back();
+         return text;
+       }},
+      {"a spreadsheet export with rows of empty cells",
+       [] {
+         return File("Draw Date,Winning Numbers\n,\n",
+                     [](const Drawing& d) { return d.Iso() + "," + d.Numbers(" ") + "\n,"; });
+       }},
+      {"JSON, an object holding the drawings under another name, camel case",
+       [] {
+         std::string text = "{\"game\": \"Little Lotto\", \"draws\": [";
+         for (const Drawing& d : Embedded())
+           text += std::string(d.index ? "," : "") + "{\"drawDate\":\"" + d.Iso() +
+                   "\",\"winningNumbers\":[" + d.Numbers(",") + "]}";
+         return text + "], \"count\": 364}";
+       }},
   };
   const std::string expected = EmbeddedDataLines();
   ASSERT_EQ(expected.substr(0, 44), "date,n1,n2,n3,n4,n5\n1994-10-28,6,9,19,24,26\n");

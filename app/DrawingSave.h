@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/AppState.h"
+#include "history/Draw.h"
+
+// What saving one drawing did: why nothing was saved, or what it did for the
+// tickets kept in the store (empty without tickets).
+struct DrawingSaved {
+  std::optional<std::string> error;
+  std::string ticketNews;
+};
+
+// The one write of a drawing typed by hand, in data entry and in the Drawings
+// window: `draw` becomes archive drawing `index` (a stored one, or the next one
+// when `index` is the history's count) through the run's store, with its lock
+// and its checks; only a stored drawing enters the history the analyses read.
+DrawingSaved SaveDrawing(AppState& state, int index, const Draw& draw);
