@@ -28,6 +28,8 @@ namespace {
 struct Finished {
   double seconds = 0;
   long peakKilobytes = 0;
+  // A program that dies at start is fast: its timing means nothing.
+  bool exitedZero = false;
 };
 
 // A home of its own for the program, with the user's store made from `history`;
@@ -77,13 +79,22 @@ Finished Run(const std::vector<std::string>& args, const std::vector<std::string
   if (posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), envp.data()) == 0) {
     int status = 0;
     rusage usage{};
-    ::wait4(child, &status, 0, &usage);
+    finished.exitedZero = ::wait4(child, &status, 0, &usage) == child && WIFEXITED(status) &&
+                          WEXITSTATUS(status) == 0;
     finished.peakKilobytes = usage.ru_maxrss;
   }
   finished.seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   posix_spawn_file_actions_destroy(&quiet);
   return finished;
+}
+
+// The seconds of a run, or an error of the benchmark when the program did not
+// exit 0 (the smoke test fails on the error).
+double SecondsOf(benchmark::State& state, const Finished& finished) {
+  if (!finished.exitedZero && !state.error_occurred())
+    state.SkipWithError("a program of the benchmark did not exit 0");
+  return finished.seconds;
 }
 
 double Median(std::vector<double> values) {
@@ -102,11 +113,11 @@ void BM_StartUpBesideTheFloor(benchmark::State& state) {
   const std::vector<std::string> sixOf49 = HomeWith("six-of-49", SixOf49BenchHistory());
   std::vector<double> floors, embeddeds, longs, twiceDailies, sixOf49s;
   for (auto _ : state) {
-    floors.push_back(Run(floor, embedded).seconds);
-    embeddeds.push_back(Run(render, embedded).seconds);
-    longs.push_back(Run(render, longest).seconds);
-    twiceDailies.push_back(Run(render, twiceDaily).seconds);
-    sixOf49s.push_back(Run(render, sixOf49).seconds);
+    floors.push_back(SecondsOf(state, Run(floor, embedded)));
+    embeddeds.push_back(SecondsOf(state, Run(render, embedded)));
+    longs.push_back(SecondsOf(state, Run(render, longest)));
+    twiceDailies.push_back(SecondsOf(state, Run(render, twiceDaily)));
+    sixOf49s.push_back(SecondsOf(state, Run(render, sixOf49)));
   }
   const double f = Median(floors);
   state.counters["floor_ms"] = 1000 * f;
@@ -141,7 +152,7 @@ void BM_RenderNumberUpPress(benchmark::State& state) {
   for (auto _ : state) {
     const Finished a = Run(once, embedded);
     const Finished b = Run(many, embedded);
-    perPress.push_back((b.seconds - a.seconds) / Presses);
+    perPress.push_back((SecondsOf(state, b) - SecondsOf(state, a)) / Presses);
     onceKilobytes = std::max(onceKilobytes, a.peakKilobytes);
     manyKilobytes = std::max(manyKilobytes, b.peakKilobytes);
   }
