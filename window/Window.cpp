@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAccessible>
 #include <QMetaObject>
 
 #include "window/Keys.h"
@@ -188,7 +189,8 @@ void Window::RequestClose() {
 
 void Window::PictureChanged() {
   descriptionStale_ = true;
-  if (frame_ == nullptr || !frame_->OnScreen() || descriptionQueued_) return;
+  if (frame_ == nullptr || !frame_->OnScreen() || descriptionQueued_ || !QAccessible::isActive())
+    return;
   // Once after the paints and redraws of one event, not after each of them.
   descriptionQueued_ = true;
   QMetaObject::invokeMethod(
@@ -200,13 +202,18 @@ void Window::PictureChanged() {
       Qt::QueuedConnection);
 }
 
+const std::string& Window::AccessibleDescription() const {
+  if (descriptionStale_) {
+    descriptionStale_ = false;
+    description_ = Description();
+  }
+  return description_;
+}
+
 void Window::RefreshDescription() {
-  if (!descriptionStale_) return;
-  descriptionStale_ = false;
-  std::string description = Description();
-  if (description == description_) return;
-  description_ = std::move(description);
-  if (frame_ != nullptr) frame_->SetDescription(description_);
+  if (!descriptionStale_ || !QAccessible::isActive()) return;
+  const std::string told = description_;
+  if (AccessibleDescription() != told && frame_ != nullptr) frame_->SetDescription(description_);
 }
 
 void Window::SetMenu(std::string_view resourceName) {

@@ -52,10 +52,12 @@ class Window : private FrameClient {
   virtual void Paint(DeviceContext& dc);
   // What the client area shows now, in words, for screen readers.
   virtual std::string Description() const { return {}; }
-  const std::string& AccessibleDescription() const { return description_; }
-  // Tells screen readers anew what the window shows, if its picture changed
-  // since they were last told: from the event loop on screen, after the paints
-  // of ProcessPaints headless.
+  // Description() as of the last change of the picture, built only when asked
+  // for: most runs have no screen reader, and the words cost as much as a paint.
+  const std::string& AccessibleDescription() const override;
+  // With a screen reader running, tells it anew what the window shows if its
+  // picture changed since it was last told: from the event loop on screen,
+  // after the paints of ProcessPaints headless.
   void RefreshDescription();
 
   void Invalidate(const Rect& rect);
@@ -147,8 +149,8 @@ class Window : private FrameClient {
   std::optional<int> focus_;
   std::vector<ContextItem> contextItems_;
   std::optional<Point> contextMenuAt_;
-  std::string description_;
-  bool descriptionStale_ = false;
+  mutable std::string description_;
+  mutable bool descriptionStale_ = false;
   bool descriptionQueued_ = false;
   Menu menu_;
   Menu contextMenu_;
