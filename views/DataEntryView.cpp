@@ -11,6 +11,7 @@
 
 #include "app/Commands.h"
 #include "app/DataCommands.h"
+#include "app/ViewId.h"
 #include "store/DrawStore.h"
 #include "views/EntryGrid.h"
 #include "views/ViewParts.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-constexpr int ThisViewState = 13;
+constexpr int ThisViewState = ViewId::DataEntry;
 constexpr int SlotCount = 5;
 
 constexpr ButtonSpec ButtonTable[] = {

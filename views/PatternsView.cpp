@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Commands.h"
+#include "app/ViewId.h"
 #include "window/Palette.h"
 #include "window/Primitives.h"
 
@@ -98,7 +99,7 @@ constexpr HandlerRow Rows[] = {
 PatternsView::PatternsView(AnalyzerWindow& parent, const std::string& title)
     : AnalyzerWindow(parent, title) {
   State().PendingClickY = -1;
-  State().ViewState = 6;
+  State().ViewState = ViewId::Patterns;
   AddButtons(ViewButtons);
   State().WindowChoice = 1;
   SetMenu("menu6");

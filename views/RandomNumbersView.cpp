@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/Commands.h"
+#include "app/ViewId.h"
 #include "history/Game.h"
 #include "views/DigitFont.h"
 #include "window/Palette.h"
@@ -57,7 +58,7 @@ void DrawDigit(DeviceContext& dc, int digit, int left, int boxTop) {
 
 RandomNumbersView::RandomNumbersView(AnalyzerWindow& parent, const std::string& title)
     : AnalyzerWindow(parent, title) {
-  State().ViewState = 10;
+  State().ViewState = ViewId::RandomNumbers;
   SetMenu("menu0");
   AddButtons(ViewButtons);
 }

@@ -6,6 +6,7 @@
 
 #include "analysis/Regression.h"
 #include "app/Commands.h"
+#include "app/ViewId.h"
 #include "app/ViewMenu.h"
 #include "history/Game.h"
 #include "views/ViewParts.h"
@@ -77,7 +78,7 @@ void DrawRegressionLine(DeviceContext& dc, int window, const WindowRegression& r
 
 RegressionAnalyzerView::RegressionAnalyzerView(AnalyzerWindow& parent, const std::string& title)
     : AnalyzerWindow(parent, title) {
-  State().ViewState = 2;
+  State().ViewState = ViewId::RegressionAnalyzer;
   AddButtons(ViewButtons);
   State().WindowChoice = 1;
   SetMenu(ViewMenu("menu2", State().History));

@@ -7,6 +7,7 @@
 
 #include "analysis/SkipCounts.h"
 #include "app/Commands.h"
+#include "app/ViewId.h"
 #include "app/ViewMenu.h"
 #include "history/DrawCalendar.h"
 #include "history/DrawHistory.h"
@@ -70,7 +71,7 @@ constexpr int CellY(int row) {
 
 SkippingHabitView::SkippingHabitView(AnalyzerWindow& parent, const std::string& title)
     : AnalyzerWindow(parent, title) {
-  State().ViewState = 9;
+  State().ViewState = ViewId::SkippingTable;
   AddButtons(ViewButtons);
   State().WindowChoice = 1;
   SetMenu(ViewMenu("menu9", State().History));

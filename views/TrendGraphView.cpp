@@ -8,6 +8,7 @@
 
 #include "analysis/Trend.h"
 #include "app/Commands.h"
+#include "app/ViewId.h"
 #include "app/ViewMenu.h"
 #include "history/DrawCalendar.h"
 #include "window/Palette.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr int ThisViewState = 12;
+constexpr int ThisViewState = ViewId::TrendGraph;
 constexpr int ZeroY = 220;
 constexpr int GridStep = 18;
 

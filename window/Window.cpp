@@ -10,6 +10,21 @@
 
 namespace {
 constexpr HandlerTable NoHandlers{std::span<const HandlerRow>{}};
+
+// Runs `work` once from the event loop however often it is asked for before
+// then, as a window system's paint message is; dropped with `frame`.
+template <typename Work>
+void QueueOnce(WindowFrame& frame, bool& queued, Work work) {
+  if (queued) return;
+  queued = true;
+  QMetaObject::invokeMethod(
+      &frame,
+      [&queued, work] {
+        queued = false;
+        work();
+      },
+      Qt::QueuedConnection);
+}
 }  // namespace
 
 Window::Window(WindowHost& host, Window* parent, std::string title)
@@ -44,16 +59,8 @@ void Window::Invalidate(const Rect& rect) {
   const Rect area = rect.Intersected(ClientRect);
   if (area.IsEmpty()) return;
   invalid_ = invalid_.United(area);
-  if (frame_ == nullptr || !frame_->OnScreen() || paintQueued_) return;
-  // Painting waits for the event loop, as a window system's paint message does.
-  paintQueued_ = true;
-  QMetaObject::invokeMethod(
-      frame_.get(),
-      [this] {
-        paintQueued_ = false;
-        PaintPending();
-      },
-      Qt::QueuedConnection);
+  if (frame_ == nullptr || !frame_->OnScreen()) return;
+  QueueOnce(*frame_, paintQueued_, [this] { PaintPending(); });
 }
 
 void Window::PaintPending() {
@@ -189,17 +196,9 @@ void Window::RequestClose() {
 
 void Window::PictureChanged() {
   descriptionStale_ = true;
-  if (frame_ == nullptr || !frame_->OnScreen() || descriptionQueued_ || !QAccessible::isActive())
-    return;
+  if (frame_ == nullptr || !frame_->OnScreen() || !QAccessible::isActive()) return;
   // Once after the paints and redraws of one event, not after each of them.
-  descriptionQueued_ = true;
-  QMetaObject::invokeMethod(
-      frame_.get(),
-      [this] {
-        descriptionQueued_ = false;
-        RefreshDescription();
-      },
-      Qt::QueuedConnection);
+  QueueOnce(*frame_, descriptionQueued_, [this] { RefreshDescription(); });
 }
 
 const std::string& Window::AccessibleDescription() const {
