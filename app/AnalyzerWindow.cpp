@@ -16,7 +16,7 @@
 namespace {
 
 // In creation order: the two columns slant towards each other under the picture.
-constexpr ButtonSpec MainButtons[] = {
+constexpr ButtonLayout MainButtons[] = {
     {Command::ViewButton(ViewId::FrequencyAnalyzer), "Frequency Analyses", 10, 260, 229, 35},
     {Command::ViewButton(ViewId::RegressionAnalyzer), "Regression Analyses", 30, 295, 229, 35},
     {Command::ViewButton(ViewId::ConjunctionAnalyzer), "Conjunction Analyses", 50, 330, 229, 35},

@@ -293,9 +293,10 @@ std::optional<std::string> RenderScript::RunStep(Application& app, const Step& s
     }
     case Kind::Menu: {
       if (contextMenu) {
-        const std::vector<ContextItem> items = top.ContextMenuItems();
-        const bool inContextMenu = std::any_of(
-            items.begin(), items.end(), [&](const ContextItem& i) { return i.command == step.a; });
+        const std::vector<ContextMenuEntry> items = top.ContextMenuItems();
+        const bool inContextMenu =
+            std::any_of(items.begin(), items.end(),
+                        [&](const ContextMenuEntry& i) { return i.command == step.a; });
         // A greyed item does nothing, as with a mouse.
         if (inContextMenu) {
           top.ChooseContextItem(step.a);
@@ -344,10 +345,11 @@ std::optional<std::string> RenderScript::RunStep(Application& app, const Step& s
     case Kind::Context: {
       const Point p{step.a, step.b};
       if (std::optional<std::string> outside = OutsideClient(p)) return outside;
-      const std::vector<ContextItem> items = top.ContextMenuItems();
+      const std::vector<ContextMenuEntry> items = top.ContextMenuItems();
       if (items.empty()) return "the window \"" + top.Title() + "\" has no right-click menu";
-      const auto item = std::find_if(items.begin(), items.end(),
-                                     [&](const ContextItem& i) { return i.command == step.c; });
+      const auto item = std::find_if(items.begin(), items.end(), [&](const ContextMenuEntry& i) {
+        return i.command == step.c;
+      });
       if (item == items.end())
         return "the right-click menu of \"" + top.Title() + "\" has no item " +
                std::to_string(step.c);

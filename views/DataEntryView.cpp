@@ -25,7 +25,7 @@ namespace {
 constexpr int ThisViewState = ViewId::DataEntry;
 constexpr int SlotCount = 5;
 
-constexpr ButtonSpec ButtonTable[] = {
+constexpr ButtonLayout ButtonTable[] = {
     {Command::SaveEntry, "Save New Data and Exit", 353, 140, 279, 80},
     {Command::ExitSecondLevel, "Exit without Saving", 353, 356, 279, 80},
 };

@@ -11,7 +11,7 @@
 #include "window/Primitives.h"
 
 namespace {
-constexpr std::array<ButtonSpec, 1> ViewButtons{{
+constexpr std::array<ButtonLayout, 1> ViewButtons{{
     {Command::ExitView, "Exit", 7, 395, 625, 40},
 }};
 

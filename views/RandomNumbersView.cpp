@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr ButtonSpec ViewButtons[] = {
+constexpr ButtonLayout ViewButtons[] = {
     {Command::GenerateRandom, "Generate New Random Numbers", 7, 386, 410, 50},
     {Command::ExitView, "Exit", 417, 386, 215, 50},
 };

@@ -14,7 +14,7 @@
 #include "window/Primitives.h"
 
 namespace {
-constexpr std::array<ButtonSpec, 3> ViewButtons{{
+constexpr std::array<ButtonLayout, 3> ViewButtons{{
     {Command::NumberDown, "Number DOWN", 7, 395, 208, 40},
     {Command::NumberUp, "Number UP", 215, 395, 208, 40},
     {Command::ExitView, "Exit", 423, 395, 209, 40},

@@ -20,7 +20,7 @@ constexpr int ThisViewState = ViewId::TrendGraph;
 constexpr int ZeroY = 220;
 constexpr int GridStep = 18;
 
-constexpr std::array<ButtonSpec, 3> ButtonTable{{
+constexpr std::array<ButtonLayout, 3> ButtonTable{{
     {Command::NumberDown, "Number DN", 7, 395, 208, 40},
     {Command::NumberUp, "Number UP", 215, 395, 208, 40},
     {Command::ExitSecondLevel, "Exit", 423, 395, 209, 40},

@@ -29,7 +29,7 @@ int ShortWindow(const DrawHistory& history, int window) {
 }
 }  // namespace
 
-const std::array<ButtonSpec, 6> WindowChoiceButtons{{
+const std::array<ButtonLayout, 6> WindowChoiceButtons{{
     {Command::WindowButton(0), "200 Draws", 7, 395, 104, 40},
     {Command::WindowButton(1), "100 Draws", 111, 395, 104, 40},
     {Command::WindowButton(2), "50 Draws", 215, 395, 104, 40},

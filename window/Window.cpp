@@ -81,8 +81,8 @@ void Window::AddButton(int id, std::string text, int x, int y, int width, int he
   if (frame_ != nullptr) frame_->AddButton(buttons_.back());
 }
 
-void Window::AddButtons(std::span<const ButtonSpec> buttons) {
-  for (const ButtonSpec& b : buttons)
+void Window::AddButtons(std::span<const ButtonLayout> buttons) {
+  for (const ButtonLayout& b : buttons)
     AddButton(b.id, std::string(b.text), b.x, b.y, b.width, b.height);
 }
 
@@ -111,7 +111,7 @@ bool Window::StandardKey(int key) {
     Dispatch(Message{ButtonMessage(*focus_), {}});
     return true;
   }
-  for (const ContextItem& item : ContextMenuItems())
+  for (const ContextMenuEntry& item : ContextMenuItems())
     if (item.shortcut != 0 && item.shortcut == key) {
       ChooseContextItem(item.command);
       return true;
@@ -135,24 +135,26 @@ void Window::MoveFocus(bool forward) {
   SetFocusedButton(buttons_[static_cast<std::size_t>(index)].id);
 }
 
-void Window::AddContextItems(std::span<const ContextItemSpec> items) {
-  for (const ContextItemSpec& item : items)
-    contextItems_.push_back(ContextItem{std::string(item.text), item.command, item.shortcut, true});
+void Window::AddContextItems(std::span<const ContextItem> items) {
+  for (const ContextItem& item : items)
+    contextItems_.push_back(
+        ContextMenuEntry{std::string(item.text), item.command, item.shortcut, true});
   ShowContextItems();
 }
 
 void Window::EnableContextItem(int command, bool enabled) {
-  for (ContextItem& item : contextItems_)
+  for (ContextMenuEntry& item : contextItems_)
     if (item.command == command) item.enabled = enabled;
   ShowContextItems();
 }
 
-std::vector<ContextItem> Window::ContextMenuItems() const {
-  std::vector<ContextItem> items;
+std::vector<ContextMenuEntry> Window::ContextMenuItems() const {
+  std::vector<ContextMenuEntry> items;
   for (const MenuItem& item : contextMenu_.Popups())
-    if (item.command != 0) items.push_back(ContextItem{item.text, item.command, 0, item.enabled});
+    if (item.command != 0)
+      items.push_back(ContextMenuEntry{item.text, item.command, 0, item.enabled});
   const std::size_t own = items.size();
-  for (const ContextItem& item : contextItems_) items.push_back(item);
+  for (const ContextMenuEntry& item : contextItems_) items.push_back(item);
   if (own > 0 && items.size() > own) items[own].startsGroup = true;
   return items;
 }
@@ -178,9 +180,10 @@ void Window::CloseContextMenu() {
 }
 
 bool Window::ChooseContextItem(int command) {
-  const std::vector<ContextItem> items = ContextMenuItems();
-  const auto item = std::find_if(items.begin(), items.end(),
-                                 [command](const ContextItem& i) { return i.command == command; });
+  const std::vector<ContextMenuEntry> items = ContextMenuItems();
+  const auto item = std::find_if(items.begin(), items.end(), [command](const ContextMenuEntry& i) {
+    return i.command == command;
+  });
   if (item == items.end() || !item->enabled) return false;
   CloseContextMenu();
   host_.SetFocus(this);

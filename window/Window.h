@@ -70,7 +70,7 @@ class Window : private FrameClient {
   std::unique_ptr<DeviceContext> GetDC();
 
   void AddButton(int id, std::string text, int x, int y, int width, int height);
-  void AddButtons(std::span<const ButtonSpec> buttons);
+  void AddButtons(std::span<const ButtonLayout> buttons);
   const std::vector<ButtonInfo>& Buttons() const { return buttons_; }
   bool HasButton(int id) const;
 
@@ -89,9 +89,9 @@ class Window : private FrameClient {
 
   // The right-click menu: the items of its menu resource (SetContextMenu),
   // then the items added here in order, greyed and enabled by command.
-  void AddContextItems(std::span<const ContextItemSpec> items);
+  void AddContextItems(std::span<const ContextItem> items);
   void EnableContextItem(int command, bool enabled);
-  std::vector<ContextItem> ContextMenuItems() const;
+  std::vector<ContextMenuEntry> ContextMenuItems() const;
   // A right click at a client point: WmContextMenu, or else the right-click menu opens there.
   void ContextClick(Point point);
   // The menu pops up on screen, and headless when `popUp` says so.
@@ -147,7 +147,7 @@ class Window : private FrameClient {
   std::string title_;
   std::vector<ButtonInfo> buttons_;
   std::optional<int> focus_;
-  std::vector<ContextItem> contextItems_;
+  std::vector<ContextMenuEntry> contextItems_;
   std::optional<Point> contextMenuAt_;
   mutable std::string description_;
   mutable bool descriptionStale_ = false;

@@ -227,7 +227,7 @@ void WindowFrame::RebuildMenu(const Menu& source) {
   }
 }
 
-void WindowFrame::SetContextMenu(const std::vector<ContextItem>& items) {
+void WindowFrame::SetContextMenu(const std::vector<ContextMenuEntry>& items) {
   // The old menu may be the one whose item is being chosen: it goes once that is over.
   if (contextMenu_ != nullptr) {
     contextMenu_->hide();
@@ -237,7 +237,7 @@ void WindowFrame::SetContextMenu(const std::vector<ContextItem>& items) {
   contextMenu_->setFont(SystemFont::Font());
   FrameClient* client = &client_;
   // Its items are greyed and enabled with no other menu's.
-  for (const ContextItem& item : items) {
+  for (const ContextMenuEntry& item : items) {
     if (item.startsGroup) contextMenu_->addSeparator();
     QString text = QString::fromStdString(item.text);
     text.replace(QLatin1Char('&'), QLatin1String("&&"));

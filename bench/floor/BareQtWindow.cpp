@@ -13,11 +13,11 @@
 #include <QWidget>
 
 namespace {
-struct ButtonSpec {
+struct ButtonLayout {
   const char* text;
   int x, y, width, height;
 };
-constexpr ButtonSpec Buttons[] = {
+constexpr ButtonLayout Buttons[] = {
     {"Frequency Analyses", 10, 260, 229, 35},
     {"Regression Analyses", 30, 295, 229, 35},
     {"Conjunction Analyses", 50, 330, 229, 35},
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
   auto* picture = new QLabel(client);
   picture->setPixmap(QPixmap(QString::fromLocal8Bit(argv[1])));
   picture->move(246, 55);
-  for (const ButtonSpec& b : Buttons)
+  for (const ButtonLayout& b : Buttons)
     (new QPushButton(b.text, client))->setGeometry(b.x, b.y, b.width, b.height);
   window.show();
   QImage image(client->size(), QImage::Format_RGB32);
