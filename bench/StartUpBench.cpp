@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FirstPaintQuit.h"
 #include "app/GameRegistry.h"
 #include "bench/BenchHistories.h"
 #include "bench/BenchSupport.h"
@@ -129,6 +130,31 @@ void BM_StartUpBesideTheFloor(benchmark::State& state) {
   state.counters["six_of_49_5000_x_floor"] = Median(sixOf49s) / f;
 }
 BENCHMARK(BM_StartUpBesideTheFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The interactive program from its start to the first paint of its window
+// (FirstPaintQuit ends it there), beside the bare Qt program showing the same
+// window until its first paint.
+void BM_FirstPaintBesideTheFloor(benchmark::State& state) {
+  const std::vector<std::string> floor{DRAWLENS_FLOOR_BINARY, "--first-paint",
+                                       DRAWLENS_SOURCE_DIR "/resources/bitmap_1.png"};
+  const std::vector<std::string> program{DRAWLENS_BINARY};
+  std::vector<std::string> embedded = HomeWith("first-paint", EmbeddedBenchHistory());
+  std::vector<std::string> longest = HomeWith("first-paint-longest", LongBenchHistory());
+  for (std::vector<std::string>* home : {&embedded, &longest})
+    home->push_back(std::string(FirstPaintQuit::Variable) + "=1");
+  std::vector<double> floors, embeddeds, longs;
+  for (auto _ : state) {
+    floors.push_back(SecondsOf(state, Run(floor, embedded)));
+    embeddeds.push_back(SecondsOf(state, Run(program, embedded)));
+    longs.push_back(SecondsOf(state, Run(program, longest)));
+  }
+  const double f = Median(floors);
+  state.counters["floor_ms"] = 1000 * f;
+  state.counters["store364_ms"] = 1000 * Median(embeddeds);
+  state.counters["store364_x_floor"] = Median(embeddeds) / f;
+  state.counters["store16438_x_floor"] = Median(longs) / f;
+}
+BENCHMARK(BM_FirstPaintBesideTheFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One press of "Number UP" in the Regression Analyzer through `render`: the
 // difference between a script of 2001 presses and one of a single press, and
