@@ -103,31 +103,44 @@ double Median(std::vector<double> values) {
   return values.empty() ? 0 : values[values.size() / 2];
 }
 
+// A program started beside the floor: its counters are NAME_ms and NAME_x_floor.
+struct Contender {
+  std::string name;
+  std::vector<std::string> args;
+  std::vector<std::string> home;
+};
+
+// The floor and each contender once per iteration, interleaved so that the
+// machine's load falls on all alike; the medians, and each as a multiple of the floor's.
+void BesideTheFloor(benchmark::State& state, const std::vector<std::string>& floor,
+                    const std::vector<std::string>& floorHome,
+                    const std::vector<Contender>& contenders) {
+  std::vector<double> floors;
+  std::vector<std::vector<double>> times(contenders.size());
+  for (auto _ : state) {
+    floors.push_back(SecondsOf(state, Run(floor, floorHome)));
+    for (std::size_t i = 0; i < contenders.size(); ++i)
+      times[i].push_back(SecondsOf(state, Run(contenders[i].args, contenders[i].home)));
+  }
+  const double f = Median(floors);
+  state.counters["floor_ms"] = 1000 * f;
+  for (std::size_t i = 0; i < contenders.size(); ++i) {
+    state.counters[contenders[i].name + "_ms"] = 1000 * Median(times[i]);
+    state.counters[contenders[i].name + "_x_floor"] = Median(times[i]) / f;
+  }
+}
+
 void BM_StartUpBesideTheFloor(benchmark::State& state) {
   const std::string out = BenchTempPath("start.png");
   const std::vector<std::string> floor{DRAWLENS_FLOOR_BINARY,
                                        DRAWLENS_SOURCE_DIR "/resources/bitmap_1.png", out};
   const std::vector<std::string> render{DRAWLENS_BINARY, "render", "--out", out};
   const std::vector<std::string> embedded = HomeWith("embedded", EmbeddedBenchHistory());
-  const std::vector<std::string> longest = HomeWith("longest", LongBenchHistory());
-  const std::vector<std::string> twiceDaily = HomeWith("twice-daily", TwiceDailyBenchHistory());
-  const std::vector<std::string> sixOf49 = HomeWith("six-of-49", SixOf49BenchHistory());
-  std::vector<double> floors, embeddeds, longs, twiceDailies, sixOf49s;
-  for (auto _ : state) {
-    floors.push_back(SecondsOf(state, Run(floor, embedded)));
-    embeddeds.push_back(SecondsOf(state, Run(render, embedded)));
-    longs.push_back(SecondsOf(state, Run(render, longest)));
-    twiceDailies.push_back(SecondsOf(state, Run(render, twiceDaily)));
-    sixOf49s.push_back(SecondsOf(state, Run(render, sixOf49)));
-  }
-  const double f = Median(floors);
-  state.counters["floor_ms"] = 1000 * f;
-  state.counters["store364_ms"] = 1000 * Median(embeddeds);
-  state.counters["store16438_ms"] = 1000 * Median(longs);
-  state.counters["store364_x_floor"] = Median(embeddeds) / f;
-  state.counters["store16438_x_floor"] = Median(longs) / f;
-  state.counters["twice_daily7300_x_floor"] = Median(twiceDailies) / f;
-  state.counters["six_of_49_5000_x_floor"] = Median(sixOf49s) / f;
+  BesideTheFloor(state, floor, embedded,
+                 {{"store364", render, embedded},
+                  {"store16438", render, HomeWith("longest", LongBenchHistory())},
+                  {"twice_daily7300", render, HomeWith("twice-daily", TwiceDailyBenchHistory())},
+                  {"six_of_49_5000", render, HomeWith("six-of-49", SixOf49BenchHistory())}});
 }
 BENCHMARK(BM_StartUpBesideTheFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -142,17 +155,8 @@ void BM_FirstPaintBesideTheFloor(benchmark::State& state) {
   std::vector<std::string> longest = HomeWith("first-paint-longest", LongBenchHistory());
   for (std::vector<std::string>* home : {&embedded, &longest})
     home->push_back(std::string(FirstPaintQuit::Variable) + "=1");
-  std::vector<double> floors, embeddeds, longs;
-  for (auto _ : state) {
-    floors.push_back(SecondsOf(state, Run(floor, embedded)));
-    embeddeds.push_back(SecondsOf(state, Run(program, embedded)));
-    longs.push_back(SecondsOf(state, Run(program, longest)));
-  }
-  const double f = Median(floors);
-  state.counters["floor_ms"] = 1000 * f;
-  state.counters["store364_ms"] = 1000 * Median(embeddeds);
-  state.counters["store364_x_floor"] = Median(embeddeds) / f;
-  state.counters["store16438_x_floor"] = Median(longs) / f;
+  BesideTheFloor(state, floor, embedded,
+                 {{"store364", program, embedded}, {"store16438", program, longest}});
 }
 BENCHMARK(BM_FirstPaintBesideTheFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
