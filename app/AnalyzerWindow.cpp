@@ -9,6 +9,7 @@
 #include "app/KeyBindings.h"
 #include "app/PictureCommands.h"
 #include "app/ViewDescription.h"
+#include "app/ViewId.h"
 #include "window/Keys.h"
 #include "window/Primitives.h"
 #include "window/WindowFrame.h"
@@ -16,17 +17,19 @@
 namespace {
 
 // In creation order: the two columns slant towards each other under the picture.
-constexpr ButtonSpec MainButtons[] = {
-    {1000, "Frequency Analyses", 10, 260, 229, 35},
-    {1001, "Regression Analyses", 30, 295, 229, 35},
-    {1002, "Conjunction Analyses", 50, 330, 229, 35},
-    {1003, "'OVERDUE' Chart", 70, 365, 229, 35},
-    {1004, "Frequency Chart", 90, 400, 229, 35},
-    {1005, "Patterns", 399, 260, 229, 35},
-    {1008, "Skipping Habit Table", 379, 295, 229, 35},
-    {1007, "Archives and Trend Analyses", 359, 330, 229, 35},
-    {1006, "Enter New or Change Old Data", 339, 365, 229, 35},
-    {1009, "Random Generator", 319, 400, 229, 35},
+constexpr ButtonLayout MainButtons[] = {
+    {Command::ViewButton(ViewId::FrequencyAnalyzer), "Frequency Analyses", 10, 260, 229, 35},
+    {Command::ViewButton(ViewId::RegressionAnalyzer), "Regression Analyses", 30, 295, 229, 35},
+    {Command::ViewButton(ViewId::ConjunctionAnalyzer), "Conjunction Analyses", 50, 330, 229, 35},
+    {Command::ViewButton(ViewId::OverdueChart), "'OVERDUE' Chart", 70, 365, 229, 35},
+    {Command::ViewButton(ViewId::ChartSelectDate), "Frequency Chart", 90, 400, 229, 35},
+    {Command::ViewButton(ViewId::Patterns), "Patterns", 399, 260, 229, 35},
+    {Command::ViewButton(ViewId::SkippingTable), "Skipping Habit Table", 379, 295, 229, 35},
+    {Command::ViewButton(ViewId::TrendSelectDate), "Archives and Trend Analyses", 359, 330, 229,
+     35},
+    {Command::ViewButton(ViewId::EntrySelectDate), "Enter New or Change Old Data", 339, 365, 229,
+     35},
+    {Command::ViewButton(ViewId::RandomNumbers), "Random Generator", 319, 400, 229, 35},
     {Command::ExitProgram, "Exit Program", 259, 260, 120, 70},
 };
 
@@ -43,7 +46,7 @@ AnalyzerWindow::AnalyzerWindow(AnalyzerApp& app)
   AddButtons(MainButtons);
   SetMenu("menum");
   FollowGame(app, *this);
-  State().ViewState = 0;
+  State().ViewState = ViewId::MainWindow;
   AddContextItems(PictureMenuItems());
   // The main window shows a picture, but no figures.
   EnableContextItem(Command::CopyFigures, false);
@@ -85,7 +88,7 @@ const HandlerTable& AnalyzerWindow::Handlers() const {
 }
 
 bool AnalyzerWindow::AcceptsFileDrops() const {
-  return Parent() == nullptr && State().ViewState == 0;
+  return Parent() == nullptr && State().ViewState == ViewId::MainWindow;
 }
 
 void AnalyzerWindow::Paint(DeviceContext& dc) {

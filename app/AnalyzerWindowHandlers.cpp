@@ -64,7 +64,7 @@ void OpenFirstLevel(Window& window, const Message& m) {
 }
 
 void ExitProgram(Window& window, const Message&) {
-  if (StateOf(window).ViewState != 0) return;
+  if (StateOf(window).ViewState != ViewId::MainWindow) return;
   if (Window* main = AppOf(window).MainWindow()) AppOf(window).Close(*main);
 }
 
@@ -96,7 +96,8 @@ void ChooseNumber(Window& window, const Message& m) {
 }
 
 void ChooseDrawsToTest(Window& window, const Message& m) {
-  StateOf(window).WindowChoice = static_cast<std::int16_t>(CommandId(m) - 100);
+  StateOf(window).WindowChoice =
+      static_cast<std::int16_t>(CommandId(m) - Command::FirstDrawsToTestItem + 1);
   Refresh(window);
 }
 
@@ -145,7 +146,7 @@ void ExitSecondLevel(Window& window, const Message&) {
 
 // The Data items and drops act only in the main window with no view open.
 bool AtMainWindow(Window& window) {
-  return StateOf(window).ViewState == 0 && &window == AppOf(window).MainWindow();
+  return StateOf(window).ViewState == ViewId::MainWindow && &window == AppOf(window).MainWindow();
 }
 
 void RunDataCommand(Window& window, const Message& m) {
@@ -213,16 +214,16 @@ constexpr HandlerRow FixedRows[] = {
     {CommandMessage(Command::CopyPicture), &PictureCommand},
     {CommandMessage(Command::CopyFigures), &PictureCommand},
     {CommandMessage(Command::PrintPicture), &PictureCommand},
-    {ButtonMessage(1000), &OpenFirstLevel},
-    {ButtonMessage(1001), &OpenFirstLevel},
-    {ButtonMessage(1002), &OpenFirstLevel},
-    {ButtonMessage(1003), &OpenFirstLevel},
-    {ButtonMessage(1004), &OpenFirstLevel},
-    {ButtonMessage(1005), &OpenFirstLevel},
-    {ButtonMessage(1006), &OpenFirstLevel},
-    {ButtonMessage(1007), &OpenFirstLevel},
-    {ButtonMessage(1008), &OpenFirstLevel},
-    {ButtonMessage(1009), &OpenFirstLevel},
+    {ButtonMessage(Command::ViewButton(ViewId::FrequencyAnalyzer)), &OpenFirstLevel},
+    {ButtonMessage(Command::ViewButton(ViewId::RegressionAnalyzer)), &OpenFirstLevel},
+    {ButtonMessage(Command::ViewButton(ViewId::ConjunctionAnalyzer)), &OpenFirstLevel},
+    {ButtonMessage(Command::ViewButton(ViewId::OverdueChart)), &OpenFirstLevel},
+    {ButtonMessage(Command::ViewButton(ViewId::ChartSelectDate)), &OpenFirstLevel},
+    {ButtonMessage(Command::ViewButton(ViewId::Patterns)), &OpenFirstLevel},
+    {ButtonMessage(Command::ViewButton(ViewId::EntrySelectDate)), &OpenFirstLevel},
+    {ButtonMessage(Command::ViewButton(ViewId::TrendSelectDate)), &OpenFirstLevel},
+    {ButtonMessage(Command::ViewButton(ViewId::SkippingTable)), &OpenFirstLevel},
+    {ButtonMessage(Command::ViewButton(ViewId::RandomNumbers)), &OpenFirstLevel},
     {ButtonMessage(Command::ExitProgram), &ExitProgram},
     {ButtonMessage(Command::ExitView), &ExitFirstLevel},
     {ButtonMessage(Command::NumberDown), &NumberDown},
@@ -236,18 +237,18 @@ constexpr HandlerRow FixedRows[] = {
     {ButtonMessage(Command::EightDrawsAhead), &NavigateButton},
     {ButtonMessage(Command::FirstEnteredDraw), &NavigateButton},
     {ButtonMessage(Command::LastEnteredDraw), &NavigateButton},
-    {ButtonMessage(Command::FirstWindowButton), &ChooseDrawWindow},
-    {ButtonMessage(Command::FirstWindowButton + 1), &ChooseDrawWindow},
-    {ButtonMessage(Command::FirstWindowButton + 2), &ChooseDrawWindow},
-    {ButtonMessage(Command::FirstWindowButton + 3), &ChooseDrawWindow},
-    {ButtonMessage(Command::FirstWindowButton + 4), &ChooseDrawWindow},
+    {ButtonMessage(Command::WindowButton(0)), &ChooseDrawWindow},
+    {ButtonMessage(Command::WindowButton(1)), &ChooseDrawWindow},
+    {ButtonMessage(Command::WindowButton(2)), &ChooseDrawWindow},
+    {ButtonMessage(Command::WindowButton(3)), &ChooseDrawWindow},
+    {ButtonMessage(Command::WindowButton(4)), &ChooseDrawWindow},
     {CommandMessage(Command::About), &ShowAbout},
-    {CommandMessage(101), &ChooseDrawsToTest},
-    {CommandMessage(102), &ChooseDrawsToTest},
-    {CommandMessage(103), &ChooseDrawsToTest},
-    {CommandMessage(104), &ChooseDrawsToTest},
-    {CommandMessage(105), &ChooseDrawsToTest},
-    {CommandMessage(106), &ChooseDrawsToTest},
+    {CommandMessage(Command::DrawsToTestItem(1)), &ChooseDrawsToTest},
+    {CommandMessage(Command::DrawsToTestItem(2)), &ChooseDrawsToTest},
+    {CommandMessage(Command::DrawsToTestItem(3)), &ChooseDrawsToTest},
+    {CommandMessage(Command::DrawsToTestItem(4)), &ChooseDrawsToTest},
+    {CommandMessage(Command::DrawsToTestItem(5)), &ChooseDrawsToTest},
+    {CommandMessage(Command::DrawsToTestItem(6)), &ChooseDrawsToTest},
     {CommandMessage(Command::GoBack100), &NavigateMenu},
     {CommandMessage(Command::GoBack200), &NavigateMenu},
     {CommandMessage(Command::GoBack500), &NavigateMenu},

@@ -61,4 +61,17 @@ inline constexpr int TestStrategy = 2003;
 inline constexpr int MyTickets = 2004;
 inline constexpr int Wheel = 2005;
 inline constexpr int FilterTickets = 2006;
+// The main window's button that opens first-level view `viewId` (ViewId 1..10).
+inline constexpr int ViewButton(int viewId) {
+  return FirstViewButton + viewId - 1;
+}
+// The views' "Draws to Test" items 101..106: past 200, 100, 50, 25, 10 drawings, the whole history.
+inline constexpr int FirstDrawsToTestItem = 101;
+inline constexpr int DrawsToTestItem(int choice) {
+  return FirstDrawsToTestItem + choice - 1;
+}
+// The "200 Draws" .. "10 Draws" buttons, by their place 0..4.
+inline constexpr int WindowButton(int place) {
+  return FirstWindowButton + place;
+}
 }  // namespace Command

@@ -11,6 +11,7 @@
 
 #include "app/AnalyzerApp.h"
 #include "app/AnalyzerWindow.h"
+#include "app/FirstPaintQuit.h"
 #include "app/GameRegistry.h"
 #include "app/GameSession.h"
 #include "app/HistoryChoice.h"
@@ -19,6 +20,7 @@
 #include "app/SingleInstanceLock.h"
 #include "app/StartUp.h"
 #include "app/StoreLocation.h"
+#include "window/WindowFrame.h"
 
 namespace {
 
@@ -151,7 +153,8 @@ int RunGui(int argc, char** argv, std::span<const ViewEntry> views) {
   AnalyzerApp app(state, Application::Mode::Interactive, views);
   session.Attach(app);
   QApplication::setWindowIcon(app.Icon());
-  app.Open(std::make_unique<AnalyzerWindow>(app));
+  Window& main = app.Open(std::make_unique<AnalyzerWindow>(app));
+  if (main.Frame() != nullptr) FirstPaintQuit::WatchIfAsked(*main.Frame()->Client());
   RunningCopyChannel channel;
   if (!channel.Listen([&app] { app.BringToFront(); }))
     std::fprintf(stderr,

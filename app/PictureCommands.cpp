@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr ContextItemSpec Items[] = {
+constexpr ContextItem Items[] = {
     {"Save Picture...", Command::SavePicture, KeyCode(Qt::Key_S, Qt::ControlModifier)},
     {"Copy Picture", Command::CopyPicture, KeyCode(Qt::Key_C, Qt::ControlModifier)},
     {"Copy Figures", Command::CopyFigures,
@@ -90,7 +90,7 @@ void PrintPicture(AnalyzerApp& app, Window& window, int viewState) {
 
 }  // namespace
 
-std::span<const ContextItemSpec> PictureMenuItems() {
+std::span<const ContextItem> PictureMenuItems() {
   return Items;
 }
 

@@ -9,7 +9,7 @@ class Window;
 
 // The right-click menu of every window: "Save Picture...", "Copy Picture",
 // "Copy Figures" and "Print...", with their shortcuts.
-std::span<const ContextItemSpec> PictureMenuItems();
+std::span<const ContextItem> PictureMenuItems();
 
 // Runs one of its commands on `window`, the view of ViewState `viewState`:
 // - "Save Picture...": the client area as PNG, at the screen's density, to a

@@ -5,6 +5,7 @@
 #include <QTime>
 
 #include "app/AppState.h"
+#include "app/ViewId.h"
 
 TimeOfDay SystemTimeOfDay() {
   const QTime now = QTime::currentTime();
@@ -16,7 +17,7 @@ void StartUp(AppState& state, DrawHistory history, DrawStore* store,
   state.History = std::move(history);
   state.Store = store;
   state.Clock = std::move(clock);
-  state.ViewState = 0;
+  state.ViewState = ViewId::MainWindow;
   state.RandomSet = MakeRandomSet(state.Clock(), GameOf(state.History));
   state.TestedNumber = 1;
 }

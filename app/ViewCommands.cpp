@@ -76,7 +76,7 @@ void OpenView(AnalyzerWindow& parent, ViewFactory factory, int viewState, std::s
 
 void OpenFirstLevelView(AnalyzerWindow& window, int viewState) {
   AnalyzerApp& app = window.App();
-  if (window.State().ViewState != 0) return;
+  if (window.State().ViewState != ViewId::MainWindow) return;
   const ViewFactory factory = app.FactoryFor(viewState);
   if (factory == nullptr) return;
   SetMainItemsEnabled(app, false);
@@ -88,7 +88,7 @@ void ExitFirstLevelView(AnalyzerWindow& window) {
   // Only a view can leave; the main window has no Exit of its own.
   if (window.State().ViewState > ViewId::RandomNumbers || &window == app.MainWindow()) return;
   SetMainItemsEnabled(app, true);
-  window.State().ViewState = 0;
+  window.State().ViewState = ViewId::MainWindow;
   app.Close(window);
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FirstPaintQuit.h"
 #include "app/GameRegistry.h"
 #include "bench/BenchHistories.h"
 #include "bench/BenchSupport.h"
@@ -28,6 +29,8 @@ namespace {
 struct Finished {
   double seconds = 0;
   long peakKilobytes = 0;
+  // A program that dies at start is fast: its timing means nothing.
+  bool exitedZero = false;
 };
 
 // A home of its own for the program, with the user's store made from `history`;
@@ -77,7 +80,8 @@ Finished Run(const std::vector<std::string>& args, const std::vector<std::string
   if (posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), envp.data()) == 0) {
     int status = 0;
     rusage usage{};
-    ::wait4(child, &status, 0, &usage);
+    finished.exitedZero = ::wait4(child, &status, 0, &usage) == child && WIFEXITED(status) &&
+                          WEXITSTATUS(status) == 0;
     finished.peakKilobytes = usage.ru_maxrss;
   }
   finished.seconds =
@@ -86,9 +90,44 @@ Finished Run(const std::vector<std::string>& args, const std::vector<std::string
   return finished;
 }
 
+// The seconds of a run, or an error of the benchmark when the program did not
+// exit 0 (the smoke test fails on the error).
+double SecondsOf(benchmark::State& state, const Finished& finished) {
+  if (!finished.exitedZero && !state.error_occurred())
+    state.SkipWithError("a program of the benchmark did not exit 0");
+  return finished.seconds;
+}
+
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// A program started beside the floor: its counters are NAME_ms and NAME_x_floor.
+struct Contender {
+  std::string name;
+  std::vector<std::string> args;
+  std::vector<std::string> home;
+};
+
+// The floor and each contender once per iteration, interleaved so that the
+// machine's load falls on all alike; the medians, and each as a multiple of the floor's.
+void BesideTheFloor(benchmark::State& state, const std::vector<std::string>& floor,
+                    const std::vector<std::string>& floorHome,
+                    const std::vector<Contender>& contenders) {
+  std::vector<double> floors;
+  std::vector<std::vector<double>> times(contenders.size());
+  for (auto _ : state) {
+    floors.push_back(SecondsOf(state, Run(floor, floorHome)));
+    for (std::size_t i = 0; i < contenders.size(); ++i)
+      times[i].push_back(SecondsOf(state, Run(contenders[i].args, contenders[i].home)));
+  }
+  const double f = Median(floors);
+  state.counters["floor_ms"] = 1000 * f;
+  for (std::size_t i = 0; i < contenders.size(); ++i) {
+    state.counters[contenders[i].name + "_ms"] = 1000 * Median(times[i]);
+    state.counters[contenders[i].name + "_x_floor"] = Median(times[i]) / f;
+  }
 }
 
 void BM_StartUpBesideTheFloor(benchmark::State& state) {
@@ -97,27 +136,29 @@ void BM_StartUpBesideTheFloor(benchmark::State& state) {
                                        DRAWLENS_SOURCE_DIR "/resources/bitmap_1.png", out};
   const std::vector<std::string> render{DRAWLENS_BINARY, "render", "--out", out};
   const std::vector<std::string> embedded = HomeWith("embedded", EmbeddedBenchHistory());
-  const std::vector<std::string> longest = HomeWith("longest", LongBenchHistory());
-  const std::vector<std::string> twiceDaily = HomeWith("twice-daily", TwiceDailyBenchHistory());
-  const std::vector<std::string> sixOf49 = HomeWith("six-of-49", SixOf49BenchHistory());
-  std::vector<double> floors, embeddeds, longs, twiceDailies, sixOf49s;
-  for (auto _ : state) {
-    floors.push_back(Run(floor, embedded).seconds);
-    embeddeds.push_back(Run(render, embedded).seconds);
-    longs.push_back(Run(render, longest).seconds);
-    twiceDailies.push_back(Run(render, twiceDaily).seconds);
-    sixOf49s.push_back(Run(render, sixOf49).seconds);
-  }
-  const double f = Median(floors);
-  state.counters["floor_ms"] = 1000 * f;
-  state.counters["store364_ms"] = 1000 * Median(embeddeds);
-  state.counters["store16438_ms"] = 1000 * Median(longs);
-  state.counters["store364_x_floor"] = Median(embeddeds) / f;
-  state.counters["store16438_x_floor"] = Median(longs) / f;
-  state.counters["twice_daily7300_x_floor"] = Median(twiceDailies) / f;
-  state.counters["six_of_49_5000_x_floor"] = Median(sixOf49s) / f;
+  BesideTheFloor(state, floor, embedded,
+                 {{"store364", render, embedded},
+                  {"store16438", render, HomeWith("longest", LongBenchHistory())},
+                  {"twice_daily7300", render, HomeWith("twice-daily", TwiceDailyBenchHistory())},
+                  {"six_of_49_5000", render, HomeWith("six-of-49", SixOf49BenchHistory())}});
 }
 BENCHMARK(BM_StartUpBesideTheFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The interactive program from its start to the first paint of its window
+// (FirstPaintQuit ends it there), beside the bare Qt program showing the same
+// window until its first paint.
+void BM_FirstPaintBesideTheFloor(benchmark::State& state) {
+  const std::vector<std::string> floor{DRAWLENS_FLOOR_BINARY, "--first-paint",
+                                       DRAWLENS_SOURCE_DIR "/resources/bitmap_1.png"};
+  const std::vector<std::string> program{DRAWLENS_BINARY};
+  std::vector<std::string> embedded = HomeWith("first-paint", EmbeddedBenchHistory());
+  std::vector<std::string> longest = HomeWith("first-paint-longest", LongBenchHistory());
+  for (std::vector<std::string>* home : {&embedded, &longest})
+    home->push_back(std::string(FirstPaintQuit::Variable) + "=1");
+  BesideTheFloor(state, floor, embedded,
+                 {{"store364", program, embedded}, {"store16438", program, longest}});
+}
+BENCHMARK(BM_FirstPaintBesideTheFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One press of "Number UP" in the Regression Analyzer through `render`: the
 // difference between a script of 2001 presses and one of a single press, and
@@ -141,7 +182,7 @@ void BM_RenderNumberUpPress(benchmark::State& state) {
   for (auto _ : state) {
     const Finished a = Run(once, embedded);
     const Finished b = Run(many, embedded);
-    perPress.push_back((b.seconds - a.seconds) / Presses);
+    perPress.push_back((SecondsOf(state, b) - SecondsOf(state, a)) / Presses);
     onceKilobytes = std::max(onceKilobytes, a.peakKilobytes);
     manyKilobytes = std::max(manyKilobytes, b.peakKilobytes);
   }

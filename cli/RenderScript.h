@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/RenderStep.h"
+
 class Application;
 
 // The user actions of `drawlens render --do STEP`, carried out one after the
@@ -35,48 +37,5 @@ class RenderScript {
   Outcome Run(Application& app, const FailureCheck& failed = {}) const;
 
  private:
-  enum class Kind {
-    Button,
-    Menu,
-    Click,
-    Ok,
-    Expose,
-    File,
-    Choose,
-    Cancel,
-    Drop,
-    Context,
-    Set,
-    Press,
-    Key,
-    Type,
-    RightClick,
-    Close
-  };
-  struct Step {
-    std::string text;
-    Kind kind;
-    int a = 0;                // button id, menu command or x
-    int b = 0;                // y
-    int window = -1;          // the stack index of `button N@K`; -1 the topmost window
-    std::string path{};       // of `file PATH` and `drop PATH`
-    int c = 0;                // the command of `context X Y N`
-    std::string name{};       // the widget of `set`, `press`
-    std::string value{};      // what `set` and `type` type
-    std::vector<int> keys{};  // of `key KEYS`
-  };
-
-  // The steps of the Tools dialogs; the reason a step of theirs is wrong, or
-  // nothing (also when `words` is no dialog step: then `known` is false).
-  static std::optional<std::string> AddDialogStep(const std::vector<std::string>& words,
-                                                  const std::string& text, Step& step, bool& known);
-  static std::optional<std::string> RunStep(Application& app, const Step& step,
-                                            std::vector<std::string>& notes);
-  static std::optional<std::string> RunDialogStep(Application& app, const Step& step);
-  static std::optional<std::string> PressKeys(Application& app, const Step& step);
-  // `ok` and `cancel` in a dialog with buttons of those names: what could not be
-  // pressed, empty once pressed; nothing for another step or dialog.
-  static std::optional<std::string> PressOwnButton(Application& app, Kind kind);
-
-  std::vector<Step> steps_;
+  std::vector<RenderStep> steps_;
 };

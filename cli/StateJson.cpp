@@ -60,10 +60,10 @@ QJsonObject WindowJson(const Window& window) {
       {"menu", MenuJson(window.GetMenu().Popups())},
       {"focus", focus ? QJsonValue(*focus) : QJsonValue(QJsonValue::Null)},
       {"accessibleDescription", QString::fromStdString(window.AccessibleDescription())}};
-  const std::vector<ContextItem> items = window.ContextMenuItems();
+  const std::vector<ContextMenuEntry> items = window.ContextMenuItems();
   if (items.empty()) return json;
   QJsonArray contextMenu;
-  for (const ContextItem& item : items)
+  for (const ContextMenuEntry& item : items)
     contextMenu.append(QJsonObject{
         {"text", QString::fromStdString(item.text)},
         {"command", item.command},

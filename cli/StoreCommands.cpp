@@ -241,53 +241,9 @@ int Import(const StoreArguments& args, const Game& game) {
   return 0;
 }
 
-}  // namespace
-
-int RunImport(int argc, char** argv) {
-  QCoreApplication::setApplicationName(QStringLiteral("drawlens"));
-  QCoreApplication app(argc, argv);
-  const StoreArguments args = ParseStoreArguments(argc, argv, true);
-  if (args.help) {
-    std::cout << ImportUsage << Help;
-    return 0;
-  }
-  if (!args.error.empty()) {
-    std::cerr << "drawlens import: " << args.error << '\n' << ImportUsage;
-    return WrongCommandLine;
-  }
-  GameRegistry registry;
-  if (std::optional<std::string> damage = registry.Load()) return Fail(*damage);
-  int status = 0;
-  const std::optional<Game> game = ChosenGame(registry, args, "import", status);
-  if (!game) return status;
-  status = Import(args, *game);
-  // Working on a game's own store is using the game; a --history file is not.
-  if (status == 0 && !args.dryRun && !args.history)
-    if (std::optional<std::string> error = registry.RecordUse(game->id))
-      std::cerr << "drawlens: " << *error << " " << game->name
-                << " could not be made the game Drawlens opens with.\n";
-  return status;
-}
-
-int RunExport(int argc, char** argv) {
-  QCoreApplication::setApplicationName(QStringLiteral("drawlens"));
-  QCoreApplication app(argc, argv);
-  const StoreArguments args = ParseStoreArguments(argc, argv, false);
-  if (args.help) {
-    std::cout << ExportUsage << Help;
-    return 0;
-  }
-  if (!args.error.empty()) {
-    std::cerr << "drawlens export: " << args.error << '\n' << ExportUsage;
-    return WrongCommandLine;
-  }
-  GameRegistry registry;
-  if (std::optional<std::string> damage = registry.Load()) return Fail(*damage);
-  int status = 0;
-  const std::optional<Game> game = ChosenGame(registry, args, "export", status);
-  if (!game) return status;
+int Export(const StoreArguments& args, const Game& game) {
   // Only reads, so a running Drawlens does not stand in its way.
-  OpenedHistory opened = OpenHistory(args.history, HistoryUse::ReadOnly, *game);
+  OpenedHistory opened = OpenHistory(args.history, HistoryUse::ReadOnly, game);
   if (!opened.history)
     return Fail(Sentence(opened.error), opened.contentsRefused ? FileRefused : ReadOrWriteFailed);
   const DrawHistory& history = *opened.history;
@@ -313,4 +269,52 @@ int RunExport(int argc, char** argv) {
   std::cout << "Exported " << history.DrawCount << " draws to " << *args.file << "; the last is "
             << LastDrawText(history) << ".\n";
   return 0;
+}
+
+// What import and export do before their own work: the application, the
+// command line with its help and its errors, and the game it names. `command`
+// runs only when all of that went well.
+template <typename Command>
+int WithStoreCommandLine(int argc, char** argv, bool import, Command command) {
+  QCoreApplication::setApplicationName(QStringLiteral("drawlens"));
+  QCoreApplication app(argc, argv);
+  const StoreArguments args = ParseStoreArguments(argc, argv, import);
+  const std::string_view usage = import ? ImportUsage : ExportUsage;
+  const char* name = import ? "import" : "export";
+  if (args.help) {
+    std::cout << usage << Help;
+    return 0;
+  }
+  if (!args.error.empty()) {
+    std::cerr << "drawlens " << name << ": " << args.error << '\n' << usage;
+    return WrongCommandLine;
+  }
+  GameRegistry registry;
+  if (std::optional<std::string> damage = registry.Load()) return Fail(*damage);
+  int status = 0;
+  const std::optional<Game> game = ChosenGame(registry, args, name, status);
+  if (!game) return status;
+  return command(args, *game, registry);
+}
+
+}  // namespace
+
+int RunImport(int argc, char** argv) {
+  return WithStoreCommandLine(
+      argc, argv, true, [](const StoreArguments& args, const Game& game, GameRegistry& registry) {
+        const int status = Import(args, game);
+        // Working on a game's own store is using the game; a --history file is not.
+        if (status == 0 && !args.dryRun && !args.history)
+          if (std::optional<std::string> error = registry.RecordUse(game.id))
+            std::cerr << "drawlens: " << *error << " " << game.name
+                      << " could not be made the game Drawlens opens with.\n";
+        return status;
+      });
+}
+
+int RunExport(int argc, char** argv) {
+  return WithStoreCommandLine(argc, argv, false,
+                              [](const StoreArguments& args, const Game& game, GameRegistry&) {
+                                return Export(args, game);
+                              });
 }

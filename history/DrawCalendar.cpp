@@ -1,5 +1,7 @@
 #include "history/DrawCalendar.h"
 
+#include "history/CivilDate.h"
+
 namespace {
 
 constexpr std::array<std::string_view, 7> WeekdayNames{"Sunday",   "Monday", "Tuesday", "Wednesday",
@@ -9,15 +11,8 @@ constexpr std::array<std::string_view, 13> MonthNames{
     "",     "January", "February",  "March",   "April",    "May",     "June",
     "July", "August",  "September", "October", "November", "December"};
 
-// February is set for the year at hand before it is read.
-constexpr std::array<int, 13> MonthLengths{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
-// Weekday index and days added to the Friday of the week, by DateSlot mod 3.
-struct SlotDay {
-  int weekdayIndex;
-  int extraDays;
-};
-constexpr std::array<SlotDay, 3> SlotDays{{{5, 0}, {1, 3}, {3, 5}}};
+// Days added to the Friday of the week, by DateSlot mod 3: Friday, Monday, Wednesday.
+constexpr std::array<int, 3> SlotDays{0, 3, 5};
 
 int SkipOffset(int index) {
   int offset = 0;
@@ -62,38 +57,14 @@ DrawDate DateOfDraw(int index) {
   // There is no draw before the first; a negative index is clamped like every date selection.
   if (index < 0) index = 0;
   const int slot = index + SkipOffset(index);
-  const SlotDay slotDay = SlotDays[slot % 3];
-  int days = (slot / 3) * 7 + 28 + slotDay.extraDays;
-  int month = 10;
-  int year = 1994;
-  while (days > 2922) {
-    days -= 2922;
-    year += 8;
-  }
-  while (days > 1461) {
-    days -= 1461;
-    year += 4;
-  }
-  auto lengths = MonthLengths;
-  do {
-    lengths[2] = (year - 1984) % 4 == 0 ? 29 : 28;
-    if (days > lengths[month]) {
-      days -= lengths[month];
-      ++month;
-    }
-    if (month > 12) {
-      month = 1;
-      ++year;
-      lengths[2] = 28;
-    }
-  } while (days > lengths[month]);
-
+  const long days = (slot / 3) * 7L + SlotDays[static_cast<std::size_t>(slot % 3)];
+  const CivilDate civil = CivilFromDays(DaysFromCivil(FirstDrawDay) + days);
   DrawDate date;
-  date.weekdayIndex = slotDay.weekdayIndex;
-  date.weekday = WeekdayNames[slotDay.weekdayIndex];
-  date.day = days;
-  date.month = month;
-  date.year = year;
+  date.weekdayIndex = WeekdayOf(civil);
+  date.weekday = WeekdayNames[static_cast<std::size_t>(date.weekdayIndex)];
+  date.day = civil.day;
+  date.month = civil.month;
+  date.year = civil.year;
   return date;
 }
 
@@ -134,26 +105,8 @@ std::string ChartEndTextOf(const std::string& dateText, int count) {
 
 MonthGrid MonthGridOf(const DrawDate& date) {
   MonthGrid grid;
-  const bool leap = (date.year % 4 == 0 && date.year % 100 != 0) || date.year == 2000;
-  grid.monthLength = date.month == 2 ? (leap ? 29 : 28) : MonthLengths[date.month];
-
-  // The weekday of the first of the month, counted as in Zeller's congruence
-  // with January and February as months 13 and 14 of the year before, so that
-  // a leap day ends the counted year: y + y / 4 moves the weekday by one for
-  // each year and one more for each leap year, 259 * (m - 2) / 100 by the
-  // months from March up to month m, and `centuries` takes back one leap day
-  // for each century year after 2000, which has none (the calendar ends in
-  // 2099). Integer arithmetic gives every truncated quotient exactly, with no
-  // floating-point rounding to reason about.
-  int m = date.month;
-  int y = date.year;
-  if (m < 3) {
-    --y;
-    m += 12;
-  }
-  const int centuries = y > 2000 ? (y - 2000) / 100 : 0;
-  const int x = y + y / 4 + 259 * (m - 2) / 100 - centuries;
-  grid.firstWeekday = x % 7 + 1;
+  grid.monthLength = DaysInMonth(date.year, date.month);
+  grid.firstWeekday = WeekdayOf({date.year, date.month, 1}) + 1;
 
   const std::string day = TwoCharacterDay(date.day);
   for (int r = 1; r <= 6; ++r) {

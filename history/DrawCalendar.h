@@ -5,9 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "history/CivilDate.h"
+
 inline constexpr std::array<std::int16_t, 26> DrawSkipTable{
     180,  336,  648,  960,  1272, 1897, 2366, 2991, 3303, 3615, 3927, 4083, 4551,
     4707, 5019, 5331, 5643, 6268, 6737, 7362, 7674, 7986, 8298, 8454, 8922, 9078};
+
+// Friday October 28, 1994: the first drawing of the draw calendar.
+inline constexpr CivilDate FirstDrawDay{1994, 10, 28};
 
 struct DrawDate {
   std::string_view weekday;  // "Monday", "Wednesday" or "Friday"

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/AnalyzerWindow.h"
+#include "app/ViewId.h"
 #include "history/DrawCalendar.h"
 #include "history/DrawHistory.h"
 #include "history/Game.h"
@@ -66,7 +67,7 @@ constexpr std::string_view BonusLabel = "Bonus:";
 constexpr int BonusLabelGap = 52;
 
 bool ShowsEntryRows(int viewState) {
-  return viewState == 7 || viewState == 13;
+  return viewState == ViewId::EntrySelectDate || viewState == ViewId::DataEntry;
 }
 
 void TextOut(DeviceContext& dc, int x, int y, std::string_view text) {

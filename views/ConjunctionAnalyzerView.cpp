@@ -8,6 +8,7 @@
 #include "analysis/Conjunctions.h"
 #include "app/ChartArea.h"
 #include "app/Commands.h"
+#include "app/ViewId.h"
 #include "views/ViewParts.h"
 #include "window/Palette.h"
 #include "window/Primitives.h"
@@ -33,7 +34,7 @@ void ClickOnNumber(AnalyzerWindow& view, int number) {
 
 ConjunctionAnalyzerView::ConjunctionAnalyzerView(AnalyzerWindow& parent, const std::string& title)
     : AnalyzerWindow(parent, title) {
-  State().ViewState = 3;
+  State().ViewState = ViewId::ConjunctionAnalyzer;
   AddButtons(WindowChoiceButtons);
   State().WindowChoice = 1;
   State().LastClickX = NoClick;

@@ -1,7 +1,9 @@
 #include "views/DataEntrySelectView.h"
 
+#include "app/ViewId.h"
+
 namespace {
-constexpr int ThisViewState = 7;
+constexpr int ThisViewState = ViewId::EntrySelectDate;
 }  // namespace
 
 DataEntrySelectView::DataEntrySelectView(AnalyzerWindow& parent, const std::string& title)

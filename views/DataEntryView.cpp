@@ -12,6 +12,7 @@
 #include "app/Commands.h"
 #include "app/DataCommands.h"
 #include "app/DrawingSave.h"
+#include "app/ViewId.h"
 #include "store/DrawStore.h"
 #include "views/EntryGrid.h"
 #include "views/ViewParts.h"
@@ -22,10 +23,10 @@
 
 namespace {
 
-constexpr int ThisViewState = 13;
+constexpr int ThisViewState = ViewId::DataEntry;
 constexpr int SlotCount = 5;
 
-constexpr ButtonSpec ButtonTable[] = {
+constexpr ButtonLayout ButtonTable[] = {
     {Command::SaveEntry, "Save New Data and Exit", 353, 140, 279, 80},
     {Command::ExitSecondLevel, "Exit without Saving", 353, 356, 279, 80},
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analysis/FrequencyCounts.h"
+#include "app/ViewId.h"
 #include "views/ViewParts.h"
 #include "window/Palette.h"
 #include "window/Primitives.h"
@@ -18,7 +19,7 @@ constexpr int TitleEnd = 630;
 
 FrequencyAnalyzerView::FrequencyAnalyzerView(AnalyzerWindow& parent, const std::string& title)
     : AnalyzerWindow(parent, title) {
-  State().ViewState = 1;
+  State().ViewState = ViewId::FrequencyAnalyzer;
   AddButtons(WindowChoiceButtons);
   State().WindowChoice = 1;
   SetMenu("menu1");

@@ -1,7 +1,9 @@
 #include "views/FrequencyChartSelectView.h"
 
+#include "app/ViewId.h"
+
 namespace {
-constexpr int ThisViewState = 5;
+constexpr int ThisViewState = ViewId::ChartSelectDate;
 }  // namespace
 
 FrequencyChartSelectView::FrequencyChartSelectView(AnalyzerWindow& parent, const std::string& title)

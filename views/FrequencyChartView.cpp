@@ -7,6 +7,7 @@
 
 #include "analysis/FrequencyCounts.h"
 #include "app/Commands.h"
+#include "app/ViewId.h"
 #include "history/DrawCalendar.h"
 #include "history/DrawHistory.h"
 #include "window/Palette.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr int ThisViewState = 11;
+constexpr int ThisViewState = ViewId::FrequencyChart;
 constexpr int Baseline = 355;
 constexpr double ScaleHeight = 331.0;
 constexpr double MinimumScale = 0.1;

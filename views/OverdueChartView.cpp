@@ -5,12 +5,13 @@
 
 #include "analysis/OverdueRating.h"
 #include "app/Commands.h"
+#include "app/ViewId.h"
 #include "views/ViewParts.h"
 #include "window/Palette.h"
 #include "window/Primitives.h"
 
 namespace {
-constexpr std::array<ButtonSpec, 1> ViewButtons{{
+constexpr std::array<ButtonLayout, 1> ViewButtons{{
     {Command::ExitView, "Exit", 7, 395, 625, 40},
 }};
 
@@ -25,7 +26,7 @@ constexpr double NoRange = 1e-9;
 
 OverdueChartView::OverdueChartView(AnalyzerWindow& parent, const std::string& title)
     : AnalyzerWindow(parent, title) {
-  State().ViewState = 4;
+  State().ViewState = ViewId::OverdueChart;
   AddButtons(ViewButtons);
   State().WindowChoice = 1;
   SetMenu("menu4");

@@ -5,23 +5,24 @@
 #include <string>
 
 #include "app/Commands.h"
+#include "app/ViewId.h"
 #include "window/Palette.h"
 #include "window/Primitives.h"
 
 namespace {
 
-constexpr ButtonSpec ViewButtons[] = {
+constexpr ButtonLayout ViewButtons[] = {
     {Command::ExitView, "Exit", 7, 395, 625, 40},
 };
 
-struct TextSpec {
+struct PlacedText {
   int x, y;
   const char* text;
   int count;
   Color color;
 };
 
-constexpr TextSpec FixedTexts[] = {
+constexpr PlacedText FixedTexts[] = {
     {19, 376, "<-200 Draws Back", 16, Palette::DarkBlue},
     {557, 376, "Present->", 9, Palette::DarkBlue},
     {266, 376, "Past 200 Draws", 14, Palette::Blue},
@@ -98,7 +99,7 @@ constexpr HandlerRow Rows[] = {
 PatternsView::PatternsView(AnalyzerWindow& parent, const std::string& title)
     : AnalyzerWindow(parent, title) {
   State().PendingClickY = -1;
-  State().ViewState = 6;
+  State().ViewState = ViewId::Patterns;
   AddButtons(ViewButtons);
   State().WindowChoice = 1;
   SetMenu("menu6");
@@ -115,7 +116,7 @@ void PatternsView::Paint(DeviceContext& dc) {
   DrawFrame(dc, 1, 1, 636, 438, 3, Palette::Violet);
   for (int i = 1; i <= RecentRows; ++i)
     DrawLine(dc, ColumnX(i), 368, ColumnX(i), 374, PenStyle::Solid, 1, Palette::DarkRed);
-  for (const TextSpec& t : FixedTexts) {
+  for (const PlacedText& t : FixedTexts) {
     dc.SetTextColor(t.color);
     if (t.x == HeadingX && t.y == HeadingY) {
       const std::string heading = HeadingOf(State().History);

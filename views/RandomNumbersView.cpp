@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/Commands.h"
+#include "app/ViewId.h"
 #include "history/Game.h"
 #include "views/DigitFont.h"
 #include "window/Palette.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr ButtonSpec ViewButtons[] = {
+constexpr ButtonLayout ViewButtons[] = {
     {Command::GenerateRandom, "Generate New Random Numbers", 7, 386, 410, 50},
     {Command::ExitView, "Exit", 417, 386, 215, 50},
 };
@@ -57,7 +58,7 @@ void DrawDigit(DeviceContext& dc, int digit, int left, int boxTop) {
 
 RandomNumbersView::RandomNumbersView(AnalyzerWindow& parent, const std::string& title)
     : AnalyzerWindow(parent, title) {
-  State().ViewState = 10;
+  State().ViewState = ViewId::RandomNumbers;
   SetMenu("menu0");
   AddButtons(ViewButtons);
 }

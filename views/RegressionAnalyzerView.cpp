@@ -6,6 +6,7 @@
 
 #include "analysis/Regression.h"
 #include "app/Commands.h"
+#include "app/ViewId.h"
 #include "app/ViewMenu.h"
 #include "history/Game.h"
 #include "views/ViewParts.h"
@@ -13,7 +14,7 @@
 #include "window/Primitives.h"
 
 namespace {
-constexpr std::array<ButtonSpec, 3> ViewButtons{{
+constexpr std::array<ButtonLayout, 3> ViewButtons{{
     {Command::NumberDown, "Number DOWN", 7, 395, 208, 40},
     {Command::NumberUp, "Number UP", 215, 395, 208, 40},
     {Command::ExitView, "Exit", 423, 395, 209, 40},
@@ -77,7 +78,7 @@ void DrawRegressionLine(DeviceContext& dc, int window, const WindowRegression& r
 
 RegressionAnalyzerView::RegressionAnalyzerView(AnalyzerWindow& parent, const std::string& title)
     : AnalyzerWindow(parent, title) {
-  State().ViewState = 2;
+  State().ViewState = ViewId::RegressionAnalyzer;
   AddButtons(ViewButtons);
   State().WindowChoice = 1;
   SetMenu(ViewMenu("menu2", State().History));

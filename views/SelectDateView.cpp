@@ -12,7 +12,7 @@ namespace {
 // The buttons of a select-date view in the order they are made: the action
 // button over "Exit" on the right, the draws back and ahead in two columns on
 // the left. The action button's caption is the view's own.
-constexpr std::array<ButtonSpec, 8> ButtonTable{{
+constexpr std::array<ButtonLayout, 8> ButtonTable{{
     {Command::OpenSecondLevel, "", 318, 310, 310, 60},
     {Command::ExitView, "Exit", 318, 370, 310, 60},
     {Command::OneDrawBack, "1 Draw Back", 10, 310, 150, 40},
@@ -23,9 +23,9 @@ constexpr std::array<ButtonSpec, 8> ButtonTable{{
     {Command::LastEnteredDraw, "Last Entered Draw", 160, 390, 150, 40},
 }};
 
-std::vector<ButtonSpec> ButtonsOf(std::string_view actionLabel, SelectionPath path) {
-  std::vector<ButtonSpec> buttons;
-  for (ButtonSpec button : ButtonTable) {
+std::vector<ButtonLayout> ButtonsOf(std::string_view actionLabel, SelectionPath path) {
+  std::vector<ButtonLayout> buttons;
+  for (ButtonLayout button : ButtonTable) {
     if (button.id == Command::OpenSecondLevel) button.text = actionLabel;
     if (path == SelectionPath::DataEntry) {
       // No "First Entered Draw": the selection cannot go back past the oldest

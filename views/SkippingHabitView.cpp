@@ -7,6 +7,7 @@
 
 #include "analysis/SkipCounts.h"
 #include "app/Commands.h"
+#include "app/ViewId.h"
 #include "app/ViewMenu.h"
 #include "history/DrawCalendar.h"
 #include "history/DrawHistory.h"
@@ -15,18 +16,18 @@
 
 namespace {
 
-constexpr ButtonSpec ViewButtons[] = {
+constexpr ButtonLayout ViewButtons[] = {
     {Command::NumberDown, "Number DN", 7, 395, 208, 40},
     {Command::NumberUp, "Number UP", 215, 395, 208, 40},
     {Command::ExitView, "Exit", 423, 395, 209, 40},
 };
 
-struct LineSpec {
+struct PlacedLine {
   int x1, y1, x2, y2;
 };
 
 // The red rules around the table and under its header row and column.
-constexpr LineSpec TableRules[] = {
+constexpr PlacedLine TableRules[] = {
     {98, 32, 539, 32}, {98, 62, 539, 62},   {98, 363, 539, 363},
     {98, 35, 98, 363}, {138, 35, 138, 363}, {539, 35, 539, 363},
 };
@@ -70,7 +71,7 @@ constexpr int CellY(int row) {
 
 SkippingHabitView::SkippingHabitView(AnalyzerWindow& parent, const std::string& title)
     : AnalyzerWindow(parent, title) {
-  State().ViewState = 9;
+  State().ViewState = ViewId::SkippingTable;
   AddButtons(ViewButtons);
   State().WindowChoice = 1;
   SetMenu(ViewMenu("menu9", State().History));
@@ -87,7 +88,7 @@ void SkippingHabitView::Paint(DeviceContext& dc) {
     DrawLine(dc, 102, 30 * j + 63, 536, 30 * j + 63, PenStyle::Solid, 2, Palette::Blue);
     DrawLine(dc, 40 * j + 139, 36, 40 * j + 139, 360, PenStyle::Solid, 2, Palette::Blue);
   }
-  for (const LineSpec& l : TableRules)
+  for (const PlacedLine& l : TableRules)
     DrawLine(dc, l.x1, l.y1, l.x2, l.y2, PenStyle::Solid, 5, Palette::Red);
   dc.SetTextColor(Palette::DarkBlue);
   dc.TextOut(500, 7, "Tested Number:", 14);

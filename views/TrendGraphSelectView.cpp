@@ -1,7 +1,9 @@
 #include "views/TrendGraphSelectView.h"
 
+#include "app/ViewId.h"
+
 namespace {
-constexpr int ThisViewState = 8;
+constexpr int ThisViewState = ViewId::TrendSelectDate;
 }  // namespace
 
 TrendGraphSelectView::TrendGraphSelectView(AnalyzerWindow& parent, const std::string& title)

@@ -8,6 +8,7 @@
 
 #include "analysis/Trend.h"
 #include "app/Commands.h"
+#include "app/ViewId.h"
 #include "app/ViewMenu.h"
 #include "history/DrawCalendar.h"
 #include "window/Palette.h"
@@ -15,11 +16,11 @@
 
 namespace {
 
-constexpr int ThisViewState = 12;
+constexpr int ThisViewState = ViewId::TrendGraph;
 constexpr int ZeroY = 220;
 constexpr int GridStep = 18;
 
-constexpr std::array<ButtonSpec, 3> ButtonTable{{
+constexpr std::array<ButtonLayout, 3> ButtonTable{{
     {Command::NumberDown, "Number DN", 7, 395, 208, 40},
     {Command::NumberUp, "Number UP", 215, 395, 208, 40},
     {Command::ExitSecondLevel, "Exit", 423, 395, 209, 40},

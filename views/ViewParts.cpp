@@ -29,12 +29,12 @@ int ShortWindow(const DrawHistory& history, int window) {
 }
 }  // namespace
 
-const std::array<ButtonSpec, 6> WindowChoiceButtons{{
-    {717, "200 Draws", 7, 395, 104, 40},
-    {718, "100 Draws", 111, 395, 104, 40},
-    {719, "50 Draws", 215, 395, 104, 40},
-    {720, "25 Draws", 319, 395, 104, 40},
-    {721, "10 Draws", 423, 395, 104, 40},
+const std::array<ButtonLayout, 6> WindowChoiceButtons{{
+    {Command::WindowButton(0), "200 Draws", 7, 395, 104, 40},
+    {Command::WindowButton(1), "100 Draws", 111, 395, 104, 40},
+    {Command::WindowButton(2), "50 Draws", 215, 395, 104, 40},
+    {Command::WindowButton(3), "25 Draws", 319, 395, 104, 40},
+    {Command::WindowButton(4), "10 Draws", 423, 395, 104, 40},
     {Command::ExitView, "Exit", 527, 395, 105, 40},
 }};
 

@@ -13,7 +13,7 @@ class Window;
 
 // "200 Draws" .. "10 Draws" (commands 717..721) and "Exit", under the charts
 // whose window of past draws the user chooses.
-extern const std::array<ButtonSpec, 6> WindowChoiceButtons;
+extern const std::array<ButtonLayout, 6> WindowChoiceButtons;
 
 // A text with the count of characters that is output.
 struct CountedText {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 // A push button as a window's constant table lists it.
-struct ButtonSpec {
+struct ButtonLayout {
   int id = 0;
   std::string_view text;
   int x = 0, y = 0, width = 0, height = 0;

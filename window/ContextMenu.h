@@ -6,14 +6,14 @@
 // An item of a window's right-click menu as a constant table lists it: its
 // command arrives as a menu command, from the menu or from its shortcut key
 // (window/Keys.h, 0 for none).
-struct ContextItemSpec {
+struct ContextItem {
   std::string_view text;
   int command = 0;
   int shortcut = 0;
 };
 
 // An item of a window's right-click menu as made.
-struct ContextItem {
+struct ContextMenuEntry {
   std::string text;
   int command = 0;
   int shortcut = 0;

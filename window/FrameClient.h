@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "window/HandlerTable.h"
 
 class QImage;
@@ -17,6 +19,11 @@ class FrameClient {
   // An item of the right-click menu was chosen; the menu went away.
   virtual void ContextItemChosen(int command) = 0;
   virtual void ContextMenuClosed() = 0;
+  // What the client area shows in words, built when a screen reader asks for it.
+  virtual const std::string& AccessibleDescription() const {
+    static const std::string none;
+    return none;
+  }
 
  protected:
   ~FrameClient() = default;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAccessible>
 #include <QMetaObject>
 
 #include "window/Keys.h"
@@ -9,6 +10,21 @@
 
 namespace {
 constexpr HandlerTable NoHandlers{std::span<const HandlerRow>{}};
+
+// Runs `work` once from the event loop however often it is asked for before
+// then, as a window system's paint message is; dropped with `frame`.
+template <typename Work>
+void QueueOnce(WindowFrame& frame, bool& queued, Work work) {
+  if (queued) return;
+  queued = true;
+  QMetaObject::invokeMethod(
+      &frame,
+      [&queued, work] {
+        queued = false;
+        work();
+      },
+      Qt::QueuedConnection);
+}
 }  // namespace
 
 Window::Window(WindowHost& host, Window* parent, std::string title)
@@ -43,16 +59,8 @@ void Window::Invalidate(const Rect& rect) {
   const Rect area = rect.Intersected(ClientRect);
   if (area.IsEmpty()) return;
   invalid_ = invalid_.United(area);
-  if (frame_ == nullptr || !frame_->OnScreen() || paintQueued_) return;
-  // Painting waits for the event loop, as a window system's paint message does.
-  paintQueued_ = true;
-  QMetaObject::invokeMethod(
-      frame_.get(),
-      [this] {
-        paintQueued_ = false;
-        PaintPending();
-      },
-      Qt::QueuedConnection);
+  if (frame_ == nullptr || !frame_->OnScreen()) return;
+  QueueOnce(*frame_, paintQueued_, [this] { PaintPending(); });
 }
 
 void Window::PaintPending() {
@@ -73,8 +81,8 @@ void Window::AddButton(int id, std::string text, int x, int y, int width, int he
   if (frame_ != nullptr) frame_->AddButton(buttons_.back());
 }
 
-void Window::AddButtons(std::span<const ButtonSpec> buttons) {
-  for (const ButtonSpec& b : buttons)
+void Window::AddButtons(std::span<const ButtonLayout> buttons) {
+  for (const ButtonLayout& b : buttons)
     AddButton(b.id, std::string(b.text), b.x, b.y, b.width, b.height);
 }
 
@@ -103,7 +111,7 @@ bool Window::StandardKey(int key) {
     Dispatch(Message{ButtonMessage(*focus_), {}});
     return true;
   }
-  for (const ContextItem& item : ContextMenuItems())
+  for (const ContextMenuEntry& item : ContextMenuItems())
     if (item.shortcut != 0 && item.shortcut == key) {
       ChooseContextItem(item.command);
       return true;
@@ -127,24 +135,26 @@ void Window::MoveFocus(bool forward) {
   SetFocusedButton(buttons_[static_cast<std::size_t>(index)].id);
 }
 
-void Window::AddContextItems(std::span<const ContextItemSpec> items) {
-  for (const ContextItemSpec& item : items)
-    contextItems_.push_back(ContextItem{std::string(item.text), item.command, item.shortcut, true});
+void Window::AddContextItems(std::span<const ContextItem> items) {
+  for (const ContextItem& item : items)
+    contextItems_.push_back(
+        ContextMenuEntry{std::string(item.text), item.command, item.shortcut, true});
   ShowContextItems();
 }
 
 void Window::EnableContextItem(int command, bool enabled) {
-  for (ContextItem& item : contextItems_)
+  for (ContextMenuEntry& item : contextItems_)
     if (item.command == command) item.enabled = enabled;
   ShowContextItems();
 }
 
-std::vector<ContextItem> Window::ContextMenuItems() const {
-  std::vector<ContextItem> items;
+std::vector<ContextMenuEntry> Window::ContextMenuItems() const {
+  std::vector<ContextMenuEntry> items;
   for (const MenuItem& item : contextMenu_.Popups())
-    if (item.command != 0) items.push_back(ContextItem{item.text, item.command, 0, item.enabled});
+    if (item.command != 0)
+      items.push_back(ContextMenuEntry{item.text, item.command, 0, item.enabled});
   const std::size_t own = items.size();
-  for (const ContextItem& item : contextItems_) items.push_back(item);
+  for (const ContextMenuEntry& item : contextItems_) items.push_back(item);
   if (own > 0 && items.size() > own) items[own].startsGroup = true;
   return items;
 }
@@ -170,9 +180,10 @@ void Window::CloseContextMenu() {
 }
 
 bool Window::ChooseContextItem(int command) {
-  const std::vector<ContextItem> items = ContextMenuItems();
-  const auto item = std::find_if(items.begin(), items.end(),
-                                 [command](const ContextItem& i) { return i.command == command; });
+  const std::vector<ContextMenuEntry> items = ContextMenuItems();
+  const auto item = std::find_if(items.begin(), items.end(), [command](const ContextMenuEntry& i) {
+    return i.command == command;
+  });
   if (item == items.end() || !item->enabled) return false;
   CloseContextMenu();
   host_.SetFocus(this);
@@ -188,25 +199,23 @@ void Window::RequestClose() {
 
 void Window::PictureChanged() {
   descriptionStale_ = true;
-  if (frame_ == nullptr || !frame_->OnScreen() || descriptionQueued_) return;
+  if (frame_ == nullptr || !frame_->OnScreen() || !QAccessible::isActive()) return;
   // Once after the paints and redraws of one event, not after each of them.
-  descriptionQueued_ = true;
-  QMetaObject::invokeMethod(
-      frame_.get(),
-      [this] {
-        descriptionQueued_ = false;
-        RefreshDescription();
-      },
-      Qt::QueuedConnection);
+  QueueOnce(*frame_, descriptionQueued_, [this] { RefreshDescription(); });
+}
+
+const std::string& Window::AccessibleDescription() const {
+  if (descriptionStale_) {
+    descriptionStale_ = false;
+    description_ = Description();
+  }
+  return description_;
 }
 
 void Window::RefreshDescription() {
-  if (!descriptionStale_) return;
-  descriptionStale_ = false;
-  std::string description = Description();
-  if (description == description_) return;
-  description_ = std::move(description);
-  if (frame_ != nullptr) frame_->SetDescription(description_);
+  if (!descriptionStale_ || !QAccessible::isActive()) return;
+  const std::string told = description_;
+  if (AccessibleDescription() != told && frame_ != nullptr) frame_->SetDescription(description_);
 }
 
 void Window::SetMenu(std::string_view resourceName) {

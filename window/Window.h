@@ -52,10 +52,12 @@ class Window : private FrameClient {
   virtual void Paint(DeviceContext& dc);
   // What the client area shows now, in words, for screen readers.
   virtual std::string Description() const { return {}; }
-  const std::string& AccessibleDescription() const { return description_; }
-  // Tells screen readers anew what the window shows, if its picture changed
-  // since they were last told: from the event loop on screen, after the paints
-  // of ProcessPaints headless.
+  // Description() as of the last change of the picture, built only when asked
+  // for: most runs have no screen reader, and the words cost as much as a paint.
+  const std::string& AccessibleDescription() const override;
+  // With a screen reader running, tells it anew what the window shows if its
+  // picture changed since it was last told: from the event loop on screen,
+  // after the paints of ProcessPaints headless.
   void RefreshDescription();
 
   void Invalidate(const Rect& rect);
@@ -68,7 +70,7 @@ class Window : private FrameClient {
   std::unique_ptr<DeviceContext> GetDC();
 
   void AddButton(int id, std::string text, int x, int y, int width, int height);
-  void AddButtons(std::span<const ButtonSpec> buttons);
+  void AddButtons(std::span<const ButtonLayout> buttons);
   const std::vector<ButtonInfo>& Buttons() const { return buttons_; }
   bool HasButton(int id) const;
 
@@ -87,9 +89,9 @@ class Window : private FrameClient {
 
   // The right-click menu: the items of its menu resource (SetContextMenu),
   // then the items added here in order, greyed and enabled by command.
-  void AddContextItems(std::span<const ContextItemSpec> items);
+  void AddContextItems(std::span<const ContextItem> items);
   void EnableContextItem(int command, bool enabled);
-  std::vector<ContextItem> ContextMenuItems() const;
+  std::vector<ContextMenuEntry> ContextMenuItems() const;
   // A right click at a client point: WmContextMenu, or else the right-click menu opens there.
   void ContextClick(Point point);
   // The menu pops up on screen, and headless when `popUp` says so.
@@ -145,10 +147,10 @@ class Window : private FrameClient {
   std::string title_;
   std::vector<ButtonInfo> buttons_;
   std::optional<int> focus_;
-  std::vector<ContextItem> contextItems_;
+  std::vector<ContextMenuEntry> contextItems_;
   std::optional<Point> contextMenuAt_;
-  std::string description_;
-  bool descriptionStale_ = false;
+  mutable std::string description_;
+  mutable bool descriptionStale_ = false;
   bool descriptionQueued_ = false;
   Menu menu_;
   Menu contextMenu_;

@@ -1,5 +1,7 @@
 #include "window/WindowFrame.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -31,7 +33,14 @@ class ClientArea : public QWidget {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // It holds Qt's focus while no button has it, and never paints it.
     setFocusPolicy(Qt::TabFocus);
+    static const bool describedOnRequest = [] {
+      QAccessible::installFactory(&ClientArea::AccessibleOf);
+      return true;
+    }();
+    (void)describedOnRequest;
   }
+
+  const FrameClient& Client() const { return client_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override {
@@ -56,8 +65,28 @@ class ClientArea : public QWidget {
   }
 
  private:
+  static QAccessibleInterface* AccessibleOf(const QString&, QObject* object);
+
   FrameClient& client_;
 };
+
+// The client area as a screen reader sees it: its description is asked of the
+// window when the reader wants it, not kept up to date on every paint.
+class AccessibleClientArea : public QAccessibleWidget {
+ public:
+  explicit AccessibleClientArea(ClientArea* area) : QAccessibleWidget(area) {}
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind != QAccessible::Description) return QAccessibleWidget::text(kind);
+    const auto* area = static_cast<const ClientArea*>(widget());
+    return QString::fromStdString(area->Client().AccessibleDescription());
+  }
+};
+
+QAccessibleInterface* ClientArea::AccessibleOf(const QString&, QObject* object) {
+  auto* area = dynamic_cast<ClientArea*>(object);
+  return area != nullptr ? new AccessibleClientArea(area) : nullptr;
+}
 
 // Only local files can be dropped.
 QStringList DroppedFiles(const QMimeData* data) {
@@ -198,7 +227,7 @@ void WindowFrame::RebuildMenu(const Menu& source) {
   }
 }
 
-void WindowFrame::SetContextMenu(const std::vector<ContextItem>& items) {
+void WindowFrame::SetContextMenu(const std::vector<ContextMenuEntry>& items) {
   // The old menu may be the one whose item is being chosen: it goes once that is over.
   if (contextMenu_ != nullptr) {
     contextMenu_->hide();
@@ -208,7 +237,7 @@ void WindowFrame::SetContextMenu(const std::vector<ContextItem>& items) {
   contextMenu_->setFont(SystemFont::Font());
   FrameClient* client = &client_;
   // Its items are greyed and enabled with no other menu's.
-  for (const ContextItem& item : items) {
+  for (const ContextMenuEntry& item : items) {
     if (item.startsGroup) contextMenu_->addSeparator();
     QString text = QString::fromStdString(item.text);
     text.replace(QLatin1Char('&'), QLatin1String("&&"));

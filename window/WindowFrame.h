@@ -44,7 +44,7 @@ class WindowFrame : public QWidget {
   void RebuildMenu(const Menu& menu);
   void SetCommandEnabled(int command, bool enabled);
   // What a right-click on the client area pops up; an empty menu pops up nothing.
-  void SetContextMenu(const std::vector<ContextItem>& items);
+  void SetContextMenu(const std::vector<ContextMenuEntry>& items);
   QMenu* ContextMenu() const { return contextMenu_; }
   // Shows the changed part of the backing image.
   void UpdateClient(const Rect& rect);

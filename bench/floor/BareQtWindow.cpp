@@ -9,15 +9,18 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <string_view>
+
 namespace {
-struct ButtonSpec {
+struct ButtonLayout {
   const char* text;
   int x, y, width, height;
 };
-constexpr ButtonSpec Buttons[] = {
+constexpr ButtonLayout Buttons[] = {
     {"Frequency Analyses", 10, 260, 229, 35},
     {"Regression Analyses", 30, 295, 229, 35},
     {"Conjunction Analyses", 50, 330, 229, 35},
@@ -30,14 +33,28 @@ constexpr ButtonSpec Buttons[] = {
     {"Random Generator", 319, 400, 229, 35},
     {"Exit Program", 259, 260, 120, 70},
 };
+
+// The client area that ends the program once it has painted on screen.
+class FirstPaintClient : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QWidget::paintEvent(event);
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+  }
+};
 }  // namespace
 
-// drawlens_floor PICTURE.png OUT.png
+// drawlens_floor PICTURE.png OUT.png: the client area drawn into OUT.png.
+// drawlens_floor --first-paint PICTURE.png: the window shown until its first paint.
 int main(int argc, char** argv) {
   if (argc != 3) return 2;
+  const bool firstPaint = std::string_view(argv[1]) == "--first-paint";
   QApplication app(argc, argv);
   QWidget window;
-  window.setAttribute(Qt::WA_DontShowOnScreen);
+  if (!firstPaint) window.setAttribute(Qt::WA_DontShowOnScreen);
   QPalette palette = window.palette();
   palette.setColor(QPalette::Window, QColor(192, 192, 192));
   window.setPalette(palette);
@@ -47,16 +64,17 @@ int main(int argc, char** argv) {
   bar->addMenu("About")->addAction("About Drawlens");
   bar->addMenu("Help")->addAction("Frequency Analyses Help");
   layout->setMenuBar(bar);
-  auto* client = new QWidget(&window);
+  QWidget* client = firstPaint ? new FirstPaintClient(&window) : new QWidget(&window);
   client->setFixedSize(640, 440);
   client->setAutoFillBackground(true);
   layout->addWidget(client);
   auto* picture = new QLabel(client);
-  picture->setPixmap(QPixmap(QString::fromLocal8Bit(argv[1])));
+  picture->setPixmap(QPixmap(QString::fromLocal8Bit(argv[firstPaint ? 2 : 1])));
   picture->move(246, 55);
-  for (const ButtonSpec& b : Buttons)
+  for (const ButtonLayout& b : Buttons)
     (new QPushButton(b.text, client))->setGeometry(b.x, b.y, b.width, b.height);
   window.show();
+  if (firstPaint) return QApplication::exec();
   QImage image(client->size(), QImage::Format_RGB32);
   client->render(&image);
   return image.save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1;

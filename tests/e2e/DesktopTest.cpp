@@ -140,6 +140,15 @@ class DesktopTest : public ::testing::Test {
     return Run("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"}) == 0;
   }
 
+  // How many windows of `program` are on the screen; an open popup menu is one more.
+  int WindowsShown(const QProcess& program) {
+    QByteArray out;
+    if (Run("xdotool", {"search", "--onlyvisible", "--pid", QString::number(program.processId())},
+            &out) != 0)
+      return 0;
+    return static_cast<int>(out.count('\n'));
+  }
+
   QImage Screenshot() {
     QByteArray png;
     if (Run("import", {"-window", "root", "png:-"}, &png) != 0) return {};
@@ -335,8 +344,9 @@ TEST_F(DesktopTest, ARightClickOnTheFrequencyAnalyzerOpensTheRandomnessTestAndLe
   ASSERT_TRUE(WaitUntil([&] { return WindowShown("Frequency Analyzer"); }));
   ASSERT_TRUE(ScreenShows(Rendered({"button 1000"}), 0, 0, 640, 394));
 
+  const int windows = WindowsShown(*program);
   ClickClient(300, 200, 3);
-  QThread::msleep(500);
+  ASSERT_TRUE(WaitUntil([&] { return WindowsShown(*program) > windows; })) << "no popup";
   // The popup's one item, by the keyboard.
   Keys({"Down", "Return"});
   ASSERT_TRUE(WaitUntil([&] { return WindowShown("Randomness Test"); })) << "no dialog";
@@ -386,8 +396,9 @@ TEST_F(DesktopTest, AltAndALetterOpenAMenuAndEscGivesTheKeysBackToTheWindow) {
   ClickClient(144, 312);  // "Regression Analyses"
   ASSERT_TRUE(WaitUntil([&] { return WindowShown("Regression Analyzer"); }));
   ASSERT_TRUE(ScreenShows(Rendered({"button 1001"}), 480, 0, 160, 20));
+  const int windows = WindowsShown(*program);
   Keys({"alt+n"});
-  QThread::msleep(300);
+  ASSERT_TRUE(WaitUntil([&] { return WindowsShown(*program) > windows; })) << "no popup";
   Keys({"Escape", "Up"});
   EXPECT_TRUE(ScreenShows(Rendered({"button 1001", "button 1016"}), 480, 0, 160, 20))
       << "Up after Esc did not reach the view";

@@ -5,47 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "history/DrawDayLookup.h"
+
 namespace {
-
-struct CivilDate {
-  int year, month, day;
-  friend bool operator==(const CivilDate&, const CivilDate&) = default;
-};
-
-// Days since 1970-01-01 of a Gregorian date (the well-known days-from-civil rule).
-int DaysFromCivil(int y, int m, int d) {
-  y -= m <= 2;
-  const int era = y / 400;
-  const int yoe = y - era * 400;
-  const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-CivilDate CivilFromDays(int z) {
-  z += 719468;
-  const int era = z / 146097;
-  const int doe = z - era * 146097;
-  const int yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int mp = (5 * doy + 2) / 153;
-  const int d = doy - (153 * mp + 2) / 5 + 1;
-  const int m = mp < 10 ? mp + 3 : mp - 9;
-  return {yoe + era * 400 + (m <= 2), m, d};
-}
-
-int WeekdayOfDays(int z) {
-  return ((z + 4) % 7 + 7) % 7;
-}  // 1970-01-01 was a Thursday; 0 = Sunday
 
 // Every drawing day from the first drawing to the end of 2099, walked day by
 // day: Monday, Wednesday and Friday, except Christmas Days of 1995..2052.
 const std::vector<CivilDate>& ReferenceCalendar() {
   static const std::vector<CivilDate> dates = [] {
     std::vector<CivilDate> result;
-    for (int z = DaysFromCivil(1994, 10, 28); z <= DaysFromCivil(2099, 12, 31); ++z) {
+    for (long z = DaysFromCivil({1994, 10, 28}); z <= DaysFromCivil({2099, 12, 31}); ++z) {
       const CivilDate date = CivilFromDays(z);
-      const int weekday = WeekdayOfDays(z);
+      const int weekday = WeekdayOf(date);
       const bool christmas = date.month == 12 && date.day == 25;
       if (weekday % 2 == 1 && !(christmas && date.year <= 2052)) result.push_back(date);
     }
@@ -98,8 +69,7 @@ TEST(DrawCalendar, EveryIndexMatchesADayByDayWalkThrough2099) {
     const DrawDate date = DateOfDraw(index);
     const CivilDate expected = reference[index];
     ASSERT_EQ((CivilDate{date.year, date.month, date.day}), expected) << "index " << index;
-    ASSERT_EQ(date.weekdayIndex, WeekdayOfDays(DaysFromCivil(date.year, date.month, date.day)))
-        << "index " << index;
+    ASSERT_EQ(date.weekdayIndex, WeekdayOf({date.year, date.month, date.day})) << "index " << index;
     ASSERT_EQ(date.weekday, WeekdayName(date.weekdayIndex)) << "index " << index;
   }
   const DrawDate beforeFirst = DateOfDraw(-5);
@@ -217,8 +187,7 @@ TEST(DrawCalendar, FirstWeekdayIsGregorianForEveryMonthFrom1901To2399) {
   for (int year = 1901; year <= 2399; ++year) {
     for (int month = 1; month <= 12; ++month) {
       const MonthGrid grid = MonthGridOf(DrawDate{"Monday", 1, month, year, 1});
-      ASSERT_EQ(grid.firstWeekday, WeekdayOfDays(DaysFromCivil(year, month, 1)) + 1)
-          << year << "-" << month;
+      ASSERT_EQ(grid.firstWeekday, WeekdayOf({year, month, 1}) + 1) << year << "-" << month;
     }
   }
 }

@@ -19,6 +19,7 @@
 #include "store/HistoryImport.h"
 #include "store/SqliteDrawStore.h"
 #include "tests/store/StoreTestFixture.h"
+#include "tests/support/FromEnvironment.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/SqlOnFile.h"
 
@@ -162,11 +163,6 @@ void Install(long at) {
       if (::write(reportFd, report, sizeof report) != sizeof report) ::_exit(5);
     }
   }
-}
-
-long FromEnvironment(const char* name, long fallback) {
-  const char* value = std::getenv(name);
-  return value != nullptr && *value != '\0' ? std::strtol(value, nullptr, 10) : fallback;
 }
 
 TEST(StoreCrash, KilledWhileSavingKeepsEveryReportedDrawAndNoHalfWrittenOne) {

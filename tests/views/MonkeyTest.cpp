@@ -22,6 +22,7 @@
 #include "app/DataCommands.h"
 #include "cli/DialogSteps.h"
 #include "store/DrawStore.h"
+#include "tests/support/FromEnvironment.h"
 #include "tests/support/GuiTestSupport.h"
 #include "window/UserPrompt.h"
 #include "window/WindowFrame.h"
@@ -69,11 +70,6 @@ class WatchedStore : public DrawStore {
   };
   std::vector<Save> saves;
 };
-
-long FromEnvironment(const char* name, long fallback) {
-  const char* value = std::getenv(name);
-  return value != nullptr && *value != '\0' ? std::strtol(value, nullptr, 10) : fallback;
-}
 
 class Monkey {
  public:

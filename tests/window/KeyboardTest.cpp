@@ -32,7 +32,7 @@ class KeyWindow : public PaintWindow {
     AddButton(1, "One", 10, 10, 60, 30);
     AddButton(2, "Two", 80, 10, 60, 30);
     AddButton(3, "Three", 150, 10, 60, 30);
-    static constexpr ContextItemSpec Items[] = {
+    static constexpr ContextItem Items[] = {
         {"Save Picture...", 50, KeyCode(Qt::Key_S, Qt::ControlModifier)},
         {"Copy Figures", 51, 0},
     };
