@@ -114,42 +114,36 @@ void CoveringSearch::Uncover(std::int64_t rank) {
   uncovered_.push_back(static_cast<std::int32_t>(rank));
 }
 
-void CoveringSearch::AddBlock(std::uint64_t block) {
+// Every M-set that meets the block in T points or more: j of them inside it and
+// M - j outside, for each j from T up.
+template <typename Visit>
+void CoveringSearch::ForEachCovered(std::uint64_t block, Visit visit) {
   const std::uint64_t all = (std::uint64_t{1} << setup_.points) - 1;
   int inside[MostPoints];
   int outside[MostPoints];
   const int insideCount = PointsOf(block, inside);
   const int outsideCount = PointsOf(all & ~block, outside);
-  auto count = [&](std::uint64_t set) {
-    const std::int64_t rank = RankOf(set);
-    if (coverCount_[rank]++ == 0) Cover(rank);
-  };
   for (int j = setup_.matched; j <= std::min(setup_.blockSize, setup_.ifDrawn); ++j) {
     auto withOutside = [&](std::uint64_t part) {
-      ForEachSubset(outside, outsideCount, setup_.ifDrawn - j, part, count);
+      ForEachSubset(outside, outsideCount, setup_.ifDrawn - j, part, visit);
     };
     ForEachSubset(inside, insideCount, j, 0, withOutside);
   }
+}
+
+void CoveringSearch::AddBlock(std::uint64_t block) {
+  ForEachCovered(block, [this](std::uint64_t set) {
+    const std::int64_t rank = RankOf(set);
+    if (coverCount_[rank]++ == 0) Cover(rank);
+  });
   blocks_.push_back(block);
 }
 
 void CoveringSearch::RemoveBlock(std::size_t index) {
-  const std::uint64_t all = (std::uint64_t{1} << setup_.points) - 1;
-  const std::uint64_t block = blocks_[index];
-  int inside[MostPoints];
-  int outside[MostPoints];
-  const int insideCount = PointsOf(block, inside);
-  const int outsideCount = PointsOf(all & ~block, outside);
-  auto count = [&](std::uint64_t set) {
+  ForEachCovered(blocks_[index], [this](std::uint64_t set) {
     const std::int64_t rank = RankOf(set);
     if (--coverCount_[rank] == 0) Uncover(rank);
-  };
-  for (int j = setup_.matched; j <= std::min(setup_.blockSize, setup_.ifDrawn); ++j) {
-    auto withOutside = [&](std::uint64_t part) {
-      ForEachSubset(outside, outsideCount, setup_.ifDrawn - j, part, count);
-    };
-    ForEachSubset(inside, insideCount, j, 0, withOutside);
-  }
+  });
   blocks_[index] = blocks_.back();
   blocks_.pop_back();
 }

@@ -40,6 +40,8 @@ class CoveringSearch {
   std::int64_t RankOf(std::uint64_t set) const;
   template <typename Visit>
   void ForEachChanged(std::uint64_t block, int out, int in, Visit visit);
+  template <typename Visit>
+  void ForEachCovered(std::uint64_t block, Visit visit);
   void AddBlock(std::uint64_t block);
   void RemoveBlock(std::size_t index);
   void Cover(std::int64_t rank);

@@ -27,12 +27,7 @@ constexpr SetBits With(SetBits bits, int n) {
 // What the numbers placed so far add up to, carried from one level to the next
 // so that a set costs a few additions, and no allocation.
 struct Running {
-  int sum = 0;
-  int odd = 0;
-  int high = 0;
-  int consecutive = 0;
-  int inDecade = 0;
-  int mostInDecade = 0;
+  FilterTally tally;
   std::size_t included = 0;  // how many of the sorted include list are placed
   SetBits bits;
 };
@@ -61,20 +56,14 @@ class Scanner {
       if (before.included < include_.size() && n > include_[before.included]) return;
       if (excluded_[n]) continue;
       if (filter_.sum) {
-        const int least = before.sum + (left + 1) * n + left * (left + 1) / 2;
+        const int least = before.tally.sum + (left + 1) * n + left * (left + 1) / 2;
         if (least > filter_.sum->high) return;
-        const int most = before.sum + n + left * highest_ - left * (left - 1) / 2;
+        const int most = before.tally.sum + n + left * highest_ - left * (left - 1) / 2;
         if (most < filter_.sum->low) continue;
       }
       Running now = before;
-      now.sum += n;
-      now.odd += n % 2;
-      now.high += n > highest_ / 2;
-      const bool follows = level > 0 && n == previous + 1;
-      now.consecutive += follows;
-      now.inDecade = level > 0 && DecadeOf(n) == DecadeOf(previous) ? before.inDecade + 1 : 1;
-      now.mostInDecade = std::max(before.mostInDecade, now.inDecade);
-      if (filter_.decades && now.mostInDecade > *filter_.decades) continue;
+      now.tally.Add(n, previous, level == 0, highest_);
+      if (filter_.decades && now.tally.mostInDecade > *filter_.decades) continue;
       if (before.included < include_.size() && n == include_[before.included]) ++now.included;
       numbers_[level] = static_cast<std::uint8_t>(n);
       if (filter_.notDrawn) now.bits = With(before.bits, n);
@@ -88,10 +77,7 @@ class Scanner {
  private:
   void Finish(const Running& set) {
     if (set.included != include_.size()) return;
-    if (filter_.sum && !filter_.sum->Holds(set.sum)) return;
-    if (filter_.odd && !filter_.odd->Holds(set.odd)) return;
-    if (filter_.high && !filter_.high->Holds(set.high)) return;
-    if (filter_.consecutive && !filter_.consecutive->Holds(set.consecutive)) return;
+    if (!set.tally.InRanges(filter_)) return;
     if (filter_.notDrawn && std::binary_search(drawnSets_.begin(), drawnSets_.end(), set.bits))
       return;
     const std::int64_t place = scan_.passing++;

@@ -5,24 +5,16 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QVBoxLayout>
-
-#include <set>
 
 #include "app/CheckNumbersDialog.h"
 #include "app/NumberPad.h"
 #include "app/ToolTexts.h"
+#include "app/TypedTicket.h"
 
 namespace {
 
 using Status = TicketReading::Status;
-
-// Blanks, commas and semicolons, and a dash between two numbers, as ReadTicket takes them.
-const QRegularExpression& Separators() {
-  static const QRegularExpression separators("[,;\\s]+|(?<=\\d)-(?=\\d)");
-  return separators;
-}
 
 }  // namespace
 
@@ -143,28 +135,14 @@ void CheckNumbersDialog::Mark(int ticket) {
 
 void CheckNumbersDialog::Pick(int number) {
   QLineEdit* edit = rows_[CurrentTicket()].edit;
-  QStringList words = edit->text().split(Separators(), Qt::SkipEmptyParts);
-  // Whatever else the ticket holds stays as typed, mistakes included.
-  const qsizetype before = words.size();
-  words.removeIf([number](const QString& word) {
-    bool ok = false;
-    return word.toInt(&ok) == number && ok;
-  });
-  if (words.size() == before) words << QString::number(number);
-  edit->setText(words.join(", "));
+  edit->setText(TypedTicket::Toggled(edit->text(), number, ", "));
   edit->setFocus();
 }
 
 void CheckNumbersDialog::ShowPad() {
   const int ticket = CurrentTicket();
   pad_->SetTitle(QString("Pick the numbers of ticket %1").arg(ticket + 1));
-  std::set<int> picked;
-  for (const QString& word : rows_[ticket].edit->text().split(Separators(), Qt::SkipEmptyParts)) {
-    bool ok = false;
-    const int n = word.toInt(&ok);
-    if (ok && n >= 1 && n <= GameOf(history_).of) picked.insert(n);
-  }
-  pad_->Show(picked);
+  pad_->Show(TypedTicket::Picked(rows_[ticket].edit->text(), GameOf(history_).of));
 }
 
 void CheckNumbersDialog::ReadBonus(TicketRow& row) {

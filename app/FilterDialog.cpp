@@ -4,7 +4,6 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -15,41 +14,24 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <limits>
 #include <span>
 #include <tuple>
 
 #include "analysis/TicketFilterScan.h"
 #include "analysis/WheelNumberList.h"
-#include "app/TableItems.h"
+#include "app/DialogParts.h"
 #include "app/WheelDialogWork.h"
 
 namespace {
+
+using DialogParts::Words;
 
 constexpr std::size_t Listed = 100;
 
 constexpr const char* Truth =
     "Every set is as likely as any other, so a filter changes which tickets you buy, not the "
     "chance of any ticket; it pays only if you would buy the passing sets anyway.";
-
-constexpr int MinimumWidth = 560;
-
-// Room for the sentences shown, which a dialog of a fixed size would squeeze.
-void GrowToFit(QDialog& dialog) {
-  dialog.layout()->activate();
-  const QSize wanted = dialog.sizeHint();
-  dialog.resize(std::max(dialog.width(), wanted.width()),
-                std::max(dialog.height(), wanted.height()));
-}
-
-QLabel* Words(QWidget* parent, const char* name) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(name);
-  label->setWordWrap(true);
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  return label;
-}
 
 QLineEdit* Field(QWidget* parent, const char* name, const char* example) {
   auto* field = new QLineEdit(parent);
@@ -69,33 +51,6 @@ bool ReadRange(const QLineEdit& field, std::optional<FilterRange>& range) {
   if (low > high) return false;
   range = FilterRange{low, high};
   return true;
-}
-
-QTableView* SetsTable(QWidget* parent, const char* name, QStandardItemModel* model, int k,
-                      const QString& what) {
-  auto* table = new QTableView(parent);
-  table->setObjectName(name);
-  table->setModel(model);
-  TableItems::SetUp(*table, what);
-  QStringList headers;
-  for (int place = 1; place <= k; ++place) headers << QString("#%1").arg(place);
-  model->setHorizontalHeaderLabels(headers);
-  table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  table->setMinimumHeight(table->verticalHeader()->defaultSectionSize() * 6);
-  return table;
-}
-
-void Fill(QStandardItemModel& model, const std::vector<Draw>& sets) {
-  model.removeRows(0, model.rowCount());
-  for (const Draw& set : sets) {
-    QList<QStandardItem*> row;
-    for (int n : set.Numbers()) {
-      QStandardItem* item = TableItems::Number(QString::number(n), n);
-      item->setTextAlignment(Qt::AlignCenter);
-      row << item;
-    }
-    model.appendRow(row);
-  }
 }
 
 QString Share(double part, double whole) {
@@ -154,7 +109,8 @@ FilterDialog::FilterDialog(const DrawHistory& history, ToMyTickets toMyTickets, 
 
   auto* truth = Words(this, "truth");
   truth->setText(Truth);
-  auto* passingTable = SetsTable(this, "passing", passing_, game.numbers, "Passing sets");
+  auto* passingTable =
+      DialogParts::SetsTable(this, "passing", passing_, game.numbers, "Passing sets");
 
   pickCount_->setObjectName("pickCount");
   pickCount_->setRange(1, 100);
@@ -175,14 +131,9 @@ FilterDialog::FilterDialog(const DrawHistory& history, ToMyTickets toMyTickets, 
   picking->addWidget(pick_);
   picking->addStretch(1);
   auto* pickedTable =
-      SetsTable(this, "picked", pickedModel_, game.numbers, "Sets picked at random");
+      DialogParts::SetsTable(this, "picked", pickedModel_, game.numbers, "Sets picked at random");
 
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-  buttons->button(QDialogButtonBox::Close)->setObjectName("close");
-  toMine_->setObjectName("toMyTickets");
-  toMine_->setEnabled(false);
-  buttons->addButton(toMine_, QDialogButtonBox::ActionRole);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* buttons = DialogParts::CloseAndToMyTickets(*this, toMine_);
   connect(toMine_, &QPushButton::clicked, this, [this] {
     if (!picked_.empty() && toMyTickets_) toMyTickets_(picked_);
   });
@@ -204,7 +155,7 @@ FilterDialog::FilterDialog(const DrawHistory& history, ToMyTickets toMyTickets, 
   connect(count_, &QPushButton::clicked, this, [this] { Count(); });
   connect(pick_, &QPushButton::clicked, this, [this] { Pick(); });
   Check();
-  setMinimumWidth(MinimumWidth);
+  setMinimumWidth(DialogParts::MinimumWidth);
 }
 
 void FilterDialog::reject() {
@@ -255,18 +206,24 @@ void FilterDialog::Check() {
   pick_->setEnabled(good);
 }
 
-void FilterDialog::Count() {
-  if (working_) return;
+std::optional<TicketFilter> FilterDialog::ReadyFilter() const {
+  if (working_) return std::nullopt;
   std::string problem;
-  const std::optional<TicketFilter> filter = Read(problem);
+  return Read(problem);
+}
+
+std::span<const Draw> FilterDialog::Drawn() const {
+  return {history_.DrawArchive.data(), static_cast<std::size_t>(history_.DrawCount)};
+}
+
+void FilterDialog::Count() {
+  const std::optional<TicketFilter> filter = ReadyFilter();
   if (!filter) return;
   const Game& game = GameOf(history_);
-  const std::span<const Draw> drawn(history_.DrawArchive.data(),
-                                    static_cast<std::size_t>(history_.DrawCount));
   TicketFilterScan scan;
   working_ = true;
   WorkAwayFromScreen(this, "Checking every set...", false, [&](const std::atomic<bool>&) {
-    scan = ScanTickets(*filter, game.numbers, game.of, drawn, Listed);
+    scan = ScanTickets(*filter, game.numbers, game.of, Drawn(), Listed);
   });
   working_ = false;
   const QLocale locale = QLocale::system();
@@ -281,27 +238,23 @@ void FilterDialog::Count() {
           .arg(Share(scan.historyPassing, scan.historyDrawings))
           .arg(scan.first.size()) +
       (filter->notDrawn ? " (No drawing of the history passes \"never drawn\".)" : ""));
-  Fill(*passing_, scan.first);
-  GrowToFit(*this);
+  DialogParts::FillSets(*passing_, scan.first);
+  DialogParts::GrowToFit(*this);
 }
 
 void FilterDialog::Pick() {
-  if (working_) return;
-  std::string problem;
-  const std::optional<TicketFilter> filter = Read(problem);
+  const std::optional<TicketFilter> filter = ReadyFilter();
   if (!filter) return;
   const Game& game = GameOf(history_);
-  const std::span<const Draw> drawn(history_.DrawArchive.data(),
-                                    static_cast<std::size_t>(history_.DrawCount));
   const int count = pickCount_->value();
   const auto seed = static_cast<std::uint32_t>(seed_->value());
   std::vector<Draw> picked;
   working_ = true;
   WorkAwayFromScreen(this, "Picking passing sets...", false, [&](const std::atomic<bool>&) {
-    picked = PickPassingSets(*filter, game.numbers, game.of, drawn, count, seed);
+    picked = PickPassingSets(*filter, game.numbers, game.of, Drawn(), count, seed);
   });
   working_ = false;
   picked_ = std::move(picked);
-  Fill(*pickedModel_, picked_);
+  DialogParts::FillSets(*pickedModel_, picked_);
   toMine_->setEnabled(!picked_.empty());
 }

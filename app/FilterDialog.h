@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ class FilterDialog : public QDialog {
  private:
   // The filter typed, or what is wrong with it.
   std::optional<TicketFilter> Read(std::string& problem) const;
+  // The filter typed, when it reads and no work is under way.
+  std::optional<TicketFilter> ReadyFilter() const;
+  // The history's drawings so far.
+  std::span<const Draw> Drawn() const;
   void Check();
   void Count();
   void Pick();

@@ -5,24 +5,16 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QSpinBox>
 #include <QVBoxLayout>
-
-#include <set>
 
 #include "app/MyTicketsStore.h"
 #include "app/NumberPad.h"
 #include "app/TicketCsv.h"
 #include "app/ToolTexts.h"
+#include "app/TypedTicket.h"
 
 namespace {
-
-// Blanks, commas and semicolons, and a dash between two numbers, as ReadTicket takes them.
-const QRegularExpression& Separators() {
-  static const QRegularExpression separators("[,;\\s]+|(?<=\\d)-(?=\\d)");
-  return separators;
-}
 
 QDate QDateOf(const CivilDate& date) {
   return QDate(date.year, date.month, date.day);
@@ -109,26 +101,13 @@ void MyTicketsEntry::Show(const Ticket& ticket) {
 }
 
 void MyTicketsEntry::Pick(int number) {
-  QStringList words = numbers_->text().split(Separators(), Qt::SkipEmptyParts);
-  const qsizetype before = words.size();
-  words.removeIf([number](const QString& word) {
-    bool ok = false;
-    return word.toInt(&ok) == number && ok;
-  });
-  if (words.size() == before) words << QString::number(number);
-  numbers_->setText(words.join(" "));
+  numbers_->setText(TypedTicket::Toggled(numbers_->text(), number, " "));
   numbers_->setFocus();
 }
 
 void MyTicketsEntry::ShowPad() {
   pad_->SetTitle("Pick the ticket's numbers");
-  std::set<int> picked;
-  for (const QString& word : numbers_->text().split(Separators(), Qt::SkipEmptyParts)) {
-    bool ok = false;
-    const int n = word.toInt(&ok);
-    if (ok && n >= 1 && n <= GameOf(history_).of) picked.insert(n);
-  }
-  pad_->Show(picked);
+  pad_->Show(TypedTicket::Picked(numbers_->text(), GameOf(history_).of));
 }
 
 void MyTicketsEntry::Mark() {

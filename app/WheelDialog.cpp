@@ -4,7 +4,6 @@
 #include <QDialogButtonBox>
 #include <QDoubleValidator>
 #include <QFormLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -16,11 +15,13 @@
 #include <algorithm>
 
 #include "analysis/WheelNumberList.h"
-#include "app/TableItems.h"
+#include "app/DialogParts.h"
 #include "app/ToolTexts.h"
 #include "app/WheelDialogWork.h"
 
 namespace {
+
+using DialogParts::Words;
 
 QString GuaranteeText(int matched, int ifDrawn, int k) {
   if (matched == k) return QString("%1/%1 full").arg(k);
@@ -34,24 +35,6 @@ QString Percent(double chance) {
 QString ChanceText(double chance) {
   if (chance <= 0) return "never";
   return ToolTexts::OddsText(1 / chance) + " (" + Percent(chance) + ")";
-}
-
-constexpr int MinimumWidth = 560;
-
-// Room for the sentences shown, which a dialog of a fixed size would squeeze.
-void GrowToFit(QDialog& dialog) {
-  dialog.layout()->activate();
-  const QSize wanted = dialog.sizeHint();
-  dialog.resize(std::max(dialog.width(), wanted.width()),
-                std::max(dialog.height(), wanted.height()));
-}
-
-QLabel* Words(QWidget* parent, const char* name) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(name);
-  label->setWordWrap(true);
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  return label;
 }
 
 }  // namespace
@@ -70,7 +53,7 @@ WheelDialog::WheelDialog(const Game& game, ToMyTickets toMyTickets, QWidget* par
       oddsText_(Words(this, "odds")),
       note_(Words(this, "note")),
       model_(new QStandardItemModel(0, game.numbers, this)),
-      table_(new QTableView(this)),
+      table_(DialogParts::SetsTable(this, "tickets", model_, game.numbers, "Tickets of the wheel")),
       toMine_(new QPushButton("To My &Tickets", this)) {
   setObjectName("Wheel");
   setWindowTitle("Wheel");
@@ -101,21 +84,7 @@ WheelDialog::WheelDialog(const Game& game, ToMyTickets toMyTickets, QWidget* par
   form->addRow("&Guarantee T/M:", guarantee_);
   form->addRow("&Price of a ticket:", price_);
 
-  table_->setObjectName("tickets");
-  table_->setModel(model_);
-  TableItems::SetUp(*table_, "Tickets of the wheel");
-  QStringList headers;
-  for (int place = 1; place <= k; ++place) headers << QString("#%1").arg(place);
-  model_->setHorizontalHeaderLabels(headers);
-  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  table_->setMinimumHeight(table_->verticalHeader()->defaultSectionSize() * 6);
-
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-  buttons->button(QDialogButtonBox::Close)->setObjectName("close");
-  toMine_->setObjectName("toMyTickets");
-  toMine_->setEnabled(false);
-  buttons->addButton(toMine_, QDialogButtonBox::ActionRole);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* buttons = DialogParts::CloseAndToMyTickets(*this, toMine_);
   connect(toMine_, &QPushButton::clicked, this, [this] {
     if (wheel_ && toMyTickets_) toMyTickets_(wheel_->tickets);
   });
@@ -140,7 +109,7 @@ WheelDialog::WheelDialog(const Game& game, ToMyTickets toMyTickets, QWidget* par
     if (make_->isEnabled()) Make();
   });
   Check();
-  setMinimumWidth(MinimumWidth);
+  setMinimumWidth(DialogParts::MinimumWidth);
   numbers_->setFocus();
 }
 
@@ -197,15 +166,7 @@ void WheelDialog::Make() {
     for (QLabel* label : {cost_, oddsText_, note_}) label->clear();
     return;
   }
-  for (const Draw& ticket : wheel_->tickets) {
-    QList<QStandardItem*> row;
-    for (int n : ticket.Numbers()) {
-      QStandardItem* item = TableItems::Number(QString::number(n), n);
-      item->setTextAlignment(Qt::AlignCenter);
-      row << item;
-    }
-    model_->appendRow(row);
-  }
+  DialogParts::FillSets(*model_, wheel_->tickets);
   const auto [t, m] = wheel_->guarantee;
   const int v = static_cast<int>(wheel_->numbers.size());
   summary_->setText(QString("%1 tickets of your %2 numbers; no wheel with this guarantee can have "
@@ -233,7 +194,7 @@ void WheelDialog::Make() {
                    .arg(m)
                    .arg(t));
   ShowCost();
-  GrowToFit(*this);
+  DialogParts::GrowToFit(*this);
 }
 
 void WheelDialog::ShowCost() {

@@ -20,6 +20,7 @@
 #include "app/MyTicketsStore.h"
 #include "store/EmbeddedHistory.h"
 #include "store/SqliteDrawStore.h"
+#include "tests/support/GuiStoreTest.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/TestDraws.h"
@@ -28,13 +29,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class CheckNumbersOutputTest : public ::testing::Test {
+class CheckNumbersOutputTest : public GuiStoreTest {
  protected:
   void SetUp() override {
-    SqliteDrawStore::Opened made = SqliteDrawStore::Create(path_.string(), EmbeddedHistory());
-    ASSERT_TRUE(made.store) << made.error;
-    store_ = std::move(made.store);
-    env.state.Store = store_.get();
+    ASSERT_NO_FATAL_FAILURE(MakeStore(EmbeddedHistory()));
     ASSERT_TRUE(env.Menu(Command::CheckNumbers));
     dialog_ = dynamic_cast<CheckNumbersDialog*>(env.app.OpenDialogWidget());
     ASSERT_NE(dialog_, nullptr);
@@ -47,10 +45,6 @@ class CheckNumbersOutputTest : public ::testing::Test {
   }
   void Keys(Qt::Key key) { QTest::keyClick(dialog_->focusWidget(), key, Qt::ControlModifier); }
 
-  GuiTestEnvironment env;
-  ScratchDir dir_;
-  fs::path path_ = dir_ / "history.sqlite";
-  std::unique_ptr<SqliteDrawStore> store_;
   CheckNumbersDialog* dialog_ = nullptr;
 };
 
@@ -123,7 +117,7 @@ TEST_F(CheckNumbersOutputTest, TheTicketsCheckedAreKeptAsMyTicketsFromTheNextDra
   Child<QAbstractButton>("saveTickets")->click();
   EXPECT_EQ(Child<QLabel>("outcome")->text(),
             "The 2 tickets are kept in My Tickets, played from the next drawing on.");
-  const KeptTickets kept = ReadKeptTickets(path_.string(), LittleLotto());
+  const KeptTickets kept = ReadKeptTickets(storePath().string(), LittleLotto());
   ASSERT_EQ(kept.tickets.size(), 2u);
   EXPECT_EQ(kept.tickets[1].numbers, MakeDraw(2, 5, 8, 15, 28));
   EXPECT_EQ(kept.tickets[1].from, 364);

@@ -14,6 +14,7 @@
 #include "store/HistoryFile.h"
 #include "store/SqliteDrawStore.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/GuiStoreTest.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/TestDraws.h"
@@ -28,24 +29,10 @@ std::vector<Draw> Archive(int count) {
 }
 
 // The headless program on a store of its own in a folder of the test's.
-class DataMenuTest : public ::testing::Test {
+class DataMenuTest : public GuiStoreTest {
  protected:
   void SetUp() override { UseStore(EmbeddedHistory()); }
-  void TearDown() override { store_.reset(); }
 
-  void UseStore(const DrawHistory& history) {
-    env.state.Store = nullptr;
-    store_.reset();
-    fs::remove(storePath());
-    SqliteDrawStore::Opened made = SqliteDrawStore::Create(storePath().string(), history);
-    ASSERT_TRUE(made.store) << made.error;
-    store_ = std::move(made.store);
-    env.state.History = history;
-    env.state.Store = store_.get();
-    env.Main().SetTitle(MainTitle(history));
-  }
-
-  fs::path storePath() const { return dir_ / "history.sqlite"; }
   int StoredCount() const { return store_->LoadHistory().history->DrawCount; }
 
   fs::path Results(const std::string& name, const std::string& text) {
@@ -63,10 +50,6 @@ class DataMenuTest : public ::testing::Test {
     ASSERT_TRUE(env.app.AnswerPrompt({choice, path}));
     env.app.ProcessPaints();
   }
-
-  GuiTestEnvironment env;
-  ScratchDir dir_;
-  std::unique_ptr<SqliteDrawStore> store_;
 };
 
 TEST_F(DataMenuTest, ImportAsksForAFileShowsWhatItWouldDoAndWritesOnlyWhenTold) {

@@ -20,6 +20,7 @@
 #include "store/SqliteDrawStore.h"
 #include "store/TicketTable.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/GuiStoreTest.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/ScratchHome.h"
@@ -33,28 +34,12 @@ namespace fs = std::filesystem;
 namespace {
 
 // The headless program on a store of its own, the Drawings window open over it.
-class DrawingsWindowTest : public ::testing::Test {
+class DrawingsWindowTest : public GuiStoreTest {
  protected:
   void SetUp() override {
     // The window keeps its size in the user's settings: a folder of the test's.
     qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((dir_ / "config").string()));
     UseStore(EmbeddedHistory());
-  }
-  void TearDown() override {
-    env.state.Store = nullptr;
-    store_.reset();
-  }
-
-  void UseStore(const DrawHistory& history) {
-    env.state.Store = nullptr;
-    store_.reset();
-    fs::remove(storePath());
-    SqliteDrawStore::Opened made = SqliteDrawStore::Create(storePath().string(), history);
-    ASSERT_TRUE(made.store) << made.error;
-    store_ = std::move(made.store);
-    env.state.History = history;
-    env.state.Store = store_.get();
-    env.Main().SetTitle(MainTitle(history));
   }
 
   DrawingsWindow& Open() {
@@ -78,12 +63,6 @@ class DrawingsWindowTest : public ::testing::Test {
     window.Table()->item(window.RowOf(index), column)->setText(text);
   }
   std::vector<Draw> Stored() const { return store_->LoadHistory().history->DrawArchive; }
-
-  fs::path storePath() const { return dir_ / "history.sqlite"; }
-
-  ScratchDir dir_;
-  GuiTestEnvironment env;
-  std::unique_ptr<SqliteDrawStore> store_;
 };
 
 TEST_F(DrawingsWindowTest, ListsEveryDrawingNewestOrOldestFirst) {

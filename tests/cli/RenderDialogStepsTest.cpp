@@ -1,52 +1,15 @@
 // Drives the Tools dialogs through `drawlens render` as a script would.
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QImage>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
-#include "tests/support/ScratchHome.h"
+#include "tests/support/DialogRenderTest.h"
 
 namespace {
 
-struct Rendered {
-  int status = -1;
-  QString errors;
-  QJsonObject state;
-};
-
-class RenderDialogSteps : public ::testing::Test {
- protected:
-  Rendered Render(std::initializer_list<const char*> steps, const QString& png = {}) {
-    const QString statePath = home_.FilePath("state.json");
-    QStringList args{"render", "--state", statePath};
-    for (const char* step : steps) args << "--do" << step;
-    if (!png.isEmpty()) args << "--out" << png;
-    QFile::remove(statePath);
-    QProcess p;
-    p.setProcessEnvironment(home_.Environment());
-    p.start(DRAWLENS_BINARY, args);
-    EXPECT_TRUE(p.waitForFinished(60000));
-    Rendered run{p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError()), {}};
-    QFile file(statePath);
-    if (file.open(QIODevice::ReadOnly))
-      run.state = QJsonDocument::fromJson(file.readAll()).object();
-    return run;
-  }
-
-  // The dialog's widget of that name, as the state shows it.
-  static QJsonObject Widget(const QJsonObject& state, const QString& name) {
-    for (const auto& widget : state["dialog"].toObject()["widgets"].toArray())
-      if (widget.toObject()["name"].toString() == name) return widget.toObject();
-    ADD_FAILURE() << "no widget " << name.toStdString();
-    return {};
-  }
-
-  ScratchHome home_;
-};
+using RenderDialogSteps = DialogRenderTest;
 
 TEST_F(RenderDialogSteps, TypingTicketsShowsTheirCheckAndTheirMistakes) {
   const QString png = home_.FilePath("check.png");
@@ -149,7 +112,7 @@ TEST_F(RenderDialogSteps, TheGameDialogIsFilledInPreviewedAndCancelled) {
 
 TEST_F(RenderDialogSteps, AStepTheDialogCannotTakeStopsTheRunAndSaysWhy) {
   const struct {
-    std::initializer_list<const char*> steps;
+    QStringList steps;
     const char* message;
   } cases[] = {
       {{"type 1 2"}, "no dialog is open"},

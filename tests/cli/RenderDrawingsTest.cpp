@@ -1,56 +1,23 @@
 // Drives Data > "Drawings..." through `drawlens render` as a script would.
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QImage>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include <fstream>
 
 #include "store/EmbeddedHistory.h"
 #include "store/HistoryFile.h"
+#include "tests/support/DialogRenderTest.h"
 #include "tests/support/FileBytes.h"
-#include "tests/support/ScratchHome.h"
 
 namespace {
 
-class RenderDrawings : public ::testing::Test {
+class RenderDrawings : public DialogRenderTest {
  protected:
-  struct Rendered {
-    int status = -1;
-    QString errors;
-    QJsonObject state;
-  };
+  RenderDrawings() { options_ << "--history" << QString::fromStdString(history_.string()); }
 
-  Rendered Render(const QStringList& steps, const QString& png = {}) {
-    const QString statePath = home_.FilePath("state.json");
-    QStringList args{"render", "--history", QString::fromStdString(history_.string()), "--state",
-                     statePath};
-    for (const QString& step : steps) args << "--do" << step;
-    if (!png.isEmpty()) args << "--out" << png;
-    QFile::remove(statePath);
-    QProcess p;
-    p.setProcessEnvironment(home_.Environment());
-    p.start(DRAWLENS_BINARY, args);
-    EXPECT_TRUE(p.waitForFinished(60000));
-    Rendered run{p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError()), {}};
-    QFile file(statePath);
-    if (file.open(QIODevice::ReadOnly))
-      run.state = QJsonDocument::fromJson(file.readAll()).object();
-    return run;
-  }
-
-  static QJsonObject Widget(const QJsonObject& state, const QString& name) {
-    for (const auto& widget : state["dialog"].toObject()["widgets"].toArray())
-      if (widget.toObject()["name"].toString() == name) return widget.toObject();
-    ADD_FAILURE() << "no widget " << name.toStdString();
-    return {};
-  }
-
-  ScratchHome home_;
   std::filesystem::path history_ = [this] {
     const std::filesystem::path path = home_ / "history.csv";
     std::ofstream(path, std::ios::binary) << WriteHistoryCsv(EmbeddedHistory());

@@ -9,6 +9,7 @@
 #include "store/EmbeddedHistory.h"
 #include "store/SqliteDrawStore.h"
 #include "store/TicketTable.h"
+#include "tests/support/GuiStoreTest.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/TestDraws.h"
 #include "tests/views/DateViewsFixture.h"
@@ -21,16 +22,11 @@ Point CellOf(int n) {
   return {41 * ((n - 1) / 7) + 90, 39 * ((n - 1) % 7) + 155};
 }
 
-class DataEntryTicketNewsTest : public ::testing::Test {
+class DataEntryTicketNewsTest : public GuiStoreTest {
  protected:
-  void SetUp() override {
-    SqliteDrawStore::Opened made = SqliteDrawStore::Create(path_.string(), EmbeddedHistory());
-    ASSERT_TRUE(made.store) << made.error;
-    store_ = std::move(made.store);
-    env.state.Store = store_.get();
-  }
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(MakeStore(EmbeddedHistory())); }
   void Keep(std::vector<Ticket> tickets) {
-    ASSERT_EQ(TicketTable::Open(path_.string(), LittleLotto(), TicketTable::Access::ReadWrite)
+    ASSERT_EQ(TicketTable::Open(storePath().string(), LittleLotto(), TicketTable::Access::ReadWrite)
                   .table->Add(tickets),
               std::nullopt);
   }
@@ -43,11 +39,6 @@ class DataEntryTicketNewsTest : public ::testing::Test {
     ASSERT_TRUE(env.Click(Command::SaveEntry));
     ASSERT_EQ(env.state.History.DrawCount, 365);
   }
-
-  GuiTestEnvironment env;
-  ScratchDir dir_;
-  std::filesystem::path path_ = dir_ / "history.sqlite";
-  std::unique_ptr<SqliteDrawStore> store_;
 };
 
 TEST_F(DataEntryTicketNewsTest, TheDrawingSavedSaysWhatTheTicketsPlayedForItMatched) {
