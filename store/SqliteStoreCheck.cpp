@@ -130,13 +130,26 @@ std::string DescribeReadFailure(int rc, sqlite3* db, const std::string& path) {
 struct Check {
   HistoryLoad load;
   bool interruptedSave = false;
+  // The connection the checks ran on, open when they passed, and its flags.
+  Connection db{nullptr, &sqlite3_close};
+  int flags = 0;
 };
 
 HistoryLoad Failed(std::string error) {
   return HistoryLoad{std::nullopt, std::move(error)};
 }
 
-Check CheckReadOnly(const std::string& path, const std::shared_ptr<const GameCalendar>& expected) {
+// A store that is to be written is checked on the connection that writes it
+// where that changes nothing: a file of ours, with no journal that SQLite
+// would roll back on its own (only RollBackInterruptedSave does that).
+bool MayCheckOnWritingConnection(const std::string& path) {
+  struct stat journal {};
+  return HeaderApplicationId(path) == StoreFormat::ApplicationId &&
+         ::lstat((path + "-journal").c_str(), &journal) != 0 && errno == ENOENT;
+}
+
+Check CheckFile(const std::string& path, const std::shared_ptr<const GameCalendar>& expected,
+                bool forWriting) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0)
     return {Failed(StoreName(path) + " cannot be opened: " + std::strerror(errno) + "."), false};
@@ -148,9 +161,10 @@ Check CheckReadOnly(const std::string& path, const std::shared_ptr<const GameCal
   if (info.st_size == 0)
     return {Failed(StoreName(path) + " is empty, so it is not a Drawlens draw store."), false};
 
+  const int flags = forWriting && MayCheckOnWritingConnection(path) ? SQLITE_OPEN_READWRITE
+                                                                    : ReadingConnectionFlags(path);
   sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &raw, ReadingConnectionFlags(path) | SQLITE_OPEN_NOMUTEX,
-                           nullptr);
+  int rc = sqlite3_open_v2(path.c_str(), &raw, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   Connection db(raw, &sqlite3_close);
   if (rc != SQLITE_OK) return {Failed(DescribeReadFailure(rc, db.get(), path)), false};
   sqlite3_extended_result_codes(db.get(), 1);
@@ -178,7 +192,12 @@ Check CheckReadOnly(const std::string& path, const std::shared_ptr<const GameCal
     return {Failed(StoreName(path) + " is damaged: it has no store version."), false};
 
   // SQLite's full integrity check, which reads every page, waits for the first write.
-  return {ReadStoredDraws(db.get(), path, DrawSource::CopyWhenCurrent, expected), false};
+  Check checked{ReadStoredDraws(db.get(), path, DrawSource::CopyWhenCurrent, expected), false};
+  if (checked.load.history) {
+    checked.db = std::move(db);
+    checked.flags = flags;
+  }
+  return checked;
 }
 
 }  // namespace
@@ -340,10 +359,17 @@ std::optional<std::string> IntegrityProblem(sqlite3* db) {
          ")";
 }
 
-HistoryLoad CheckStoreFile(const std::string& path, const Game& expected) {
+CheckedStore OpenCheckedStore(const std::string& path, const Game& expected, bool forWriting) {
   const std::shared_ptr<const GameCalendar> calendar = CalendarFor(expected);
-  Check check = CheckReadOnly(path, calendar);
-  if (!check.interruptedSave) return std::move(check.load);
-  if (std::optional<std::string> error = RollBackInterruptedSave(path)) return Failed(*error);
-  return CheckReadOnly(path, calendar).load;
+  Check check = CheckFile(path, calendar, forWriting);
+  if (check.interruptedSave) {
+    if (std::optional<std::string> error = RollBackInterruptedSave(path))
+      return {Failed(*error), {nullptr, &sqlite3_close}, 0};
+    check = CheckFile(path, calendar, forWriting);
+  }
+  return {std::move(check.load), std::move(check.db), check.flags};
+}
+
+HistoryLoad CheckStoreFile(const std::string& path, const Game& expected) {
+  return OpenCheckedStore(path, expected, false).load;
 }

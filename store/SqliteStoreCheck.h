@@ -59,3 +59,14 @@ std::optional<std::string> IntegrityProblem(sqlite3* db);
 // whose rules differ from `expected`'s is refused. SQLite's full
 // integrity check is left to the first write (IntegrityProblem).
 HistoryLoad CheckStoreFile(const std::string& path, const Game& expected = LittleLotto());
+
+// The same checks, with the connection they ran on kept open when they pass (and
+// its open flags), so that opening a store connects once. With `forWriting` (for a
+// store the user may write) a file of ours without a journal to roll back is
+// checked on a writable connection; any other is checked as above.
+struct CheckedStore {
+  HistoryLoad load;
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> db;
+  int flags = 0;
+};
+CheckedStore OpenCheckedStore(const std::string& path, const Game& expected, bool forWriting);
