@@ -286,7 +286,8 @@ HistoryLoad ReadStoredDraws(sqlite3* db, const std::string& path, DrawSource sou
     PackedDraws packed = ReadPackedDraws(
         db, ShapeOf(game), firstVersion ? PackedLayout::OneBlob : PackedLayout::Blocks);
     if (packed.rc != SQLITE_OK) return Failed(DescribeStoreFailure(packed.rc, db, path));
-    SqliteStatement span(db, "SELECT min(idx), max(idx) FROM draws");
+    // Each on its own, so that SQLite reads an end of the key instead of every row.
+    SqliteStatement span(db, "SELECT (SELECT min(idx) FROM draws), (SELECT max(idx) FROM draws)");
     if (packed.draws && span.Step() == SQLITE_ROW && span.Type(0) == SQLITE_INTEGER) {
       const std::int64_t origin = span.Int(0);
       const auto size = static_cast<std::int64_t>(packed.draws->size());
