@@ -71,7 +71,8 @@ SqliteDrawStore::Opened SqliteDrawStore::Open(const std::string& path, Access ac
   opened.store->origin_ = load.history->Origin;
   opened.store->version_ = static_cast<int>(version.value_or(StoreFormat::FirstVersion));
   opened.store->readOnly_ = std::move(readOnly);
-  if (!opened.store->readOnly_) {
+  // The check read the draws from the copy: it is there, and need not be read again.
+  if (!opened.store->readOnly_ && !checked.fromCopy) {
     if (std::optional<std::string> error = opened.store->MakeCopyIfMissing()) {
       opened.store.reset();
       opened.error = std::move(*error);

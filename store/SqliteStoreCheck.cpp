@@ -133,6 +133,7 @@ struct Check {
   // The connection the checks ran on, open when they passed, and its flags.
   Connection db{nullptr, &sqlite3_close};
   int flags = 0;
+  bool fromCopy = false;
 };
 
 HistoryLoad Failed(std::string error) {
@@ -192,7 +193,9 @@ Check CheckFile(const std::string& path, const std::shared_ptr<const GameCalenda
     return {Failed(StoreName(path) + " is damaged: it has no store version."), false};
 
   // SQLite's full integrity check, which reads every page, waits for the first write.
-  Check checked{ReadStoredDraws(db.get(), path, DrawSource::CopyWhenCurrent, expected), false};
+  Check checked;
+  checked.load =
+      ReadStoredDraws(db.get(), path, DrawSource::CopyWhenCurrent, expected, &checked.fromCopy);
   if (checked.load.history) {
     checked.db = std::move(db);
     checked.flags = flags;
@@ -264,7 +267,8 @@ static std::string GameDiffers(const std::string& path, const Game& stored, cons
 }
 
 HistoryLoad ReadStoredDraws(sqlite3* db, const std::string& path, DrawSource source,
-                            const std::shared_ptr<const GameCalendar>& expected) {
+                            const std::shared_ptr<const GameCalendar>& expected, bool* fromCopy) {
+  if (fromCopy != nullptr) *fromCopy = false;
   const std::optional<std::int64_t> version = StoreVersion(db);
   if (!version) return Failed(StoreName(path) + " cannot be read: it has no store version.");
   const bool firstVersion = *version < StoreFormat::GameVersion;
@@ -294,9 +298,11 @@ HistoryLoad ReadStoredDraws(sqlite3* db, const std::string& path, DrawSource sou
       const bool contiguous = span.Int(1) - origin + 1 == size;
       if (contiguous && origin >= 0 && (!firstVersion || origin == 0) &&
           origin < calendar.Count() &&
-          !CheckArchive(*packed.draws, game, calendar.Count() - static_cast<int>(origin)))
+          !CheckArchive(*packed.draws, game, calendar.Count() - static_cast<int>(origin))) {
+        if (fromCopy != nullptr) *fromCopy = true;
         return HistoryLoad{
             HistoryFromArchive(std::move(*packed.draws), wanted, static_cast<int>(origin)), {}};
+      }
     }
   }
   const int columns = firstVersion ? 6 : 1 + MaxDrawn + MaxBonus;
@@ -365,10 +371,10 @@ CheckedStore OpenCheckedStore(const std::string& path, const Game& expected, boo
   Check check = CheckFile(path, calendar, forWriting);
   if (check.interruptedSave) {
     if (std::optional<std::string> error = RollBackInterruptedSave(path))
-      return {Failed(*error), {nullptr, &sqlite3_close}, 0};
+      return {Failed(*error), {nullptr, &sqlite3_close}, 0, false};
     check = CheckFile(path, calendar, forWriting);
   }
-  return {std::move(check.load), std::move(check.db), check.flags};
+  return {std::move(check.load), std::move(check.db), check.flags, check.fromCopy};
 }
 
 HistoryLoad CheckStoreFile(const std::string& path, const Game& expected) {

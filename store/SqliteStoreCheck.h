@@ -44,8 +44,10 @@ std::optional<std::int64_t> StoreVersion(sqlite3* db);
 // this is passed over for the rows, which name what is wrong. A store whose
 // game's rules differ from those of `expected`'s game is refused, naming the
 // rule; the history is on `expected` (the default game's calendar when null).
+// `fromCopy`, when given, says whether the draws came from the packed copy.
 HistoryLoad ReadStoredDraws(sqlite3* db, const std::string& path, DrawSource source,
-                            const std::shared_ptr<const GameCalendar>& expected = nullptr);
+                            const std::shared_ptr<const GameCalendar>& expected = nullptr,
+                            bool* fromCopy = nullptr);
 
 // SQLite's full integrity check of an open store, which reads every page of the
 // file: nothing when it passes, else what is wrong as a clause ("it is damaged:
@@ -68,5 +70,6 @@ struct CheckedStore {
   HistoryLoad load;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> db;
   int flags = 0;
+  bool fromCopy = false;  // the draws came from the packed copy, which is there
 };
 CheckedStore OpenCheckedStore(const std::string& path, const Game& expected, bool forWriting);
