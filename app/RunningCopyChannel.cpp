@@ -6,6 +6,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -125,7 +126,9 @@ bool RunningCopyChannel::AskToRaise(const QString& name, int timeoutMs) {
   const ClosedAtEnd socket{::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)};
   if (socket.fd < 0) return false;
   // Each step (connecting, asking, each read of the answer) waits at most the timeout.
-  const timeval wait{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
+  // A zero timeout would wait for ever.
+  const int ms = std::max(timeoutMs, 1);
+  const timeval wait{ms / 1000, (ms % 1000) * 1000};
   if (::setsockopt(socket.fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait) != 0 ||
       ::setsockopt(socket.fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait) != 0)
     return false;
