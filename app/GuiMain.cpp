@@ -19,6 +19,7 @@
 #include "app/RunningCopyChannel.h"
 #include "app/SingleInstanceLock.h"
 #include "app/StartUp.h"
+#include "app/StartUpAfterPaint.h"
 #include "app/StoreLocation.h"
 #include "window/WindowFrame.h"
 
@@ -154,12 +155,16 @@ int RunGui(int argc, char** argv, std::span<const ViewEntry> views) {
   session.Attach(app);
   QApplication::setWindowIcon(app.Icon());
   Window& main = app.Open(std::make_unique<AnalyzerWindow>(app));
-  if (main.Frame() != nullptr) FirstPaintQuit::WatchIfAsked(*main.Frame()->Client());
+  QWidget* client = main.Frame() != nullptr ? main.Frame()->Client() : nullptr;
+  if (client != nullptr) FirstPaintQuit::WatchIfAsked(*client);
+  // A second copy started before this one listens is told that it did not answer.
   RunningCopyChannel channel;
-  if (!channel.Listen([&app] { app.BringToFront(); }))
-    std::fprintf(stderr,
-                 "drawlens: cannot make %s; a second copy cannot bring this one to the front\n",
-                 qPrintable(RunningCopyChannel::DefaultName()));
+  StartUpAfterPaint::Run(client, [&channel, &app] {
+    if (!channel.Listen([&app] { app.BringToFront(); }))
+      std::fprintf(stderr,
+                   "drawlens: cannot make %s; a second copy cannot bring this one to the front\n",
+                   qPrintable(RunningCopyChannel::DefaultName()));
+  });
   QApplication::exec();
   return 0;
 }

@@ -66,7 +66,9 @@ KernelFileLock::Result KernelFileLock::TryLock(const std::string& contents) {
     device_ = opened.st_dev;
     inode_ = opened.st_ino;
     // Not synced: the file is in the runtime folder and only names the holder.
-    if (::ftruncate(fd, 0) == 0) WriteAll(fd, contents);
+    // Only a file left by a crashed holder is emptied first: on ext4 a file
+    // truncated to nothing is flushed to the disk when it is closed.
+    if (opened.st_size == 0 || ::ftruncate(fd, 0) == 0) WriteAll(fd, contents);
     return Result::Acquired;
   }
   return Result::HeldByAnother;

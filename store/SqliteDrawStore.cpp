@@ -30,25 +30,28 @@ using Connection = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
 SqliteDrawStore::Opened SqliteDrawStore::Open(const std::string& path, Access access,
                                               const Game& expected) {
   Opened opened;
-  HistoryLoad load = CheckStoreFile(path, expected);
-  if (!load.history) {
-    opened.error = std::move(load.error);
-    return opened;
-  }
   // A store the user may only read is still opened, for reading; saves say why they fail.
   std::optional<std::string> readOnly =
       access == Access::ReadWrite ? ReadOnlyReason(path)
                                   : std::optional<std::string>("it is open only for reading.");
   const bool writable = !readOnly;
-  sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(
-      path.c_str(), &raw,
-      (writable ? SQLITE_OPEN_READWRITE : ReadingConnectionFlags(path)) | SQLITE_OPEN_NOMUTEX,
-      nullptr);
-  Connection db(raw, &sqlite3_close);
-  if (rc != SQLITE_OK) {
-    opened.error = DescribeStoreFailure(rc, db.get(), path);
+  CheckedStore checked = OpenCheckedStore(path, expected, writable);
+  HistoryLoad& load = checked.load;
+  if (!load.history) {
+    opened.error = std::move(load.error);
     return opened;
+  }
+  // The connection of the checks when it is the one this use needs; a reading one is.
+  Connection db = std::move(checked.db);
+  if (writable && checked.flags != SQLITE_OPEN_READWRITE) {
+    sqlite3* raw = nullptr;
+    const int rc =
+        sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    db = Connection(raw, &sqlite3_close);
+    if (rc != SQLITE_OK) {
+      opened.error = DescribeStoreFailure(rc, db.get(), path);
+      return opened;
+    }
   }
   sqlite3_extended_result_codes(db.get(), 1);
   if (writable && sqlite3_db_readonly(db.get(), "main") == 1)
@@ -68,7 +71,8 @@ SqliteDrawStore::Opened SqliteDrawStore::Open(const std::string& path, Access ac
   opened.store->origin_ = load.history->Origin;
   opened.store->version_ = static_cast<int>(version.value_or(StoreFormat::FirstVersion));
   opened.store->readOnly_ = std::move(readOnly);
-  if (!opened.store->readOnly_) {
+  // The check read the draws from the copy: it is there, and need not be read again.
+  if (!opened.store->readOnly_ && !checked.fromCopy) {
     if (std::optional<std::string> error = opened.store->MakeCopyIfMissing()) {
       opened.store.reset();
       opened.error = std::move(*error);

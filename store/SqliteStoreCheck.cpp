@@ -130,13 +130,27 @@ std::string DescribeReadFailure(int rc, sqlite3* db, const std::string& path) {
 struct Check {
   HistoryLoad load;
   bool interruptedSave = false;
+  // The connection the checks ran on, open when they passed, and its flags.
+  Connection db{nullptr, &sqlite3_close};
+  int flags = 0;
+  bool fromCopy = false;
 };
 
 HistoryLoad Failed(std::string error) {
   return HistoryLoad{std::nullopt, std::move(error)};
 }
 
-Check CheckReadOnly(const std::string& path, const std::shared_ptr<const GameCalendar>& expected) {
+// A store that is to be written is checked on the connection that writes it
+// where that changes nothing: a file of ours, with no journal that SQLite
+// would roll back on its own (only RollBackInterruptedSave does that).
+bool MayCheckOnWritingConnection(const std::string& path) {
+  struct stat journal {};
+  return HeaderApplicationId(path) == StoreFormat::ApplicationId &&
+         ::lstat((path + "-journal").c_str(), &journal) != 0 && errno == ENOENT;
+}
+
+Check CheckFile(const std::string& path, const std::shared_ptr<const GameCalendar>& expected,
+                bool forWriting) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0)
     return {Failed(StoreName(path) + " cannot be opened: " + std::strerror(errno) + "."), false};
@@ -148,9 +162,10 @@ Check CheckReadOnly(const std::string& path, const std::shared_ptr<const GameCal
   if (info.st_size == 0)
     return {Failed(StoreName(path) + " is empty, so it is not a Drawlens draw store."), false};
 
+  const int flags = forWriting && MayCheckOnWritingConnection(path) ? SQLITE_OPEN_READWRITE
+                                                                    : ReadingConnectionFlags(path);
   sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &raw, ReadingConnectionFlags(path) | SQLITE_OPEN_NOMUTEX,
-                           nullptr);
+  int rc = sqlite3_open_v2(path.c_str(), &raw, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   Connection db(raw, &sqlite3_close);
   if (rc != SQLITE_OK) return {Failed(DescribeReadFailure(rc, db.get(), path)), false};
   sqlite3_extended_result_codes(db.get(), 1);
@@ -178,7 +193,14 @@ Check CheckReadOnly(const std::string& path, const std::shared_ptr<const GameCal
     return {Failed(StoreName(path) + " is damaged: it has no store version."), false};
 
   // SQLite's full integrity check, which reads every page, waits for the first write.
-  return {ReadStoredDraws(db.get(), path, DrawSource::CopyWhenCurrent, expected), false};
+  Check checked;
+  checked.load =
+      ReadStoredDraws(db.get(), path, DrawSource::CopyWhenCurrent, expected, &checked.fromCopy);
+  if (checked.load.history) {
+    checked.db = std::move(db);
+    checked.flags = flags;
+  }
+  return checked;
 }
 
 }  // namespace
@@ -245,7 +267,8 @@ static std::string GameDiffers(const std::string& path, const Game& stored, cons
 }
 
 HistoryLoad ReadStoredDraws(sqlite3* db, const std::string& path, DrawSource source,
-                            const std::shared_ptr<const GameCalendar>& expected) {
+                            const std::shared_ptr<const GameCalendar>& expected, bool* fromCopy) {
+  if (fromCopy != nullptr) *fromCopy = false;
   const std::optional<std::int64_t> version = StoreVersion(db);
   if (!version) return Failed(StoreName(path) + " cannot be read: it has no store version.");
   const bool firstVersion = *version < StoreFormat::GameVersion;
@@ -267,16 +290,19 @@ HistoryLoad ReadStoredDraws(sqlite3* db, const std::string& path, DrawSource sou
     PackedDraws packed = ReadPackedDraws(
         db, ShapeOf(game), firstVersion ? PackedLayout::OneBlob : PackedLayout::Blocks);
     if (packed.rc != SQLITE_OK) return Failed(DescribeStoreFailure(packed.rc, db, path));
-    SqliteStatement span(db, "SELECT min(idx), max(idx) FROM draws");
+    // Each on its own, so that SQLite reads an end of the key instead of every row.
+    SqliteStatement span(db, "SELECT (SELECT min(idx) FROM draws), (SELECT max(idx) FROM draws)");
     if (packed.draws && span.Step() == SQLITE_ROW && span.Type(0) == SQLITE_INTEGER) {
       const std::int64_t origin = span.Int(0);
       const auto size = static_cast<std::int64_t>(packed.draws->size());
       const bool contiguous = span.Int(1) - origin + 1 == size;
       if (contiguous && origin >= 0 && (!firstVersion || origin == 0) &&
           origin < calendar.Count() &&
-          !CheckArchive(*packed.draws, game, calendar.Count() - static_cast<int>(origin)))
+          !CheckArchive(*packed.draws, game, calendar.Count() - static_cast<int>(origin))) {
+        if (fromCopy != nullptr) *fromCopy = true;
         return HistoryLoad{
             HistoryFromArchive(std::move(*packed.draws), wanted, static_cast<int>(origin)), {}};
+      }
     }
   }
   const int columns = firstVersion ? 6 : 1 + MaxDrawn + MaxBonus;
@@ -340,10 +366,17 @@ std::optional<std::string> IntegrityProblem(sqlite3* db) {
          ")";
 }
 
-HistoryLoad CheckStoreFile(const std::string& path, const Game& expected) {
+CheckedStore OpenCheckedStore(const std::string& path, const Game& expected, bool forWriting) {
   const std::shared_ptr<const GameCalendar> calendar = CalendarFor(expected);
-  Check check = CheckReadOnly(path, calendar);
-  if (!check.interruptedSave) return std::move(check.load);
-  if (std::optional<std::string> error = RollBackInterruptedSave(path)) return Failed(*error);
-  return CheckReadOnly(path, calendar).load;
+  Check check = CheckFile(path, calendar, forWriting);
+  if (check.interruptedSave) {
+    if (std::optional<std::string> error = RollBackInterruptedSave(path))
+      return {Failed(*error), {nullptr, &sqlite3_close}, 0, false};
+    check = CheckFile(path, calendar, forWriting);
+  }
+  return {std::move(check.load), std::move(check.db), check.flags, check.fromCopy};
+}
+
+HistoryLoad CheckStoreFile(const std::string& path, const Game& expected) {
+  return OpenCheckedStore(path, expected, false).load;
 }

@@ -44,8 +44,10 @@ std::optional<std::int64_t> StoreVersion(sqlite3* db);
 // this is passed over for the rows, which name what is wrong. A store whose
 // game's rules differ from those of `expected`'s game is refused, naming the
 // rule; the history is on `expected` (the default game's calendar when null).
+// `fromCopy`, when given, says whether the draws came from the packed copy.
 HistoryLoad ReadStoredDraws(sqlite3* db, const std::string& path, DrawSource source,
-                            const std::shared_ptr<const GameCalendar>& expected = nullptr);
+                            const std::shared_ptr<const GameCalendar>& expected = nullptr,
+                            bool* fromCopy = nullptr);
 
 // SQLite's full integrity check of an open store, which reads every page of the
 // file: nothing when it passes, else what is wrong as a clause ("it is damaged:
@@ -59,3 +61,15 @@ std::optional<std::string> IntegrityProblem(sqlite3* db);
 // whose rules differ from `expected`'s is refused. SQLite's full
 // integrity check is left to the first write (IntegrityProblem).
 HistoryLoad CheckStoreFile(const std::string& path, const Game& expected = LittleLotto());
+
+// The same checks, with the connection they ran on kept open when they pass (and
+// its open flags), so that opening a store connects once. With `forWriting` (for a
+// store the user may write) a file of ours without a journal to roll back is
+// checked on a writable connection; any other is checked as above.
+struct CheckedStore {
+  HistoryLoad load;
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> db;
+  int flags = 0;
+  bool fromCopy = false;  // the draws came from the packed copy, which is there
+};
+CheckedStore OpenCheckedStore(const std::string& path, const Game& expected, bool forWriting);

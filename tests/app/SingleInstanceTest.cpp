@@ -12,6 +12,8 @@
 #include <QSysInfo>
 #include <QThread>
 
+#include <sys/stat.h>
+
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -196,6 +198,29 @@ TEST_F(SingleInstanceTest, AChannelAnswersOnlyItsOwnRequest) {
     return socket.waitForReadyRead(1000) && socket.bytesAvailable() > 0;
   }));
   EXPECT_EQ(raised, 1);
+}
+
+// The socket is the user's alone from the start; the channel takes over one a
+// crashed copy left and removes its own as it ends.
+TEST_F(SingleInstanceTest, AChannelSocketIsTheUsersAloneAndGoesWithTheChannel) {
+  GuiApplication();
+  const std::string path = (home_.RuntimeDir() / "left.socket").string();
+  const QString name = QString::fromStdString(path);
+  {
+    QFile left(name);
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly)) << "as a crashed copy leaves it";
+  }
+  {
+    RunningCopyChannel channel(name);
+    ASSERT_TRUE(channel.Listen([] {}));
+    struct stat info {};
+    ASSERT_EQ(::lstat(path.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISSOCK(info.st_mode));
+    EXPECT_EQ(info.st_mode & 077, 0u) << "others may reach the socket";
+    { RunningCopyChannel neverListened(name); }
+    EXPECT_TRUE(QFile::exists(name)) << "a channel that never listened took the socket away";
+  }
+  EXPECT_FALSE(QFile::exists(name)) << "the socket outlives its channel";
 }
 
 // Also when another program called drawlens got the crashed copy's process id.
