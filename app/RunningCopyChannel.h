@@ -2,15 +2,17 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 
 #include <QString>
 
-class QLocalServer;
+class QSocketNotifier;
 
 // The way a second copy of the program asks the running one to come to the
-// front: a local socket beside the single-instance lock, in the user's
-// runtime directory and open to the user alone. Only the copy that holds the
-// lock listens.
+// front: a local (Unix domain) socket beside the single-instance lock, in the
+// user's runtime directory and open to the user alone. Only the copy that
+// holds the lock listens. Plain sockets watched by the event loop: one line
+// asked and one answered need no network library loaded at every start.
 class RunningCopyChannel {
  public:
   explicit RunningCopyChannel(QString name = DefaultName());
@@ -30,7 +32,12 @@ class RunningCopyChannel {
   static QString DefaultName();
 
  private:
+  void Accept();
+  void Serve(int client);
+
   QString name_;
-  std::unique_ptr<QLocalServer> server_;
+  int server_ = -1;
+  std::unique_ptr<QSocketNotifier> listening_;
+  std::set<int> clients_;
   std::function<void()> raise_;
 };
