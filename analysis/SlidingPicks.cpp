@@ -28,7 +28,7 @@ constexpr int Spare = 3;
 // Floors tried below the (k + 3)-th best before all N are ranked.
 constexpr int Steps = 3;
 // Up to this many are ranked by counting, more by a partial sort.
-constexpr int Few = 16;
+constexpr int Few = 8;
 
 }  // namespace
 
@@ -92,8 +92,15 @@ void SlidingPicks::Select(int floor) {
       best[above] = near[i];
     }
   } else {
-    std::partial_sort(near.begin(), near.begin() + held, near.begin() + count, std::greater<>());
-    best = near;
+    // The best so far, best first: past the first few, most keys fall short of them all.
+    int filled = 0;
+    for (int i = 0; i < count; ++i) {
+      const int key = near[i];
+      if (filled == held && key < best[held - 1]) continue;
+      int at = filled < held ? filled++ : held - 1;
+      for (; at > 0 && best[at - 1] < key; --at) best[at] = best[at - 1];
+      best[at] = key;
+    }
   }
   // Halfway between the k-th best and the next, small moves of either keep the k.
   threshold_ = best[k - 1] - (best[k - 1] - best[k]) / 2;
