@@ -27,10 +27,18 @@ constexpr int NumberOf(int key) {
 constexpr int Spare = 3;
 // Floors tried below the (k + 3)-th best before all N are ranked.
 constexpr int Steps = 3;
+// Up to this many more than k are dropped one by one, the lowest first.
+constexpr int Excess = 3;
 // Up to this many are ranked by counting, more by a partial sort.
 constexpr int Few = 8;
 
 }  // namespace
+
+inline void SlidingPicks::Add(int drawing, int weight) {
+  const Draw& draw = history_.DrawArchive[static_cast<std::size_t>(drawing)];
+  const int step = weight * ScoreStep;
+  for (int i = 0; i < draw.count; ++i) key_[draw.numbers[i]] += step;
+}
 
 SlidingPicks::SlidingPicks(const DrawHistory& history, Strategy strategy, int window, int first)
     : history_(history),
@@ -51,11 +59,6 @@ SlidingPicks::SlidingPicks(const DrawHistory& history, Strategy strategy, int wi
     for (int drawing = first - span_; drawing < first; ++drawing) Add(drawing, weight);
   }
   Select(NoNumber + 1);
-}
-
-void SlidingPicks::Add(int drawing, int weight) {
-  for (const auto number : history_.DrawArchive[static_cast<std::size_t>(drawing)].Numbers())
-    key_[number] += weight * ScoreStep;
 }
 
 int SlidingPicks::CountAtLeast(int key) const {
@@ -79,6 +82,20 @@ void SlidingPicks::Select(int floor) {
   const int k = game_.numbers;
   if (count == k) {
     threshold_ = floor;
+    Keep(near.data());
+    return;
+  }
+  if (count <= k + Excess) {
+    // A few too many: the lowest taken away one by one, the last the (k + 1)-th best.
+    int dropped = 0;
+    while (count > k) {
+      int lowest = 0;
+      for (int i = 1; i < count; ++i) lowest = near[i] < near[lowest] ? i : lowest;
+      dropped = near[lowest];
+      near[lowest] = near[--count];
+    }
+    const int kth = *std::min_element(near.begin(), near.begin() + k);
+    threshold_ = kth - (kth - dropped) / 2;
     Keep(near.data());
     return;
   }
