@@ -119,10 +119,7 @@ Backtest RunBacktestOver(const DrawHistory& history, Strategy strategy, int wind
   std::optional<SlidingPicks> picks;
   if (result.drawings > 0) picks.emplace(history, strategy, window, result.firstDrawing);
   for (int drawing = result.firstDrawing; drawing < drawCount; ++drawing) {
-    const NumberBits picked = picks->NextBits(generator);
-    int matched = 0;
-    for (const auto number : history.DrawArchive[static_cast<std::size_t>(drawing)].Numbers())
-      matched += static_cast<int>((picked[number >> 6] >> (number & 63)) & 1);
+    const int matched = picks->NextMatches(generator);
     ++result.matchCounts[matched];
     result.totalMatches += matched;
   }

@@ -8,17 +8,13 @@
 #include "analysis/Strategy.h"
 #include "history/DrawHistory.h"
 
-// The numbers of a pick as bits: bit n % 64 of word n / 64 for number n.
-using NumberBits = std::array<std::uint64_t, 2>;
-
 // A strategy's picks for one drawing after another, as PickNumbers gives them,
 // without looking at the whole window again for each: the counts (or the
 // overdue weights) slide along, the drawing that enters added and the one that
-// leaves (or moves to an older band) taken off. The k best stay the k best
-// while they, and no others, still score at least as much as the k-th best did
-// (most slides change none of them); else they are ranked among the few that
-// score as much as the (k + 3)-th best did, and only when fewer than k are left
-// there among all N.
+// leaves (or moves to an older band) taken off. A number is among the k picked
+// when fewer than k others score more: a count over the N scores that compares
+// several at a time, with no sort and no branch on the scores, and a backtest
+// asks it only of the k numbers drawn.
 class SlidingPicks {
  public:
   // The first pick is for the drawing at archive index `first`, which has a full
@@ -27,8 +23,8 @@ class SlidingPicks {
 
   // The picks for the next drawing: `first`, then each one after it in turn.
   NumberSet Next(std::mt19937& generator);
-  // The same picks as bits, without ordering them.
-  NumberBits NextBits(std::mt19937& generator);
+  // How many numbers of the next drawing its picks match.
+  int NextMatches(std::mt19937& generator);
 
  private:
   // Room for numbers 0..70 and a few more, so that a count runs over whole words.
@@ -36,12 +32,8 @@ class SlidingPicks {
   static constexpr int Short = 32;  // enough for numbers 0..31
 
   void Advance();
-  void Slide();
   void Add(int drawing, int weight);
-  int CountAtLeast(int key) const;
-  // The k best of the numbers whose key is `floor` or more, at least k of them.
-  void Select(int floor);
-  void Keep(const int* keys);  // the k best first
+  bool Picked(int number) const;
 
   const DrawHistory& history_;
   const Game& game_;
@@ -54,8 +46,4 @@ class SlidingPicks {
   // where no number is. The score is the higher the better: counts (Hot),
   // minus counts (Cold), minus weights (Overdue).
   std::array<int, Keys> key_{};
-  int threshold_ = 0;                // the k best, and no others, have this key or more
-  int guard_ = 0;                    // the key of the (k + 3)-th best, or of the last
-  std::array<int, MaxDrawn> top_{};  // the k best numbers
-  NumberBits best_{};                // the same as bits
 };
