@@ -1,53 +1,35 @@
 #include "analysis/RandomSet.h"
 
-#include <array>
-
 namespace {
 
 // Rejection sampling on the raw 32-bit output: unlike the standard
 // distributions, the result is the same with every standard library.
-class UniformBelow {
- public:
-  explicit UniformBelow(std::uint32_t bound) : bound_(bound), limit_(Range - Range % bound) {}
-
-  std::uint32_t operator()(std::mt19937& generator) const {
-    std::uint64_t value;
-    do {
-      value = generator();
-    } while (value >= limit_);
-    // The value is below 2^32: a 32-bit division gives the same remainder, faster.
-    return static_cast<std::uint32_t>(value) % bound_;
-  }
-
- private:
-  static constexpr std::uint64_t Range = std::uint64_t{1} << 32;
-  std::uint32_t bound_;
-  std::uint64_t limit_;
-};
-
-// Bit n % 64 of word n / 64 for number n.
-using Taken = std::array<std::uint64_t, 2>;
-
-constexpr bool Holds(const Taken& taken, std::uint8_t value) {
-  return ((taken[value >> 6] >> (value & 63)) & 1) != 0;
+std::uint32_t UniformBelow(std::mt19937& generator, std::uint32_t bound) {
+  const std::uint64_t range = std::uint64_t{1} << 32;
+  const std::uint64_t limit = range - range % bound;
+  std::uint64_t value;
+  do {
+    value = generator();
+  } while (value >= limit);
+  return static_cast<std::uint32_t>(value % bound);
 }
 
-constexpr void Take(Taken& taken, std::uint8_t value) {
-  taken[value >> 6] |= std::uint64_t{1} << (value & 63);
+bool Holds(const std::uint8_t* first, int count, std::uint8_t value) {
+  for (int i = 0; i < count; ++i)
+    if (first[i] == value) return true;
+  return false;
 }
 
 // Fills `count` places with different numbers of 1..highest, none of `others`.
 void FillDifferent(std::mt19937& generator, std::uint8_t* places, int count, int highest,
                    std::span<const std::uint8_t> others = {}) {
-  const UniformBelow uniform(static_cast<std::uint32_t>(highest));
-  Taken taken{};
-  for (const auto other : others) Take(taken, other);
   for (int position = 0; position < count; ++position) {
     std::uint8_t value;
     do {
-      value = static_cast<std::uint8_t>(uniform(generator) + 1);
-    } while (Holds(taken, value));
-    Take(taken, value);
+      value = static_cast<std::uint8_t>(
+          UniformBelow(generator, static_cast<std::uint32_t>(highest)) + 1);
+    } while (Holds(places, position, value) ||
+             Holds(others.data(), static_cast<int>(others.size()), value));
     places[position] = value;
   }
 }
