@@ -119,9 +119,7 @@ Backtest RunBacktestOver(const DrawHistory& history, Strategy strategy, int wind
   std::optional<SlidingPicks> picks;
   if (result.drawings > 0) picks.emplace(history, strategy, window, result.firstDrawing);
   for (int drawing = result.firstDrawing; drawing < drawCount; ++drawing) {
-    const NumberSet picked = picks->Next(generator);
-    int matched = 0;
-    for (auto number : picked) matched += history.DrawArchive[drawing].Contains(number) ? 1 : 0;
+    const int matched = picks->NextMatches(generator);
     ++result.matchCounts[matched];
     result.totalMatches += matched;
   }

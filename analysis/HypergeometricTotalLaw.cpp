@@ -33,13 +33,32 @@ Law Trimmed(int offset, std::vector<double> chance) {
                               chance.begin() + static_cast<std::ptrdiff_t>(to))};
 }
 
+// GCC on x86-64 makes a copy for each width of vector and picks one at start;
+// elsewhere the one copy is the compiler's.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define WIDE_PRODUCTS                                         \
+  __attribute__((target_clones("avx512f", "avx2", "default"), \
+                 optimize("fp-contract=off", "vect-cost-model=dynamic")))
+#else
+#define WIDE_PRODUCTS
+#endif
+
+// Every sum[i + j] += a[i] x b[j], for i in turn: the same additions in the same
+// order on every processor, as many at a time as it has room for. The product is
+// rounded before the sum, never fused with it, so that the figures are the same
+// to the last bit everywhere.
+WIDE_PRODUCTS void AddProducts(const double* a, std::size_t aSize, const double* __restrict b,
+                               std::size_t bSize, double* __restrict sum) {
+  for (std::size_t i = 0; i < aSize; ++i) {
+    const double p = a[i];
+    double* out = sum + i;
+    for (std::size_t j = 0; j < bSize; ++j) out[j] += p * b[j];
+  }
+}
+
 Law Convolve(const Law& a, const Law& b) {
   std::vector<double> sum(a.chance.size() + b.chance.size() - 1, 0.0);
-  for (std::size_t i = 0; i < a.chance.size(); ++i) {
-    const double p = a.chance[i];
-    double* out = sum.data() + i;
-    for (std::size_t j = 0; j < b.chance.size(); ++j) out[j] += p * b.chance[j];
-  }
+  AddProducts(a.chance.data(), a.chance.size(), b.chance.data(), b.chance.size(), sum.data());
   return Trimmed(a.offset + b.offset, std::move(sum));
 }
 

@@ -51,6 +51,21 @@ void BM_RunBacktest(benchmark::State& state) {
 }
 BENCHMARK(BM_RunBacktest)->ArgsProduct({{0, 1}, {0, 1, 2, 3}})->Unit(benchmark::kMicrosecond);
 
+// A user's first run of a length: the exact law of the total is made afresh, as the
+// drawings tested cycle through more lengths than the laws kept. BM_RunBacktest
+// finds its law made after its first iteration, as a rerun of the same test does.
+void BM_RunBacktestFirstRun(benchmark::State& state) {
+  const DrawHistory& history = LongBenchHistory();
+  const auto strategy = static_cast<Strategy>(state.range(0));
+  const int end = static_cast<int>(history.DrawArchive.size());
+  int shift = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(RunBacktestOver(history, strategy, 1, 1994, RecentRows + shift, end));
+    shift = (shift + 1) % 40;
+  }
+}
+BENCHMARK(BM_RunBacktestFirstRun)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
 // Linear in the archive's length: one pick and one count per drawing tested.
 void BM_RunBacktestByLength(benchmark::State& state) {
   const DrawHistory& history = PrefixHistory(static_cast<int>(state.range(0)));

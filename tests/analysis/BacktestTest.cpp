@@ -237,6 +237,27 @@ TEST(SlidingPicks, PickWhatPickingEachDrawingAfreshPicks) {
   }
 }
 
+TEST(SlidingPicks, MatchWhatTheirPicksMatchInEachDrawing) {
+  for (const Game& game : TestGames()) {
+    const DrawHistory history = TestHistoryOf(game, 420, 0, 4);
+    for (const StrategyName& entry : StrategyNames)
+      for (int window = 1; window <= 5; ++window) {
+        SCOPED_TRACE(game.id + " " + std::string(entry.name) + " " + std::to_string(window));
+        const int first = LookBack(entry.strategy, window);
+        SlidingPicks counting(history, entry.strategy, window, first);
+        SlidingPicks picking(history, entry.strategy, window, first);
+        std::mt19937 counted(9);
+        std::mt19937 picked(9);
+        for (int drawing = first; drawing < 420; ++drawing) {
+          int expected = 0;
+          for (auto number : picking.Next(picked))
+            expected += history.DrawArchive[drawing].Contains(number) ? 1 : 0;
+          ASSERT_EQ(counting.NextMatches(counted), expected) << drawing;
+        }
+      }
+  }
+}
+
 TEST(StrategyNamed, KnowsTheFourStrategiesByTheirNames) {
   for (const StrategyName& entry : StrategyNames) {
     EXPECT_EQ(StrategyNamed(entry.name), entry.strategy);
