@@ -237,7 +237,8 @@ QLayout* CheckNumbersDialog::MakeOutputs() {
   };
   clicked("printResults", [this] {
     if (outputs_.prompts.askPrinter)
-      outputs_.prompts.askPrinter("check-my-numbers.pdf", [this](QPrinter& p) { PrintResults(p); });
+      outputs_.prompts.askPrinter("check-my-numbers.pdf",
+                                  [this](QPagedPaintDevice& p) { PrintResults(p); });
   });
   clicked("copyResults", [this] {
     QApplication::clipboard()->setText(ResultsText('\t'));
@@ -304,7 +305,7 @@ QString CheckNumbersDialog::ResultsText(QChar separator) const {
   return text + "\n" + TableOutput::Text(*sortedDrawings_, separator);
 }
 
-void CheckNumbersDialog::PrintResults(QPrinter& printer) const {
+void CheckNumbersDialog::PrintResults(QPagedPaintDevice& printer) const {
   std::vector<TableOutput::Captioned> tables{{"Matches per ticket", tiers_}};
   if (bonusTierTable_ != nullptr)
     tables.push_back({"Matches per ticket with the bonus", bonusTiers_});

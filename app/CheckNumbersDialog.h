@@ -51,7 +51,7 @@ class CheckNumbersDialog : public QDialog {
   // The summary and the tables as shown, fields separated by `separator` (a tab
   // or a comma, CSV), a blank line between them.
   QString ResultsText(QChar separator) const;
-  void PrintResults(QPrinter& printer) const;
+  void PrintResults(QPagedPaintDevice& printer) const;
   void SaveResults(const std::string& path);
   void SaveTickets();
 

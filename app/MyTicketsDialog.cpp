@@ -100,7 +100,8 @@ MyTicketsDialog::MyTicketsDialog(const DrawHistory& history, TicketPlace place,
                    });
   });
   connect(print, &QPushButton::clicked, this, [this] {
-    if (prompts_.askPrinter) prompts_.askPrinter("tickets.pdf", [this](QPrinter& p) { Print(p); });
+    if (prompts_.askPrinter)
+      prompts_.askPrinter("tickets.pdf", [this](QPagedPaintDevice& p) { Print(p); });
   });
   connect(copy, &QPushButton::clicked, this, [this] { Copy(); });
   auto* printKey = new QShortcut(QKeySequence::Print, this);
@@ -300,7 +301,7 @@ void MyTicketsDialog::ExportTo(const std::string& path) {
        (tickets_.size() == 1 ? " ticket" : " tickets") + " to " + path + ".");
 }
 
-void MyTicketsDialog::Print(QPrinter& printer) const {
+void MyTicketsDialog::Print(QPagedPaintDevice& printer) const {
   TableOutput::Print(printer, "My Tickets \u2014 " + QString::fromStdString(GameOf(history_).name),
                      {}, {{QString(), model_}});
 }

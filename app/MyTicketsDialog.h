@@ -35,7 +35,7 @@ class MyTicketsDialog : public QDialog {
   void Remove();
   void ImportFrom(const std::string& path);
   void ExportTo(const std::string& path);
-  void Print(QPrinter& printer) const;
+  void Print(QPagedPaintDevice& printer) const;
   void Copy() const;
 
  private:

@@ -10,7 +10,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QStandardPaths>
 
 #include "app/AnalyzerApp.h"
@@ -80,7 +80,7 @@ void PrintPicture(AnalyzerApp& app, Window& window, int viewState) {
   const std::vector<std::string> header{window.Title(), DrawsCovered(app.State(), viewState)};
   std::string pdf = PictureFileName(app.State(), viewState);
   pdf.replace(pdf.size() - 4, 4, ".pdf");
-  app.AskPrinter(window, ProposedPath(pdf), [&app, &window, header](QPrinter& printer) {
+  app.AskPrinter(window, ProposedPath(pdf), [&app, &window, header](QPagedPaintDevice& printer) {
     if (PrintOnPage(printer, window.GrabClient(), header)) return;
     Warn(app, window,
          "The page could not be printed: the printer cannot be used. Check that it is ready, or "

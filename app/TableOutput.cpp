@@ -1,7 +1,7 @@
 #include "app/TableOutput.h"
 
 #include <QAbstractItemModel>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QSaveFile>
 #include <QTextDocument>
 
@@ -33,7 +33,7 @@ QString Text(const QAbstractItemModel& model, QChar separator, const QStringList
   return text;
 }
 
-void Print(QPrinter& printer, const QString& title, const QStringList& paragraphs,
+void Print(QPagedPaintDevice& printer, const QString& title, const QStringList& paragraphs,
            const std::vector<Captioned>& tables) {
   QString html = "<h2>" + title.toHtmlEscaped() + "</h2>";
   for (const QString& paragraph : paragraphs) html += "<p>" + paragraph.toHtmlEscaped() + "</p>";

@@ -11,7 +11,7 @@
 #include "window/UserPrompt.h"
 
 class QAbstractItemModel;
-class QPrinter;
+class QPagedPaintDevice;
 
 // What the "Tools" dialogs that keep or show tickets do with their tables:
 // copy them as tab-separated text, save them as CSV and print them, with the
@@ -21,7 +21,7 @@ struct DialogPrompts {
   // A file to open or save (UserPrompt::Kind::OpenFile or SaveFile).
   std::function<void(const UserPrompt& prompt, PromptReply reply)> ask;
   // A printer; headless a PDF file proposed as `proposedPdf`.
-  std::function<void(const std::string& proposedPdf, std::function<void(QPrinter&)> print)>
+  std::function<void(const std::string& proposedPdf, std::function<void(QPagedPaintDevice&)> print)>
       askPrinter;
 };
 
@@ -36,7 +36,7 @@ struct Captioned {
   QString caption;  // may be empty
   const QAbstractItemModel* model;
 };
-void Print(QPrinter& printer, const QString& title, const QStringList& paragraphs,
+void Print(QPagedPaintDevice& printer, const QString& title, const QStringList& paragraphs,
            const std::vector<Captioned>& tables);
 // Writes the text to `path` (beside it, then renamed over it); what went wrong or nothing.
 std::optional<std::string> Save(const std::string& path, const QString& text);

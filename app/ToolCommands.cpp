@@ -21,7 +21,7 @@ DialogPrompts PromptsOver(Application& app, Window& parent) {
   return {[&app, &parent](const UserPrompt& prompt, PromptReply reply) {
             app.Ask(prompt, parent, std::move(reply));
           },
-          [&app, &parent](const std::string& pdf, std::function<void(QPrinter&)> print) {
+          [&app, &parent](const std::string& pdf, std::function<void(QPagedPaintDevice&)> print) {
             app.AskPrinter(parent, pdf, std::move(print));
           }};
 }

@@ -8,8 +8,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMetaObject>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QWindow>
 
@@ -18,10 +17,13 @@
 #include "window/SharedIconStyle.h"
 #include "window/SystemFont.h"
 #include "window/WindowFrame.h"
+#include "window/print/PrintPluginLoader.h"
 
 namespace {
 // Paints that cause paints are run again, but never without end.
 constexpr int PaintRounds = 8;
+// The resolution of a high-resolution printer, as the print dialog's printer has.
+constexpr int PdfResolution = 1200;
 }  // namespace
 
 Application::Application(Resources resources, Mode mode)
@@ -254,21 +256,25 @@ void Application::BringToFront() {
 }
 
 void Application::AskPrinter(Window& parent, const std::string& proposedPdf,
-                             std::function<void(QPrinter& printer)> print) {
+                             std::function<void(QPagedPaintDevice& printer)> print) {
   if (mode_ == Mode::Interactive) {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, parent.Frame());
-    if (dialog.exec() == QDialog::Accepted) print(printer);
-    return;
+    if (PrintPlugin::PrintFunction printWith = PrintPluginLoader::Function())
+      return printWith(parent.Frame(), print);
+    const QStringList files = PrintPluginLoader::Candidates(QCoreApplication::applicationDirPath());
+    UserPrompt warning{UserPrompt::Kind::Warning,
+                       "Print",
+                       "Printing is not available: its plugin could not be loaded.",
+                       "Looked for " + files.join(" and ").toStdString() + ".",
+                       {}};
+    return Ask(warning, parent, [](const PromptAnswer&) {});
   }
   UserPrompt prompt{UserPrompt::Kind::SaveFile, "Print", "PDF files (*.pdf)", {}, {}};
   prompt.path = proposedPdf;
   Ask(prompt, parent, [print = std::move(print)](const PromptAnswer& answer) {
     if (answer.choice != 0) return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(answer.path));
-    print(printer);
+    QPdfWriter pdf(QString::fromStdString(answer.path));
+    pdf.setResolution(PdfResolution);
+    print(pdf);
   });
 }
 

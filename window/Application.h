@@ -21,7 +21,7 @@
 
 class QDialog;
 class QObject;
-class QPrinter;
+class QPagedPaintDevice;
 
 // What the program gives the window layer: its menus, dialogs and icon.
 struct Resources {
@@ -106,11 +106,12 @@ class Application : public WindowHost {
   static constexpr int KeyPauseMs = 1000;
   OneShotTimer& KeyPause() { return keyPause_; }
 
-  // A printer the user picks: Qt's print dialog on screen; headless a file
-  // dialog for a PDF file (proposed as `proposedPdf`), answered as any prompt.
-  // `print` runs only once a printer was picked.
+  // A printer the user picks: Qt's print dialog on screen, from the printing
+  // plugin loaded on first use (a warning naming the files looked for when it
+  // cannot be loaded); headless a file dialog for a PDF file (proposed as
+  // `proposedPdf`), answered as any prompt. `print` runs only once a printer was picked.
   void AskPrinter(Window& parent, const std::string& proposedPdf,
-                  std::function<void(QPrinter& printer)> print);
+                  std::function<void(QPagedPaintDevice& printer)> print);
 
   // The system font: 16 pixels high, loaded from a file so every machine draws the same.
   const QFont& SystemFont() const;

@@ -1,8 +1,10 @@
 // Installs into a temporary prefix and checks that desktop menus would list Drawlens.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QLibrary>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -27,6 +29,13 @@ TEST(InstallTest, PutsTheProgramADesktopEntryAndTheIconsIntoThePrefix) {
       << output.constData();
 
   EXPECT_TRUE(QFileInfo(prefix.filePath("bin/drawlens")).isExecutable());
+  // The printing plugin, loaded only to print, in the install's library folder.
+  QStringList plugins;
+  for (const QString& lib : QDir(prefix.path()).entryList({"lib*"}, QDir::Dirs))
+    plugins
+        << QDir(prefix.filePath(lib + "/drawlens")).entryList({"*drawlens_print*"}, QDir::Files);
+  ASSERT_EQ(plugins.size(), 1) << plugins.join(", ").toStdString();
+  EXPECT_TRUE(QLibrary::isLibrary(plugins[0])) << plugins[0].toStdString();
   const QString entry = prefix.filePath("share/applications/drawlens.desktop");
   ASSERT_TRUE(QFileInfo::exists(entry));
   ASSERT_FALSE(QStandardPaths::findExecutable("desktop-file-validate").isEmpty())
