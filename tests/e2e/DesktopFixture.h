@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include "tests/support/ChartColumns.h"
 
 namespace e2e {
@@ -115,6 +116,17 @@ class DesktopTest : public ::testing::Test {
     EXPECT_TRUE(process->waitForStarted(5000));
     programs_.push_back(std::move(process));
     return *programs_.back();
+  }
+
+  // Whether the program still runs and what it said, for a failure's message.
+  static std::string ProgramState(QProcess& program) {
+    const bool running = program.state() != QProcess::NotRunning;
+    std::string state = running
+                            ? "the program still runs"
+                            : "the program ended with status " + std::to_string(program.exitCode());
+    const QByteArray said = program.readAllStandardError();
+    if (!said.isEmpty()) state += ", saying: " + said.toStdString();
+    return state;
   }
 
   int Run(const QString& program, const QStringList& args, QByteArray* out = nullptr) {
@@ -219,7 +231,8 @@ class DesktopTest : public ::testing::Test {
 
   void StartAndFindMain(QProcess*& program, const QString& title = kMainTitle) {
     program = &StartProgram();
-    ASSERT_TRUE(WaitUntil([&] { return WindowShown(title); })) << "no main window";
+    ASSERT_TRUE(WaitUntil([&] { return WindowShown(title); }))
+        << "no main window; " << ProgramState(*program);
     std::optional<ScreenPoint> found;
     ASSERT_TRUE(WaitUntil([&] { return (found = FindMainClient(Screenshot())).has_value(); }))
         << "the main window's picture is not on the screen";
