@@ -11,33 +11,21 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 #include "app/DrawingsWindowEdits.h"
+#include "app/KeptWindowSize.h"
 #include "history/DrawCalendar.h"
+#include "history/Ticket.h"
 #include "store/ResultsDate.h"
 #include "store/ResultsFields.h"
 
 namespace {
 
-constexpr const char* SizeKey = "DrawingsWindow/size";
-
-// The program's settings file in the user's configuration folder.
-QString SettingsPath() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-         "/drawlens/drawlens.conf";
-}
-
-QString Joined(std::span<const std::uint8_t> numbers) {
-  QStringList parts;
-  for (const auto n : numbers) parts << QString::number(n);
-  return parts.join(' ');
-}
+constexpr KeptWindowSize KeptSize{"DrawingsWindow/size", {560, 520}};
 
 QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
   auto* button = new QPushButton(text, parent);
@@ -82,8 +70,7 @@ DrawingsWindow::DrawingsWindow(AppState& state, std::function<void()> changed, Q
   table_->setColumnHidden(DrawingColumn, !RowRules::Of(game).severalDrawings);
   table_->setColumnHidden(BonusColumn, game.bonusNumbers == 0);
   Fill();
-  const QSize kept = QSettings(SettingsPath(), QSettings::IniFormat).value(SizeKey).toSize();
-  resize(kept.isValid() ? kept : QSize(560, 520));
+  resize(KeptSize.Size());
   table_->setFocus();
 }
 
@@ -182,7 +169,7 @@ void DrawingsWindow::ShowRow(int row, int index) {
   const GameCalendar& calendar = CalendarOf(history);
   const QString texts[Columns] = {Text(ArchiveDateText(history, index)),
                                   Text(calendar.DrawingName(history.Origin + index)),
-                                  Joined(draw.Numbers()), Joined(draw.Bonus())};
+                                  Text(TicketNumbersText(draw)), Text(TicketBonusText(draw))};
   for (int column = 0; column < Columns; ++column) {
     auto* item = new QTableWidgetItem(texts[column]);
     if (column == DateColumn || column == DrawingColumn)
@@ -390,12 +377,10 @@ void DrawingsWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 QSize DrawingsWindow::sizeHint() const {
-  return {560, 520};
+  return KeptSize.First();
 }
 
 void DrawingsWindow::done(int result) {
-  // A window shown on no screen (render, tests of the program) keeps no size.
-  if (!testAttribute(Qt::WA_DontShowOnScreen))
-    QSettings(SettingsPath(), QSettings::IniFormat).setValue(SizeKey, size());
+  KeptSize.Keep(*this);
   QDialog::done(result);
 }
