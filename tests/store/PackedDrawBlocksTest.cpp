@@ -30,6 +30,15 @@ class PackedBlocks : public SqliteDrawStoreTest {
                  "SELECT group_concat(block || ':' || length(draws), ' ') FROM"
                  " (SELECT * FROM draws_packed_blocks ORDER BY block)");
   }
+  // A read-only open reads the whole history and leaves the file as it was.
+  void ExpectReadOnlyReadsWithoutWriting() const {
+    const std::string before = FileBytes(path_);
+    auto reading = Open(SqliteDrawStore::Access::ReadOnly);
+    ASSERT_TRUE(reading.store) << reading.error;
+    ExpectSameHistory(*reading.history, history_);
+    reading.store.reset();
+    EXPECT_EQ(FileBytes(path_), before);
+  }
   std::string Tables() const {
     return Query(path_,
                  "SELECT count(*) FROM sqlite_schema WHERE name LIKE 'draws_packed%'"
@@ -75,12 +84,7 @@ TEST_F(PackedBlocks, BlocksThatMayNotFollowTheRowsArePassedOver) {
     fs::remove(path_);
     ASSERT_TRUE(SqliteDrawStore::Create(path_.string(), history_).store);
     Sql(path_, change);
-    const std::string before = FileBytes(path_);
-    auto reading = Open(SqliteDrawStore::Access::ReadOnly);
-    ASSERT_TRUE(reading.store) << reading.error;
-    ExpectSameHistory(*reading.history, history_);
-    reading.store.reset();
-    EXPECT_EQ(FileBytes(path_), before);
+    ExpectReadOnlyReadsWithoutWriting();
     auto saving = Open(SqliteDrawStore::Access::ReadWrite);
     ASSERT_TRUE(saving.store) << saving.error;
     ExpectSameHistory(*saving.history, history_);
@@ -99,12 +103,7 @@ TEST_F(PackedBlocks, AStoreWithTheOneBlobCopyGetsBlocksOnItsFirstWrite) {
             SQLITE_OK);
   sqlite3_close(db);
   EXPECT_EQ(Query(path_, "SELECT length(draws) FROM draws_packed"), "3600");
-  const std::string before = FileBytes(path_);
-  auto reading = Open(SqliteDrawStore::Access::ReadOnly);
-  ASSERT_TRUE(reading.store) << reading.error;
-  ExpectSameHistory(*reading.history, history_);
-  reading.store.reset();
-  EXPECT_EQ(FileBytes(path_), before);
+  ExpectReadOnlyReadsWithoutWriting();
 
   ASSERT_TRUE(Open(SqliteDrawStore::Access::ReadWrite).store);
   EXPECT_EQ(Blocks(), "0:1476 1:1536 2:588");
