@@ -183,23 +183,13 @@ void CoveringSearch::GreedyCover() {
 
 // The block whose removal leaves the fewest sets uncovered.
 std::size_t CoveringSearch::LeastNeededBlock() {
-  const std::uint64_t all = (std::uint64_t{1} << setup_.points) - 1;
   std::int64_t least = std::numeric_limits<std::int64_t>::max();
   std::size_t chosen = 0;
   std::uint32_t ties = 0;
   for (std::size_t index = 0; index < blocks_.size(); ++index) {
-    int inside[MostPoints];
-    int outside[MostPoints];
-    const int insideCount = PointsOf(blocks_[index], inside);
-    const int outsideCount = PointsOf(all & ~blocks_[index], outside);
     std::int64_t alone = 0;
-    auto count = [&](std::uint64_t set) { alone += coverCount_[RankOf(set)] == 1; };
-    for (int j = setup_.matched; j <= std::min(setup_.blockSize, setup_.ifDrawn); ++j) {
-      auto withOutside = [&](std::uint64_t part) {
-        ForEachSubset(outside, outsideCount, setup_.ifDrawn - j, part, count);
-      };
-      ForEachSubset(inside, insideCount, j, 0, withOutside);
-    }
+    ForEachCovered(blocks_[index],
+                   [&](std::uint64_t set) { alone += coverCount_[RankOf(set)] == 1; });
     if (alone < least) {
       least = alone;
       ties = 0;

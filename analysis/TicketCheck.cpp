@@ -2,9 +2,6 @@
 
 #include "analysis/MatchOdds.h"
 
-namespace {
-
-// How many of the drawing's bonus numbers the ticket holds.
 int BonusMatched(const Game& game, const Draw& ticket, const Draw& draw) {
   const std::span<const std::uint8_t> mine = game.bonusOf == 0 ? ticket.Numbers() : ticket.Bonus();
   int count = 0;
@@ -12,8 +9,6 @@ int BonusMatched(const Game& game, const Draw& ticket, const Draw& draw) {
     for (auto number : mine) count += number == drawn ? 1 : 0;
   return count;
 }
-
-}  // namespace
 
 double TierProbability(const Game& game, int matched, int bonusMatched) {
   const int k = game.numbers;

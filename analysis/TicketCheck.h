@@ -39,4 +39,8 @@ struct TicketCheck {
 // numbers the drawing left, the ticket's k - j unmatched numbers among them).
 double TierProbability(const Game& game, int matched, int bonusMatched);
 
+// How many of the drawing's bonus numbers the ticket holds: its bonus numbers, or
+// its own numbers where the bonus is one more ball of the same pool.
+int BonusMatched(const Game& game, const Draw& ticket, const Draw& draw);
+
 TicketCheck CheckTicket(const DrawHistory& history, const Draw& ticket);

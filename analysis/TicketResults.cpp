@@ -3,17 +3,10 @@
 #include <algorithm>
 #include <map>
 
+#include "analysis/TicketCheck.h"
 #include "history/DrawCalendar.h"
 
 namespace {
-
-int BonusMatched(const Game& game, const Draw& ticket, const Draw& draw) {
-  const std::span<const std::uint8_t> mine = game.bonusOf == 0 ? ticket.Numbers() : ticket.Bonus();
-  int count = 0;
-  for (auto drawn : draw.Bonus())
-    count += static_cast<int>(std::count(mine.begin(), mine.end(), drawn));
-  return count;
-}
 
 int Matches(const Draw& ticket, const Draw& draw) {
   int count = 0;

@@ -5,15 +5,11 @@
 
 DrawingSaved SaveDrawing(AppState& state, int index, const Draw& draw) {
   DrawHistory& history = state.History;
-  if (state.Store == nullptr)
-    return {
-        "Saving is not possible: this run has no draw store to save to (it uses the sample "
-        "history or a history that is only read).",
-        {}};
   if (index < 0 || index > history.DrawCount)
     return {"The drawing is not one of the history in use.", {}};
   if (index == history.DrawCount && history.DrawCount >= MaximumDrawsOf(history))
     return {"The history holds the last drawing of its calendar.", {}};
+  if (state.Store == nullptr) return {NoDrawStore, {}};
   if (std::optional<std::string> error = state.Store->SaveDraw(index, draw)) return {error, {}};
   if (index == history.DrawCount)
     AppendDraw(history, draw);

@@ -6,6 +6,11 @@
 #include "app/AppState.h"
 #include "history/Draw.h"
 
+// Why a run without a draw store saves nothing.
+inline constexpr const char* NoDrawStore =
+    "Saving is not possible: this run has no draw store to save to (it uses the sample history "
+    "or a history that is only read).";
+
 // What saving one drawing did: why nothing was saved, or what it did for the
 // tickets kept in the store (empty without tickets).
 struct DrawingSaved {

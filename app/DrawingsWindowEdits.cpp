@@ -12,10 +12,6 @@
 
 namespace {
 
-constexpr const char* NoStore =
-    "Saving is not possible: this run has no draw store to save to (it uses the sample history "
-    "or a history that is only read).";
-
 std::string WithBonus(const Draw& draw, std::string text) {
   for (auto b : draw.Bonus()) text += "," + std::to_string(b);
   return text;
@@ -46,7 +42,7 @@ std::optional<std::string> RemoveLastDrawing(AppState& state) {
   DrawHistory& history = state.History;
   if (history.DrawCount <= MinimumDrawCount)
     return "The history keeps at least one drawing. Nothing was removed.";
-  if (state.Store == nullptr) return std::string(NoStore) + " Nothing was removed.";
+  if (state.Store == nullptr) return std::string(NoDrawStore) + " Nothing was removed.";
   std::vector<Draw> archive = history.DrawArchive;
   archive.pop_back();
   DrawHistory shorter = HistoryFromArchive(std::move(archive), history.Calendar, history.Origin);

@@ -11,7 +11,6 @@
 
 #include "app/AnalyzerApp.h"
 #include "app/AnalyzerWindow.h"
-#include "app/FirstPaintQuit.h"
 #include "app/GameRegistry.h"
 #include "app/GameSession.h"
 #include "app/HistoryChoice.h"
@@ -156,7 +155,9 @@ int RunGui(int argc, char** argv, std::span<const ViewEntry> views) {
   QApplication::setWindowIcon(app.Icon());
   Window& main = app.Open(std::make_unique<AnalyzerWindow>(app));
   QWidget* client = main.Frame() != nullptr ? main.Frame()->Client() : nullptr;
-  if (client != nullptr) FirstPaintQuit::WatchIfAsked(*client);
+  // The start-up benchmark times the real program to its first paint.
+  if (client != nullptr && qEnvironmentVariableIsSet(QuitAfterFirstPaintVariable))
+    StartUpAfterPaint::Run(client, [] { QCoreApplication::exit(0); });
   // A second copy started before this one listens is told that it did not answer.
   RunningCopyChannel channel;
   StartUpAfterPaint::Run(client, [&channel, &app] {

@@ -4,6 +4,7 @@
 #include <QEvent>
 
 #include "app/DrawingsWindowEdits.h"
+#include "history/DrawCalendar.h"
 #include "history/GameCalendar.h"
 #include "window/Window.h"
 #include "window/WindowFrame.h"
@@ -12,8 +13,8 @@ namespace {
 
 // "Wednesday February 26, 1997", with the drawing of the day of a game drawn more than once.
 std::string DrawingText(const DrawHistory& history, int index) {
-  const std::string& name = CalendarOf(history).DrawingName(history.Origin + index);
-  return ArchiveDateText(history, index) + (name.empty() ? "" : ", " + name);
+  return WithDrawingName(ArchiveDateText(history, index),
+                         CalendarOf(history).DrawingName(history.Origin + index));
 }
 
 }  // namespace

@@ -6,6 +6,10 @@
 
 class QWidget;
 
+// Set, the program ends once its main window has first painted: the start-up
+// benchmark times it so beside a bare Qt program doing the same.
+inline constexpr const char* QuitAfterFirstPaintVariable = "DRAWLENS_QUIT_AFTER_FIRST_PAINT";
+
 // Runs what the start leaves for later once `widget` has painted for the
 // first time, from the event loop: the window is on the screen first.
 class StartUpAfterPaint : public QObject {

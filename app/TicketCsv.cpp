@@ -73,20 +73,6 @@ std::string TicketsCsv(const std::vector<Ticket>& tickets, const GameCalendar& c
   return text;
 }
 
-std::string TicketsTabText(const std::vector<Ticket>& tickets, const GameCalendar& calendar) {
-  std::string text = "Id\tName\tNumbers\tBonus\tFrom\tDrawings\n";
-  for (const Ticket& ticket : tickets) {
-    std::string line;
-    for (std::string field : Row(ticket, calendar)) {
-      for (char& c : field)
-        if (c == '\t' || c == '\n') c = ' ';
-      line += (line.empty() ? "" : "\t") + field;
-    }
-    text += line + "\n";
-  }
-  return text;
-}
-
 std::optional<int> FirstDrawingFrom(const GameCalendar& calendar, const std::string& text) {
   const std::optional<CivilDate> date = ReadIsoDate(text.substr(0, 10));
   if (!date) return std::nullopt;

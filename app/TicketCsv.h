@@ -21,8 +21,6 @@
 inline constexpr std::string_view TicketCsvHeader = "Id,Name,Numbers,Bonus,From,Drawings";
 
 std::string TicketsCsv(const std::vector<Ticket>& tickets, const GameCalendar& calendar);
-// The same as tab-separated lines with their header, for the clipboard.
-std::string TicketsTabText(const std::vector<Ticket>& tickets, const GameCalendar& calendar);
 
 struct TicketsRead {
   std::vector<Ticket> tickets;  // ids 0: the store gives them

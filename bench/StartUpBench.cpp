@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/FirstPaintQuit.h"
 #include "app/GameRegistry.h"
+#include "app/StartUpAfterPaint.h"
 #include "bench/BenchHistories.h"
 #include "bench/BenchSupport.h"
 #include "store/SqliteDrawStore.h"
@@ -145,7 +145,7 @@ void BM_StartUpBesideTheFloor(benchmark::State& state) {
 BENCHMARK(BM_StartUpBesideTheFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The interactive program from its start to the first paint of its window
-// (FirstPaintQuit ends it there), beside the bare Qt program showing the same
+// (QuitAfterFirstPaintVariable ends it there), beside the bare Qt program showing the same
 // window until its first paint.
 void BM_FirstPaintBesideTheFloor(benchmark::State& state) {
   const std::vector<std::string> floor{DRAWLENS_FLOOR_BINARY, "--first-paint",
@@ -154,7 +154,7 @@ void BM_FirstPaintBesideTheFloor(benchmark::State& state) {
   std::vector<std::string> embedded = HomeWith("first-paint", EmbeddedBenchHistory());
   std::vector<std::string> longest = HomeWith("first-paint-longest", LongBenchHistory());
   for (std::vector<std::string>* home : {&embedded, &longest})
-    home->push_back(std::string(FirstPaintQuit::Variable) + "=1");
+    home->push_back(std::string(QuitAfterFirstPaintVariable) + "=1");
   BesideTheFloor(state, floor, embedded,
                  {{"store364", program, embedded}, {"store16438", program, longest}});
 }

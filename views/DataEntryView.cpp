@@ -356,16 +356,6 @@ void DataEntryView::SaveEntry() {
         "The selected draw does not belong to the history in use. Nothing was saved.");
     return;
   }
-  if (row == NextDrawRow && history.DrawCount >= MaximumDrawsOf(history)) {
-    ReportSaveFailure("The history holds the last drawing of its calendar. Nothing was saved.");
-    return;
-  }
-  if (state.Store == nullptr) {
-    ReportSaveFailure(
-        "Saving is not possible: this run has no draw store to save to (it uses the sample "
-        "history or a history that is only read). Nothing was saved.");
-    return;
-  }
   const DrawingSaved saved = SaveDrawing(state, index, draw);
   if (saved.error) {
     ReportSaveFailure(*saved.error + " Nothing was saved.");
