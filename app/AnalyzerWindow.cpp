@@ -98,6 +98,6 @@ void AnalyzerWindow::Paint(DeviceContext& dc) {
 
 void AnalyzerWindow::ShowHistoryState() {
   if (Parent() != nullptr || Frame() == nullptr) return;
+  // Made at the first paint, it follows the history from there: every write refreshes it.
   if (statusLine_.isNull()) statusLine_ = new HistoryStatusLine(State().History, *Frame());
-  statusLine_->Refresh();
 }

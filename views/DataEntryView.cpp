@@ -12,6 +12,7 @@
 #include "app/Commands.h"
 #include "app/DataCommands.h"
 #include "app/DrawingSave.h"
+#include "app/HistoryStatusLine.h"
 #include "app/ViewId.h"
 #include "store/DrawStore.h"
 #include "views/EntryGrid.h"
@@ -367,7 +368,10 @@ void DataEntryView::SaveEntry() {
     selection.EntryDrawCount = history.DrawCount;
   }
   // A drawing of the user's in the sample makes it a history of the user's.
-  if (Window* main = App().MainWindow()) main->SetTitle(MainTitle(history));
+  if (Window* main = App().MainWindow()) {
+    main->SetTitle(MainTitle(history));
+    RefreshHistoryStatus(*main);
+  }
   // What the drawing did for the tickets kept in the store; nothing without tickets.
   const std::string& news = saved.ticketNews;
   const UserPrompt told{UserPrompt::Kind::Message, Title(), news, {}, {}};

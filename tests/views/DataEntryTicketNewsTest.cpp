@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include <QLabel>
+
 #include "analysis/TicketResults.h"
 #include "app/Commands.h"
 #include "store/EmbeddedHistory.h"
@@ -13,6 +15,7 @@
 #include "tests/support/ScratchDir.h"
 #include "tests/support/TestDraws.h"
 #include "tests/views/DateViewsFixture.h"
+#include "window/WindowFrame.h"
 
 using namespace date_views;
 
@@ -58,6 +61,15 @@ TEST_F(DataEntryTicketNewsTest, TheDrawingSavedSaysWhatTheTicketsPlayedForItMatc
 TEST_F(DataEntryTicketNewsTest, WithoutTicketsTheSaveSaysNothing) {
   SaveNext();
   EXPECT_FALSE(env.app.PendingPrompt());
+}
+
+// The main window's status line follows the drawing saved, as it follows an import.
+TEST_F(DataEntryTicketNewsTest, TheStatusLineCountsTheDrawingSaved) {
+  SaveNext();
+  const auto* line = env.Main().Frame()->findChild<QLabel*>("historyStatus");
+  ASSERT_NE(line, nullptr);
+  EXPECT_TRUE(line->text().startsWith("365 drawings, the last Friday February 28, 1997"))
+      << line->text().toStdString();
 }
 
 }  // namespace
