@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QImageReader>
 
 #include "app/DialogTemplates.h"
 #include "app/MenuResources.h"
@@ -30,16 +31,25 @@ QImage AsDrawn(const QImage& picture) {
                                                            : QImage::Format_RGB32);
 }
 
+// A PNG of the program's own, read as PNG alone: a reader left to detect the
+// format asks every image format plugin first, loading each.
+QImage ReadPng(const QString& path) {
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
+
 // The picture at the screen's density; on a dense screen the one drawn at twice
 // the size keeps its lines sharp.
 QImage LoadPicture(bool dense) {
   RegisterResources();
   QImage picture;
-  if (dense && picture.load(QStringLiteral(":/bitmap_1@2x.png"))) {
+  if (dense && !(picture = ReadPng(QStringLiteral(":/bitmap_1@2x.png"))).isNull()) {
     picture.setDevicePixelRatio(2.0);
     return AsDrawn(picture);
   }
-  if (picture.load(QStringLiteral(":/bitmap_1.png"))) return AsDrawn(picture);
+  picture = ReadPng(QStringLiteral(":/bitmap_1.png"));
+  if (!picture.isNull()) return AsDrawn(picture);
   picture = QImage(PictureWidth, PictureHeight, QImage::Format_RGB32);
   picture.fill(QColor(192, 192, 192));
   return picture;

@@ -31,6 +31,9 @@ class GameSession {
   // must outlive the app.
   void Attach(AnalyzerApp& app);
 
+  // Whether a store (and its lock) is held, to be closed before the run ends.
+  bool HoldsStore() const { return store_ != nullptr; }
+
  private:
   void Switch(AnalyzerApp& app, const std::string& id);
   std::optional<std::string> Save(AnalyzerApp& app, const Game& game, bool isNew);

@@ -59,13 +59,12 @@ OpenedHistory OpenCsv(const std::string& path, HistoryUse use, const Game& game)
   return opened;
 }
 
-OpenedHistory FromStore(SqliteDrawStore::Opened store, HistoryUse use) {
+OpenedHistory FromStore(SqliteDrawStore::Opened store) {
   if (!store.store) return Failed(std::move(store.error));
   OpenedHistory opened;
   opened.source = SourceOf(*store.history, store.store->LastImport(), store.store->Location());
   opened.history = std::move(store.history);
-  // A read-only use lets the connection go at once.
-  if (use == HistoryUse::Save) opened.store = std::move(store.store);
+  opened.store = std::move(store.store);
   return opened;
 }
 
@@ -76,11 +75,18 @@ OpenedHistory OpenUnguarded(const std::optional<std::string>& historyPath, Histo
   // Refused before anything opens it: a FIFO would wait for a writer.
   if (std::optional<std::string> notAFile = NotAFile(KindOf(path)))
     return Failed(StoreName(path) + " cannot be opened: " + *notAFile);
-  const auto access = use == HistoryUse::Save ? SqliteDrawStore::Access::ReadWrite
-                                              : SqliteDrawStore::Access::ReadOnly;
   std::error_code ec;
-  if (historyPath || std::filesystem::exists(path, ec))
-    return FromStore(SqliteDrawStore::Open(path, access, game), use);
+  if (historyPath || std::filesystem::exists(path, ec)) {
+    if (use == HistoryUse::Save)
+      return FromStore(SqliteDrawStore::Open(path, SqliteDrawStore::Access::ReadWrite, game));
+    // A read-only use lets the connection go at once.
+    StoredCopy read = SqliteDrawStore::Read(path, game);
+    if (!read.history) return Failed(std::move(read.error));
+    OpenedHistory opened;
+    opened.source = SourceOf(*read.history, read.note, path);
+    opened.history = std::move(read.history);
+    return opened;
+  }
 
   if (game.id != LittleLotto().id)
     return Failed("There are no drawings of " + game.name + " yet (" + path +
@@ -98,7 +104,7 @@ OpenedHistory OpenUnguarded(const std::optional<std::string>& historyPath, Histo
   const std::string folder = std::filesystem::path(path).parent_path().string();
   if (!QDir().mkpath(QString::fromStdString(folder)))
     return Failed("The folder " + folder + " for the draw store " + path + " could not be made.");
-  return FromStore(SqliteDrawStore::Create(path, EmbeddedHistory()), use);
+  return FromStore(SqliteDrawStore::Create(path, EmbeddedHistory()));
 }
 
 }  // namespace

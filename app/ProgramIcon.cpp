@@ -3,7 +3,8 @@
 #include <array>
 
 #include <QIcon>
-#include <QIconEngine>
+
+#include "window/DeferredIcon.h"
 
 // The icon is compiled into the program library, whose resource object the
 // linker would otherwise leave out; registering twice is harmless.
@@ -27,37 +28,14 @@ const QIcon& Decoded() {
   return *icon;
 }
 
-// Answers from the decoded icon, which it makes on the first question that
-// needs a picture; the sizes it knows without.
-class ProgramIconEngine : public QIconEngine {
- public:
-  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-    Decoded().paint(painter, rect, Qt::AlignCenter, mode, state);
-  }
-  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return Decoded().actualSize(size, mode, state);
-  }
-  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return Decoded().pixmap(size, mode, state);
-  }
-  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
-                       qreal scale) override {
-    return Decoded().pixmap(size, scale, mode, state);
-  }
-  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-    if (mode != QIcon::Normal || state != QIcon::Off) return Decoded().availableSizes(mode, state);
-    QList<QSize> sizes;
-    for (int size : IconSizes) sizes.append(QSize(size, size));
-    return sizes;
-  }
-  bool isNull() override { return false; }
-  QString key() const override { return QStringLiteral("ProgramIconEngine"); }
-  QIconEngine* clone() const override { return new ProgramIconEngine; }
-};
-
 }  // namespace
 
+// Decoded on the first question that needs a picture; its sizes it knows without.
 const QIcon& ProgramIcon() {
-  static const QIcon* const icon = new QIcon(new ProgramIconEngine);
+  static const QIcon* const icon = [] {
+    QList<QSize> sizes;
+    for (int size : IconSizes) sizes.append(QSize(size, size));
+    return new QIcon(DeferredIcon::Make([] { return Decoded(); }, sizes));
+  }();
   return *icon;
 }

@@ -27,6 +27,7 @@
 #include "app/StartUp.h"
 #include "cli/EntryPoints.h"
 #include "cli/ExitStatus.h"
+#include "cli/ProcessEnd.h"
 #include "cli/RenderScript.h"
 #include "cli/StateJson.h"
 #include "store/FileReplacement.h"
@@ -315,5 +316,8 @@ int RunRender(int argc, char** argv, std::span<const ViewEntry> views) {
                                             {"reason", QString::fromStdString(stop->reason)}});
   }
   if (const int status = WriteOutputs(app, options, json)) return status;
-  return stop ? ReadOrWriteFailed : Done;
+  const int status = stop ? ReadOrWriteFailed : Done;
+  // The outputs are in their files; a store held for writing is let go as usual.
+  if (!session.HoldsStore()) EndWithoutTeardown(status);
+  return status;
 }

@@ -1,10 +1,8 @@
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <string_view>
 
 #include "app/GuiMain.h"
 #include "cli/EntryPoints.h"
+#include "cli/ProcessEnd.h"
 #include "main/InstalledViews.h"
 
 namespace {
@@ -21,11 +19,5 @@ int RunCommand(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int status = RunCommand(argc, argv);
-  // What was printed is part of the result: a full disk or a closed pipe is a failure.
-  const bool written = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
-  if (written || status != 0) return status;  // a failed command has said why already
-  std::fprintf(stderr, "drawlens: standard output could not be written: %s\n",
-               std::strerror(errno));
-  return 1;
+  return StatusWithOutputFlushed(RunCommand(argc, argv));
 }

@@ -1,5 +1,6 @@
 #include "store/EmbeddedHistory.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -20,9 +21,25 @@ const DrawHistory& EmbeddedHistory() {
   return history;
 }
 
+std::size_t EmbeddedDrawCount() {
+  static const std::size_t count = [] {
+    std::size_t lines = 0;
+    std::string_view text = EmbeddedHistoryCsv();
+    while (!text.empty()) {
+      const std::size_t end = std::min(text.find('\n'), text.size());
+      const std::string_view line = text.substr(0, end);
+      if (!line.empty() && !line.starts_with('#') && line != "\r") ++lines;
+      text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return lines > 0 ? lines - 1 : 0;  // the header
+  }();
+  return count;
+}
+
+// Counted first: a history of another length is told apart without parsing the sample.
 bool IsSampleHistory(const DrawHistory& history) {
-  return history.Origin == 0 && IsLittleLotto(GameOf(history)) &&
-         history.DrawArchive == EmbeddedHistory().DrawArchive;
+  return history.Origin == 0 && history.DrawArchive.size() == EmbeddedDrawCount() &&
+         IsLittleLotto(GameOf(history)) && history.DrawArchive == EmbeddedHistory().DrawArchive;
 }
 
 std::string ExportHistoryCsv(const DrawHistory& history) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "history/DrawHistory.h"
@@ -9,6 +10,9 @@ const char* EmbeddedHistoryCsv();
 
 // The history the program carries, loaded once from the embedded CSV.
 const DrawHistory& EmbeddedHistory();
+
+// How many drawings the embedded CSV holds, counted without reading them.
+std::size_t EmbeddedDrawCount();
 
 // Whether a history is exactly the sample: Little Lotto from its first drawing,
 // the embedded history's draws and no others. One real drawing mixed in, one

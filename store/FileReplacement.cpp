@@ -149,6 +149,23 @@ FileReplacement::~FileReplacement() {
 
 std::optional<std::string> FileReplacement::Commit() {
   if (draft_.empty()) return "it was written already.";
+  // ext4 writes a file out at once when it is renamed over another
+  // (auto_da_alloc) and the rename waits for it: the guard an unsynced file
+  // does without. Swapping the two and removing the old one replaces the file
+  // as atomically, without the wait.
+  if (durability_ == Durability::Unsynced &&
+      ::renameat2(AT_FDCWD, draft_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE) == 0) {
+    struct stat old {};
+    if (::lstat(draft_.c_str(), &old) == 0 && S_ISDIR(old.st_mode)) {
+      // A folder put there since the draft was made goes back where it was.
+      ::renameat2(AT_FDCWD, draft_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE);
+      return "it is a folder now, not a file, so it is left as it is.";
+    }
+    ::unlink(draft_.c_str());
+    draft_.clear();
+    return std::nullopt;
+  }
+  // No file to swap with, or a file system without the flag: a plain rename.
   if (::rename(draft_.c_str(), target_.c_str()) != 0)
     return Clause("the draft " + draft_ + " cannot be renamed to it: ", errno);
   draft_.clear();

@@ -53,7 +53,10 @@ std::optional<std::vector<Draw>> ReadPackedBlocks(sqlite3* db, int numbers, int 
   const auto width = static_cast<std::size_t>(numbers + bonusNumbers);
   if (width == 0) return none;
 
-  SqliteStatement span(db, "SELECT min(idx), max(idx), count(*) FROM draws");
+  // The ends of the key each on its own, which SQLite finds without reading
+  // the rows between; while the triggers stand, a change of any row empties its
+  // block, so the blocks that cover the span from end to end are the rows.
+  SqliteStatement span(db, "SELECT (SELECT min(idx) FROM draws), (SELECT max(idx) FROM draws)");
   if ((rc = span.Step()) != SQLITE_ROW) return none;
   rc = SQLITE_OK;
   SqliteStatement blocks(db, "SELECT block, draws FROM draws_packed_blocks ORDER BY block");
@@ -64,7 +67,7 @@ std::optional<std::vector<Draw>> ReadPackedBlocks(sqlite3* db, int numbers, int 
     return done ? std::optional<std::vector<Draw>>(std::vector<Draw>{}) : none;
   }
   const std::int64_t lowest = span.Int(0), highest = span.Int(1);
-  if (lowest < 0 || span.Int(2) != highest - lowest + 1) return none;
+  if (lowest < 0 || highest < lowest) return none;
 
   std::vector<Draw> draws;
   draws.reserve(static_cast<std::size_t>(highest - lowest + 1));

@@ -61,11 +61,9 @@ PackedDraws ReadPackedDraws(sqlite3* db, const DrawShape& shape, PackedLayout la
   rc = copy.Step();
   if (rc == SQLITE_ROW) return packed;  // more than the one copy: not one this program made
   if (rc != SQLITE_DONE) return {std::nullopt, rc};
-
-  SqliteStatement rows(db, "SELECT count(*) FROM draws");
-  rc = rows.Step();
-  if (rc != SQLITE_ROW) return {std::nullopt, rc};
-  if (rows.Int(0) != static_cast<std::int64_t>(draws.size())) return packed;
+  // Not counted against the rows, which reads every one: while the triggers
+  // stand, a change of any row empties the copy, and the caller checks that
+  // the copy spans the first key to the last.
   packed.draws = std::move(draws);
   return packed;
 }

@@ -172,7 +172,8 @@ std::optional<std::string> SqliteDrawStore::VerifyBeforeWriting() {
 
 std::optional<std::string> SqliteDrawStore::MakeCopyIfMissing() {
   PackedDraws packed = ReadPackedDraws(db_, ShapeOf(calendar_->Rules()), PackedLayoutOf(version_));
-  if (packed.rc != SQLITE_OK || packed.draws) return std::nullopt;
+  // A copy there but not of the draws the check read (one draw short, say) is made again too.
+  if (packed.rc != SQLITE_OK || (packed.draws && *packed.draws == archive_)) return std::nullopt;
   // Without the copy (a store of an older Drawlens, or changed by another
   // program) every start would read the rows; it is made once, now. Only damage
   // that the full check finds keeps the store from being used.
@@ -354,16 +355,24 @@ JournalStep SqliteDrawStore::PlanStep(bool redo) const {
   return step;
 }
 
-std::optional<ImportNote> SqliteDrawStore::LastImport() const {
-  SqliteStatement select(db_, "SELECT file, at FROM imports LIMIT 1");
+static std::optional<ImportNote> LastImportIn(sqlite3* db) {
+  SqliteStatement select(db, "SELECT file, at FROM imports LIMIT 1");
   if (select.PrepareResult() != SQLITE_OK || select.Step() != SQLITE_ROW) return std::nullopt;
   return ImportNote{select.Text(0), select.Text(1)};
 }
 
+std::optional<ImportNote> SqliteDrawStore::LastImport() const {
+  return LastImportIn(db_);
+}
+
+StoredCopy SqliteDrawStore::Read(const std::string& path, const Game& expected) {
+  CheckedStore checked = OpenCheckedStore(path, expected, false);
+  if (!checked.load.history) return {std::nullopt, std::nullopt, std::move(checked.load.error)};
+  return {std::move(checked.load.history), LastImportIn(checked.db.get()), {}};
+}
+
 StoredCopy SqliteDrawStore::ReadCopy(const std::string& copyPath) const {
-  Opened copy = Open(copyPath, Access::ReadOnly, calendar_->Rules());
-  if (!copy.store) return {std::nullopt, std::nullopt, std::move(copy.error)};
-  return {std::move(copy.history), copy.store->LastImport(), {}};
+  return Read(copyPath, calendar_->Rules());
 }
 
 std::optional<std::string> SqliteDrawStore::CheckUnchanged() {

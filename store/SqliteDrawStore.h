@@ -36,6 +36,9 @@ class SqliteDrawStore : public DrawStore {
   // game's drawings from its first drawing on.
   static Opened Open(const std::string& path, Access access = Access::ReadWrite,
                      const Game& expected = LittleLotto());
+  // The history and last import of a store checked as Open checks it, and let
+  // go: for a use that only reads, without a store and its copy of the draws.
+  static StoredCopy Read(const std::string& path, const Game& expected = LittleLotto());
   // A new store holding `from`, written beside `path` in one transaction and
   // then renamed to it, so an interrupted creation leaves no store behind. It
   // records the history's game and first drawing; the default game's history

@@ -1,8 +1,11 @@
 #include "window/SharedIconStyle.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QStyleFactory>
 #include <QWidget>
+
+#include "window/DeferredIcon.h"
 
 void SharedIconStyle::Install() {
   if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return;
@@ -22,5 +25,17 @@ QIcon SharedIconStyle::standardIcon(StandardPixmap icon, const QStyleOption* opt
   const std::pair<int, int> key{static_cast<int>(icon), static_cast<int>(direction)};
   const auto found = icons_.find(key);
   if (found != icons_.end()) return found->second;
-  return icons_.emplace(key, QProxyStyle::standardIcon(icon, option, widget)).first->second;
+  const bool extension =
+      icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton;
+  if (!extension)
+    return icons_.emplace(key, QProxyStyle::standardIcon(icon, option, widget)).first->second;
+  // Every menu bar asks for its extension button's icon as it is made, though
+  // the button rarely shows; the style's icon is made when it is drawn.
+  // Without a style option the style takes the direction from the application,
+  // as it does when the icon is made later; the widget may be gone by then.
+  const QPointer<const SharedIconStyle> style(this);
+  const QIcon deferred = DeferredIcon::Make([style, icon] {
+    return style ? style->QProxyStyle::standardIcon(icon, nullptr, nullptr) : QIcon();
+  });
+  return icons_.emplace(key, deferred).first->second;
 }

@@ -116,4 +116,9 @@ TEST(SampleHistory, TheSampleDrawsAtOtherDrawingsAreNotTheSample) {
   EXPECT_FALSE(IsSampleHistory(HistoryFromArchive(sample, CalendarFor(TestGames()[2]), 0)));
 }
 
+// The count that lets a history of another length pass without parsing the sample.
+TEST(SampleHistory, TheCountedDrawingsAreTheParsedOnes) {
+  EXPECT_EQ(EmbeddedDrawCount(), EmbeddedHistory().DrawArchive.size());
+}
+
 }  // namespace
