@@ -130,9 +130,11 @@ struct RenderOptions {
   std::optional<std::string> statePath;  // --state
 };
 
-// Reads the command line into `options`. Returns the exit status when the run
-// ends here: after the help, or on an option, argument or step that is wrong.
-std::optional<int> ParseOptions(int argc, char** argv, RenderOptions& options) {
+// Reads the command line into `options`, and the games into `registry` for --game
+// and the run. Returns the exit status when the run ends here: after the help,
+// on a damaged games file, or on an option, argument or step that is wrong.
+std::optional<int> ParseOptions(int argc, char** argv, GameRegistry& registry,
+                                RenderOptions& options) {
   const QStringList arguments = QApplication::arguments();
   QCommandLineParser parser;
   parser.setApplicationDescription(Description + KeysHelp());
@@ -163,7 +165,6 @@ std::optional<int> ParseOptions(int argc, char** argv, RenderOptions& options) {
   if (positional.size() > 1)
     return Fail("unexpected argument \"" + positional[1].toStdString() + "\"");
 
-  GameRegistry registry;
   if (std::optional<std::string> damage = registry.Load()) return Fail(*damage, ReadOrWriteFailed);
   const GameRegistry::Choice choice = registry.Choose(
       parser.isSet(gameOption) ? std::optional(parser.value(gameOption).toStdString())
@@ -277,8 +278,10 @@ int RunRender(int argc, char** argv, std::span<const ViewEntry> views) {
   QApplication::setApplicationName("drawlens render");
   QApplication::setApplicationVersion(DRAWLENS_VERSION);
 
+  // Other games' stores are only read, and games made in the dialog last for the run.
+  GameRegistry registry;
   RenderOptions options;
-  if (std::optional<int> status = ParseOptions(argc, argv, options)) return *status;
+  if (std::optional<int> status = ParseOptions(argc, argv, registry, options)) return *status;
 
   OpenedHistory opened = OpenRenderHistory(options.historyPath, options.game);
   if (!opened.history)
@@ -286,10 +289,6 @@ int RunRender(int argc, char** argv, std::span<const ViewEntry> views) {
 
   AppState state;
   StartUp(state, std::move(*opened.history), opened.store.get(), std::move(options.clock));
-  // Other games' stores are only read, and games made in the dialog last for the run.
-  GameRegistry registry;
-  // A damaged games file was reported while the options were read; the catalogue is enough here.
-  (void)registry.Load();
   GameSession session(registry, std::move(opened.store), GameSession::Use::Render);
   AnalyzerApp app(state, Application::Mode::Headless, views);
   session.Attach(app);
