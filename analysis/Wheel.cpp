@@ -34,16 +34,6 @@ std::vector<std::uint64_t> EveryKSet(int v, int k) {
   }
 }
 
-std::uint64_t MaskOf(const Draw& ticket, const std::vector<int>& numbers) {
-  std::uint64_t mask = 0;
-  for (int n : ticket.Numbers()) {
-    const auto found = std::lower_bound(numbers.begin(), numbers.end(), n);
-    if (found != numbers.end() && *found == n)
-      mask |= std::uint64_t{1} << (found - numbers.begin());
-  }
-  return mask;
-}
-
 // Split into r = (M - 1) / (T - 1) groups, M drawn numbers put ceil(M / r) >= T
 // in one group, so tickets that keep T/ceil(M / r) within every group keep T/M:
 // the known construction of lotto designs from smaller ones.
@@ -164,4 +154,14 @@ bool KeepsGuarantee(const std::vector<Draw>& tickets, const std::vector<int>& nu
     if (!met) return false;
   }
   return true;
+}
+
+std::uint64_t MaskOf(const Draw& ticket, const std::vector<int>& numbers) {
+  std::uint64_t mask = 0;
+  for (int n : ticket.Numbers()) {
+    const auto found = std::lower_bound(numbers.begin(), numbers.end(), n);
+    if (found != numbers.end() && *found == n)
+      mask |= std::uint64_t{1} << (found - numbers.begin());
+  }
+  return mask;
 }

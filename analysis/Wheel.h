@@ -39,6 +39,9 @@ using WheelProgress = std::function<bool(std::size_t tickets)>;
 // check, which a wheel never shown is the guard against.
 std::optional<Wheel> MakeWheel(const WheelRequest& request, const WheelProgress& progress = {});
 
+// The ticket's numbers among `numbers` (ascending) as bits: bit i for numbers[i].
+std::uint64_t MaskOf(const Draw& ticket, const std::vector<int>& numbers);
+
 // Whether every `ifDrawn`-set of the numbers meets some ticket in `matched` numbers or more.
 bool KeepsGuarantee(const std::vector<Draw>& tickets, const std::vector<int>& numbers,
                     const WheelGuarantee& guarantee);

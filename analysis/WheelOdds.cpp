@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "analysis/MatchOdds.h"
+#include "analysis/Wheel.h"
 
 namespace {
 
@@ -26,14 +27,7 @@ WheelOdds OddsOfWheel(const std::vector<Draw>& tickets, const std::vector<int>& 
                       int highest, int matched, int guaranteed) {
   const int v = static_cast<int>(numbers.size());
   std::vector<std::uint64_t> masks;
-  for (const Draw& ticket : tickets) {
-    std::uint64_t mask = 0;
-    for (int n : ticket.Numbers()) {
-      const auto found = std::find(numbers.begin(), numbers.end(), n);
-      if (found != numbers.end()) mask |= std::uint64_t{1} << (found - numbers.begin());
-    }
-    masks.push_back(mask);
-  }
+  for (const Draw& ticket : tickets) masks.push_back(MaskOf(ticket, numbers));
   const double drawings = static_cast<double>(Choose(highest, k));
   std::int64_t winning = 0;
   for (int size = matched; size <= std::min(k, v); ++size) {

@@ -15,5 +15,6 @@ struct WheelOdds {
 // C(N - v, k - |X|) drawings of each X win alike; every X of `guaranteed` or
 // more numbers wins by the wheel's guarantee. The random tickets win each with
 // the hypergeometric chance p of `matched` or more, so some does with 1 - (1 - p)^b.
+// `numbers` ascending, as a wheel holds them.
 WheelOdds OddsOfWheel(const std::vector<Draw>& tickets, const std::vector<int>& numbers, int k,
                       int highest, int matched, int guaranteed);

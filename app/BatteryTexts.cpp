@@ -13,9 +13,6 @@ namespace {
 constexpr double Significance = 0.05;
 constexpr double Overwhelming = 0.001;
 
-constexpr std::array<const char*, 8> CountWords{"no",   "one",  "two", "three",
-                                                "four", "five", "six", "seven"};
-
 struct TestWords {
   BatteryTest test;
   const char* what;  // %1: N / 2
@@ -38,10 +35,6 @@ QString Verdict(double p) {
   return "is far from what a fair draw gives";
 }
 
-QString Count(std::size_t count) {
-  return count < CountWords.size() ? CountWords[count] : QString::number(count);
-}
-
 }  // namespace
 
 QString WhatItTests(BatteryTest test, int n) {
@@ -61,7 +54,8 @@ QString GlobalSentence(const BatteryVerdict& verdict) {
   if (verdict.pValue >= Significance) {
     if (m == 1) return QString("The test is consistent with a fair draw (%1).").arg(p);
     if (m == 2) return QString("Both tests are consistent with a fair draw (%1).").arg(p);
-    return QString("All %1 tests are consistent with a fair draw (%2).").arg(Count(m), p);
+    return QString("All %1 tests are consistent with a fair draw (%2).")
+        .arg(ToolTexts::CountWord(m), p);
   }
   QStringList failed;
   for (std::size_t t = 0; t < m; ++t)
@@ -71,8 +65,8 @@ QString GlobalSentence(const BatteryVerdict& verdict) {
   return QString(
              "Even allowing for %1 test%2, the %3 test%4 find%5 the draws unlike a fair draw "
              "(%6): the draw may not be fair, or the history may hold mistakes.")
-      .arg(Count(m), m == 1 ? "" : "s", failed.join(" and "), failed.size() == 1 ? "" : "s",
-           failed.size() == 1 ? "s" : "", p);
+      .arg(ToolTexts::CountWord(m), m == 1 ? "" : "s", failed.join(" and "),
+           failed.size() == 1 ? "" : "s", failed.size() == 1 ? "s" : "", p);
 }
 
 QString AbsenceSentence(const LongestAbsence& absence, int n) {

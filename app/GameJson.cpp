@@ -163,20 +163,6 @@ GameRead GameFromJson(const QJsonObject& json) {
   return {std::move(game), {}};
 }
 
-std::optional<CivilDate> ParseIsoDate(std::string_view text) {
-  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
-  int parts[3] = {0, 0, 0};
-  const std::size_t starts[3] = {0, 5, 8}, lengths[3] = {4, 2, 2};
-  for (int p = 0; p < 3; ++p)
-    for (std::size_t i = starts[p]; i < starts[p] + lengths[p]; ++i) {
-      if (!std::isdigit(static_cast<unsigned char>(text[i]))) return std::nullopt;
-      parts[p] = parts[p] * 10 + (text[i] - '0');
-    }
-  const CivilDate date{parts[0], parts[1], parts[2]};
-  if (!IsRealDate(date)) return std::nullopt;
-  return date;
-}
-
 std::optional<std::uint8_t> ParseDays(const std::vector<std::string>& names) {
   std::uint8_t days = 0;
   for (const std::string& name : names) {

@@ -24,9 +24,6 @@ struct GameRead {
 };
 GameRead GameFromJson(const QJsonObject& json);
 
-// "YYYY-MM-DD" of a real day; nothing for anything else.
-std::optional<CivilDate> ParseIsoDate(std::string_view text);
-
 // The weekdays of "mon,wed,fri" or "daily" (any case; "Mon" as JSON writes it
 // is one name); nothing when a name is not a weekday.
 std::optional<std::uint8_t> ParseDays(const std::vector<std::string>& names);

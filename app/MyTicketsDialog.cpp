@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 #include "analysis/TicketResults.h"
 #include "app/MyTicketsEntry.h"
@@ -224,15 +225,23 @@ void MyTicketsDialog::ShowResults() {
   resultTable_->resizeColumnsToContents();
 }
 
+bool MyTicketsDialog::Write(const std::function<std::optional<std::string>(TicketTable&)>& change) {
+  TicketTable::Opened opened =
+      TicketTable::Open(*place_.path, GameOf(history_), TicketTable::Access::ReadWrite);
+  std::optional<std::string> error = opened.table ? change(*opened.table) : opened.error;
+  if (error) {
+    Tell(*error);
+    return false;
+  }
+  Reload();
+  return true;
+}
+
 void MyTicketsDialog::Add() {
   const MyTicketsEntry::Typed typed = entry_->Read();
   if (!typed.ticket) return Tell(typed.error);
   std::vector<Ticket> added{*typed.ticket};
-  TicketTable::Opened opened =
-      TicketTable::Open(*place_.path, GameOf(history_), TicketTable::Access::ReadWrite);
-  if (!opened.table) return Tell(opened.error);
-  if (std::optional<std::string> error = opened.table->Add(added)) return Tell(*error);
-  Reload();
+  if (!Write([&added](TicketTable& table) { return table.Add(added); })) return;
   table_->selectRow(model_->rowCount() - 1);
   Tell("Added ticket " + std::to_string(added[0].id) + ": " + TicketNumbersText(added[0].numbers) +
        ".");
@@ -245,11 +254,7 @@ void MyTicketsDialog::Change() {
   if (!typed.ticket) return Tell(typed.error);
   typed.ticket->id = selected->id;
   const int row = table_->currentIndex().row();
-  TicketTable::Opened opened =
-      TicketTable::Open(*place_.path, GameOf(history_), TicketTable::Access::ReadWrite);
-  if (!opened.table) return Tell(opened.error);
-  if (std::optional<std::string> error = opened.table->Change(*typed.ticket)) return Tell(*error);
-  Reload();
+  if (!Write([&typed](TicketTable& table) { return table.Change(*typed.ticket); })) return;
   table_->selectRow(row);
   Tell("Changed ticket " + std::to_string(typed.ticket->id) + ".");
 }
@@ -271,11 +276,7 @@ void MyTicketsDialog::Remove() {
 }
 
 void MyTicketsDialog::RemoveNow(std::int64_t id, const std::string& numbers) {
-  TicketTable::Opened opened =
-      TicketTable::Open(*place_.path, GameOf(history_), TicketTable::Access::ReadWrite);
-  if (!opened.table) return Tell(opened.error);
-  if (std::optional<std::string> error = opened.table->Remove(id)) return Tell(*error);
-  Reload();
+  if (!Write([id](TicketTable& table) { return table.Remove(id); })) return;
   Tell("Removed ticket " + std::to_string(id) + ": " + numbers + ".");
 }
 
@@ -284,11 +285,7 @@ void MyTicketsDialog::ImportFrom(const std::string& path) {
   if (!contents.bytes) return Tell(path + " " + contents.problem);
   TicketsRead read = ReadTicketsCsv(*contents.bytes, CalendarOf(history_), NextDrawingOf(history_));
   if (!read.error.empty()) return Tell(path + ": " + read.error + ". No ticket was added.");
-  TicketTable::Opened opened =
-      TicketTable::Open(*place_.path, GameOf(history_), TicketTable::Access::ReadWrite);
-  if (!opened.table) return Tell(opened.error);
-  if (std::optional<std::string> error = opened.table->Add(read.tickets)) return Tell(*error);
-  Reload();
+  if (!Write([&read](TicketTable& table) { return table.Add(read.tickets); })) return;
   Tell("Added " + std::to_string(read.tickets.size()) +
        (read.tickets.size() == 1 ? " ticket" : " tickets") + " from " + path + ".");
 }

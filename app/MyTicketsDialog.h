@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ class MyTicketsEntry;
 class QLabel;
 class QStandardItemModel;
 class QTableView;
+class TicketTable;
 
 // Tools > "My Tickets": the tickets kept in the store of the game in use, what
 // each did in the drawings it was played for, and the ways to add, change and
@@ -40,6 +42,9 @@ class MyTicketsDialog : public QDialog {
 
  private:
   void Reload();
+  // Opens the game's ticket table for `change` and shows the tickets again; on
+  // a failure says why and returns false.
+  bool Write(const std::function<std::optional<std::string>(TicketTable&)>& change);
   void ShowResults();
   void RemoveNow(std::int64_t id, const std::string& numbers);
   void Tell(const std::string& message);

@@ -32,7 +32,6 @@ constexpr StrategyChoice Choices[] = {
     {Strategy::Overdue, "The %1 most 'OVERDUE'"},
     {Strategy::Random, "%2 at random"},
 };
-constexpr const char* CountWords[] = {"no", "one", "two", "three", "four", "five", "six", "seven"};
 
 constexpr int DefaultSeed = 1994;
 constexpr int PastDrawsWindows = 5;
@@ -55,7 +54,7 @@ StrategyDialog::StrategyDialog(const DrawHistory& history, QWidget* parent)
   setSizeGripEnabled(true);
 
   strategy_->setObjectName("strategy");
-  const QString k = CountWords[GameOf(history).numbers];
+  const QString k = ToolTexts::CountWord(static_cast<std::size_t>(GameOf(history).numbers));
   for (const StrategyChoice& choice : Choices)
     strategy_->addItem(
         QString(choice.text).replace("%1", k).replace("%2", k.left(1).toUpper() + k.mid(1)),

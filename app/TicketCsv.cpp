@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "analysis/TicketReading.h"
+#include "history/GameCalendar.h"
 #include "store/HistoryFile.h"
 
 namespace {
@@ -74,7 +75,7 @@ std::string TicketsCsv(const std::vector<Ticket>& tickets, const GameCalendar& c
 }
 
 std::optional<int> FirstDrawingFrom(const GameCalendar& calendar, const std::string& text) {
-  const std::optional<CivilDate> date = ReadIsoDate(text.substr(0, 10));
+  const std::optional<CivilDate> date = ParseIsoDate(text.substr(0, 10));
   if (!date) return std::nullopt;
   int index = calendar.FirstOnOrAfter(*date);
   if (text.size() == 10) return index;

@@ -23,9 +23,6 @@ constexpr std::array<const char*, 7> WindowNames{"",
                                                  "Past 10 Draws",
                                                  "Since October 28, 1994"};
 
-constexpr std::array<const char*, 8> CountWords{"no",   "one",  "two", "three",
-                                                "four", "five", "six", "seven"};
-
 // "October 28, 1994": the day of the history's first draw.
 QString FirstDay(const DrawHistory* history) {
   if (!history || history->DrawArchive.empty()) return "October 28, 1994";
@@ -45,7 +42,8 @@ QString Span(int window, int draws, const DrawHistory* history) {
 
 QString Picking(Strategy strategy, int window, int numbers) {
   const QString span = QString("of the past %1 draws").arg(WindowSize[window]);
-  const QString k = numbers >= 0 && numbers <= 7 ? CountWords[numbers] : QString::number(numbers);
+  const QString k =
+      numbers >= 0 ? CountWord(static_cast<std::size_t>(numbers)) : QString::number(numbers);
   switch (strategy) {
     case Strategy::Hot:
       return "Picking the " + k + " most drawn numbers " + span;
@@ -72,6 +70,12 @@ QString WindowName(int window, const DrawHistory* history) {
   if (!history) return WindowNames[window];
   if (window == WholeArchiveWindow) return "Since " + FirstDay(history);
   return QString::fromStdString(PastDrawsTitle(WindowSize[window], history->DrawCount));
+}
+
+QString CountWord(std::size_t count) {
+  constexpr std::array<const char*, 8> Words{"no",   "one",  "two", "three",
+                                             "four", "five", "six", "seven"};
+  return count < Words.size() ? Words[count] : QString::number(count);
 }
 
 QString PValueText(double p) {
@@ -168,12 +172,12 @@ QString CheckIntro(const Game& game) {
   QString intro =
       QString(
           "Type up to ten tickets of %1 different numbers 1..%2, or pick them with the buttons.")
-          .arg(CountWords[static_cast<std::size_t>(game.numbers)])
+          .arg(CountWord(static_cast<std::size_t>(game.numbers)))
           .arg(game.of);
   if (TicketHasBonus(game))
     return intro +
            QString(" Type a ticket's %1 bonus number%2 1..%3 beside it for the bonus tiers.")
-               .arg(CountWords[static_cast<std::size_t>(game.bonusNumbers)])
+               .arg(CountWord(static_cast<std::size_t>(game.bonusNumbers)))
                .arg(game.bonusNumbers == 1 ? "" : "s")
                .arg(game.bonusOf);
   if (game.bonusNumbers > 0)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include <QString>
 
 #include <vector>
@@ -19,6 +21,9 @@ QString WindowName(int window, const DrawHistory* history = nullptr);
 // Two significant digits below 0.1, two decimals above: "p = 0.41", "p = 0.012",
 // "p = 0.0032"; "p < 0.0001" below that.
 QString PValueText(double p);
+
+// "no", "one" .. "seven", and figures above.
+QString CountWord(std::size_t count);
 // "1 in 142,506", "1 in 1,140", "1 in 47.5", "1 in 6.2".
 QString OddsText(double against);
 // A count to two decimals, or a whole number as it is.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/GameJson.h"
+#include "history/GameCalendar.h"
 
 const std::string_view GameOptionsHelp =
     "  --name NAME          the game's name, as the window title shows it\n"

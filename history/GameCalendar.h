@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "history/DrawCalendar.h"
@@ -54,3 +56,5 @@ std::shared_ptr<const GameCalendar> CalendarFor(const Game& game);
 
 // "YYYY-MM-DD".
 std::string IsoDate(const CivilDate& date);
+// "YYYY-MM-DD" of a real day from year 1 on; nothing for anything else.
+std::optional<CivilDate> ParseIsoDate(std::string_view text);

@@ -1,7 +1,5 @@
 #include "history/Ticket.h"
 
-#include <charconv>
-
 std::optional<std::string> TicketProblem(const Game& game, const Ticket& ticket,
                                          int calendarCount) {
   Draw main = ticket.numbers;
@@ -35,18 +33,4 @@ std::string TicketBonusText(const Draw& numbers) {
   std::string text;
   for (auto n : numbers.Bonus()) text += (text.empty() ? "" : " ") + std::to_string(n);
   return text;
-}
-
-std::optional<CivilDate> ReadIsoDate(const std::string& text) {
-  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
-  CivilDate date;
-  const auto number = [&text](std::size_t at, std::size_t length, int& value) {
-    const char* begin = text.data() + at;
-    const auto [end, error] = std::from_chars(begin, begin + length, value);
-    return error == std::errc() && end == begin + length;
-  };
-  if (!number(0, 4, date.year) || !number(5, 2, date.month) || !number(8, 2, date.day))
-    return std::nullopt;
-  if (date.year < 1 || !IsRealDate(date)) return std::nullopt;
-  return date;
 }

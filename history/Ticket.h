@@ -36,6 +36,3 @@ constexpr bool PlayedFor(const Ticket& ticket, int index) {
 // "3 9 14 22 29" and the bonus numbers as "7" (empty without), as the store and CSV keep them.
 std::string TicketNumbersText(const Draw& numbers);
 std::string TicketBonusText(const Draw& numbers);
-
-// "YYYY-MM-DD" read strictly; nothing for another text or a day that does not exist.
-std::optional<CivilDate> ReadIsoDate(const std::string& text);

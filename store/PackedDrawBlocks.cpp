@@ -20,6 +20,10 @@ const char* const PackedBlocksSchema =
     "CREATE TRIGGER IF NOT EXISTS draws_packed_blocks_on_delete AFTER DELETE ON draws"
     " BEGIN DELETE FROM draws_packed_blocks WHERE block = OLD.idx / 256; END;";
 
+const char* const DropPackedDrawsSchema =
+    "DROP TRIGGER IF EXISTS draws_packed_on_insert; DROP TRIGGER IF EXISTS draws_packed_on_update;"
+    " DROP TRIGGER IF EXISTS draws_packed_on_delete; DROP TABLE IF EXISTS draws_packed;";
+
 namespace {
 
 static_assert(PackedBlockDraws == 256, "the triggers divide by 256");
@@ -29,10 +33,6 @@ constexpr const char* SchemaParts =
     " OR (type = 'trigger' AND tbl_name = 'draws' AND name IN ('draws_packed_blocks_on_insert',"
     " 'draws_packed_blocks_on_update', 'draws_packed_blocks_on_delete'))";
 constexpr int SchemaPartCount = 4;
-
-constexpr const char* DropOneBlob =
-    "DROP TRIGGER IF EXISTS draws_packed_on_insert; DROP TRIGGER IF EXISTS draws_packed_on_update;"
-    " DROP TRIGGER IF EXISTS draws_packed_on_delete; DROP TABLE IF EXISTS draws_packed;";
 
 // -1 when the parts could not be counted.
 int CountSchemaParts(sqlite3* db) {
@@ -100,7 +100,7 @@ int WritePackedBlocks(sqlite3* db, const std::vector<Draw>& archive, int origin,
                       int bonusNumbers) {
   // Blocks kept while a trigger was missing may not follow the rows: all go.
   const int parts = CountSchemaParts(db);
-  int rc = sqlite3_exec(db, DropOneBlob, nullptr, nullptr, nullptr);
+  int rc = sqlite3_exec(db, DropPackedDrawsSchema, nullptr, nullptr, nullptr);
   if (rc == SQLITE_OK) rc = sqlite3_exec(db, PackedBlocksSchema, nullptr, nullptr, nullptr);
   if (rc == SQLITE_OK && parts != SchemaPartCount)
     rc = sqlite3_exec(db, "DELETE FROM draws_packed_blocks", nullptr, nullptr, nullptr);

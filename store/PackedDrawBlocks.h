@@ -16,6 +16,9 @@ struct sqlite3;
 inline constexpr int PackedBlockDraws = 256;
 
 extern const char* const PackedBlocksSchema;
+// What the blocks take the place of: the first version's copy in one blob and
+// its triggers, dropped where they are.
+extern const char* const DropPackedDrawsSchema;
 
 // The copy when every block is there for the rows as they are: its table and
 // all three triggers, one block for each block of indexes from the lowest row

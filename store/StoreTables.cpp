@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "history/GameCalendar.h"
+#include "store/PackedDrawBlocks.h"
 #include "store/SqliteStatement.h"
 #include "store/StoreFormat.h"
 
@@ -233,11 +234,8 @@ StoredGame ReadStoredGame(sqlite3* db) {
 bool MoveToGameVersion(sqlite3* db, const DrawHistory& history, int& rc) {
   const std::string setVersion =
       "PRAGMA user_version = " + std::to_string(StoreFormat::GameVersion);
-  rc = sqlite3_exec(db,
-                    "DROP TRIGGER IF EXISTS draws_packed_on_insert; DROP TRIGGER IF EXISTS "
-                    "draws_packed_on_update; DROP TRIGGER IF EXISTS draws_packed_on_delete; DROP "
-                    "TABLE IF EXISTS draws_packed; DROP TABLE draws",
-                    nullptr, nullptr, nullptr);
+  rc = sqlite3_exec(db, DropPackedDrawsSchema, nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db, "DROP TABLE draws", nullptr, nullptr, nullptr);
   if (rc == SQLITE_OK) rc = CreateStoreTables(db, history, StoreFormat::GameVersion);
   if (rc == SQLITE_OK) rc = sqlite3_exec(db, setVersion.c_str(), nullptr, nullptr, nullptr);
   return rc == SQLITE_OK;
