@@ -258,8 +258,11 @@ std::optional<std::string> SqliteDrawStore::Replace(const DrawHistory& history,
   // A plain replacement rewrites every row, whatever the store held; the others
   // write only the drawings they change.
   const bool whole = moves || (note == nullptr && step == nullptr);
+  // A plain replacement writes every row and keeps no journal: it needs no difference.
   const std::vector<JournalRow> rows =
-      step != nullptr ? step->rows : DiffOf(archive_, origin_, history.DrawArchive, history.Origin);
+      step != nullptr       ? step->rows
+      : whole && !journaled ? std::vector<JournalRow>{}
+                            : DiffOf(archive_, origin_, history.DrawArchive, history.Origin);
   // The drawings an import leaves as they are were checked when the store was
   // read; an append then costs the same whatever the length of the history.
   std::vector<std::size_t> changed;
