@@ -99,7 +99,11 @@ std::vector<BatteryTest> AllBatteryTests() {
   return tests;
 }
 
-TestOutcome RunBatteryTest(BatteryTest test, const DrawSample& sample, int simulations) {
+namespace {
+
+// `statistics` of the sample's k and N, made once for a whole battery.
+TestOutcome RunOneTest(BatteryTest test, const DrawSample& sample, int simulations,
+                       BatteryStatistics& statistics) {
   std::string_view name;
   for (const BatteryTestName& entry : BatteryTests)
     if (entry.test == test) name = entry.name;
@@ -124,10 +128,16 @@ TestOutcome RunBatteryTest(BatteryTest test, const DrawSample& sample, int simul
       return Consecutive(sample);
   }
   const SimulatedNulls& nulls = SimulatedNullsOf(sample.k, sample.n, sample.draws, simulations);
-  BatteryStatistics statistics(sample.k, sample.n);
   if (test == BatteryTest::Pairs) return Simulated(name, statistics.Pairs(sample), nulls.pairs);
   if (test == BatteryTest::Gaps) return Simulated(name, statistics.Gaps(sample), nulls.gaps);
   return Simulated(name, statistics.Sums(sample), nulls.sums);
+}
+
+}  // namespace
+
+TestOutcome RunBatteryTest(BatteryTest test, const DrawSample& sample, int simulations) {
+  BatteryStatistics statistics(sample.k, sample.n);
+  return RunOneTest(test, sample, simulations, statistics);
 }
 
 BatteryVerdict HolmVerdict(std::vector<TestOutcome> tests) {
@@ -153,7 +163,8 @@ BatteryVerdict HolmVerdict(std::vector<TestOutcome> tests) {
 BatteryVerdict RunBattery(const DrawSample& sample, std::span<const BatteryTest> tests,
                           int simulations) {
   std::vector<TestOutcome> outcomes;
+  BatteryStatistics statistics(sample.k, sample.n);
   for (const BatteryTest test : tests)
-    outcomes.push_back(RunBatteryTest(test, sample, simulations));
+    outcomes.push_back(RunOneTest(test, sample, simulations, statistics));
   return HolmVerdict(std::move(outcomes));
 }
