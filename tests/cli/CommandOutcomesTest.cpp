@@ -202,6 +202,30 @@ TEST_F(CommandOutcomesTest, AnOutputThatCannotBeWrittenIsStatusOne) {
   }
 }
 
+// A render that ends at once when it holds nothing still lets go of a store it
+// was given: its lock goes with it, and the run leaves nothing behind.
+TEST_F(CommandOutcomesTest, ARenderLetsGoOfTheStoreItHoldsAndLeavesNothingBehind) {
+  const fs::path store = work_ / "held.sqlite";
+  ASSERT_TRUE(SqliteDrawStore::Create(store.string(), EmbeddedHistory()).store);
+  const std::string before = FileBytes(store);
+  for (const bool held : {true, false}) {
+    SCOPED_TRACE(held ? "--history" : "the user's store, read");
+    std::vector<std::string> args{"render", "--do", "button 1001", "--out",
+                                  (work_ / "out.png").string()};
+    if (held) args.insert(args.end(), {"--history", store.string()});
+    const ProgramRun run = Drawlens(args);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_FALSE(FileBytes(work_ / "out.png").empty());
+    std::set<std::string> left;
+    if (fs::exists(home_.RuntimeDir()))
+      for (const auto& entry : fs::directory_iterator(home_.RuntimeDir()))
+        left.insert(entry.path().filename().string());
+    EXPECT_EQ(left, std::set<std::string>{});
+    EXPECT_FALSE(fs::exists(work_ / "out.png.new"));
+  }
+  EXPECT_EQ(FileBytes(store), before);
+}
+
 TEST_F(CommandOutcomesTest, FileNamesThatAreNotUtf8WorkForEveryCommand) {
   const fs::path named = work_ / "r\xE9sultats\xFF.csv";
   std::ofstream(named) << Other();
