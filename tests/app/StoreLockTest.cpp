@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -149,11 +151,20 @@ TEST_F(StoreLockTest, AProgramTheHolderStartedDoesNotKeepItsLock) {
   HoldingChild holder([this, startedFile] {
     auto* lock = new StoreLock(store_.string());  // never freed, as in a crash
     if (lock->Acquire() != StoreLock::Result::Acquired) return false;
+    // Told once the program runs: until its exec the child still holds every
+    // descriptor of the holder, the lock's too.
+    int execed[2];
+    if (::pipe2(execed, O_CLOEXEC) != 0) return false;
     const pid_t started = ::fork();
     if (started == 0) {
       ::execlp("sleep", "sleep", "60", static_cast<char*>(nullptr));
       ::_exit(127);
     }
+    ::close(execed[1]);
+    char byte = 0;
+    while (::read(execed[0], &byte, 1) < 0 && errno == EINTR) {
+    }
+    ::close(execed[0]);
     std::ofstream(startedFile) << started;
     return started > 0;
   });
