@@ -1,21 +1,15 @@
 #include "store/SqliteDrawStore.h"
 
 #include <sqlite3.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <span>
 #include <utility>
 
-#include "store/FileReplacement.h"
 #include "store/JournalWrites.h"
 #include "store/PackedDraws.h"
 #include "store/SqliteConnection.h"
 #include "store/SqliteStatement.h"
 #include "store/SqliteStoreCheck.h"
+#include "store/StoreFileMaking.h"
 #include "store/StoreFormat.h"
 #include "store/StoreReadBack.h"
 #include "store/StoreRules.h"
@@ -86,63 +80,11 @@ SqliteDrawStore::Opened SqliteDrawStore::Open(const std::string& path, Access ac
 SqliteDrawStore::Opened SqliteDrawStore::Create(const std::string& path, const DrawHistory& from,
                                                 const std::optional<ImportNote>& note) {
   Opened opened;
-  if (std::optional<std::string> error = CheckHistory(from)) {
-    opened.error = "The draw store " + path + " was not made: " + *error;
+  if (std::optional<std::string> error = MakeStoreFile(path, from, note)) {
+    opened.error = std::move(*error);
     return opened;
   }
-  // Even a link that leads nowhere is there: the rename would replace it.
-  struct stat existing {};
-  if (::lstat(path.c_str(), &existing) == 0) {
-    opened.error = StoreName(path) + " already exists.";
-    return opened;
-  }
-  // A leftover of an interrupted creation is never a store; start it afresh.
-  const std::string draft = path + ".new";
-  const std::string draftJournal = draft + "-journal";
-  ::unlink(draft.c_str());
-  ::unlink(draftJournal.c_str());
-
-  sqlite3* raw = nullptr;
-  int rc =
-      sqlite3_open_v2(draft.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  Connection db(raw, &sqlite3_close);
-  const std::string setId = "PRAGMA application_id = " + std::to_string(StoreFormat::ApplicationId);
-  const Game& game = GameOf(from);
-  const std::string setVersion = "PRAGMA user_version = " + std::to_string(StoreVersionFor(from));
-  bool made = rc == SQLITE_OK && !WriteConnectionSettings(db.get(), draft) &&
-              Exec(db.get(), "BEGIN IMMEDIATE", rc);
-  if (made) {
-    rc = CreateStoreTables(db.get(), from);
-    made = rc == SQLITE_OK;
-  }
-  made = made && Exec(db.get(), setId.c_str(), rc) && Exec(db.get(), setVersion.c_str(), rc);
-  if (made) {
-    rc = InsertDraws(db.get(), game, from.DrawArchive, from.Origin);
-    made = rc == SQLITE_DONE;
-  }
-  if (made) {
-    rc = WritePackedDraws(db.get(), from.DrawArchive, ShapeOf(game),
-                          PackedLayoutOf(StoreVersionFor(from)), from.Origin);
-    made = rc == SQLITE_OK;
-  }
-  made = made && (!note || WriteNote(db.get(), note, rc)) && Exec(db.get(), "COMMIT", rc);
-  if (!made) {
-    opened.error =
-        "The draw store " + path + " could not be made: " + SqliteText(rc, db.get()) + ".";
-    db.reset();
-    ::unlink(draft.c_str());
-    ::unlink(draftJournal.c_str());
-    return opened;
-  }
-  db.reset();
-  if (!RenameOntoFreePath(draft, path) || !SyncDirectory(ParentDirectory(path))) {
-    opened.error = errno == EEXIST ? StoreName(path) + " already exists."
-                                   : "The draw store " + path +
-                                         " could not be made: " + std::strerror(errno) + ".";
-    ::unlink(draft.c_str());
-    return opened;
-  }
-  opened = Open(path, Access::ReadWrite, game);
+  opened = Open(path, Access::ReadWrite, GameOf(from));
   // Just written whole, by this program.
   if (opened.store) opened.store->verified_ = true;
   return opened;
