@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -40,8 +39,9 @@ QString Text(const std::string& text) {
 
 }  // namespace
 
-DrawingsWindow::DrawingsWindow(AppState& state, std::function<void()> changed, QWidget* parent)
-    : QDialog(parent), state_(state), changed_(std::move(changed)) {
+DrawingsWindow::DrawingsWindow(AppState& state, std::function<void()> changed,
+                               DialogPrompts prompts, QWidget* parent)
+    : QDialog(parent), state_(state), changed_(std::move(changed)), prompts_(std::move(prompts)) {
   setObjectName("Drawings");
   setWindowTitle("Drawings");
   setSizeGripEnabled(true);
@@ -331,12 +331,16 @@ std::optional<std::string> DrawingsWindow::ExportChosen(const std::string& path)
 
 void DrawingsWindow::ExportAsked() {
   if (ChosenDrawings().empty()) return Say("Choose the drawings to export first.", true);
-  const QString path =
-      QFileDialog::getSaveFileName(this, "Export Drawings", {}, "CSV files (*.csv);;All files (*)");
-  if (path.isEmpty()) return;
-  if (std::optional<std::string> error = ExportChosen(path.toStdString()))
-    return Say(Text(*error), true);
-  Say("Exported " + QString::number(ChosenDrawings().size()) + " drawings to " + path + ".");
+  if (!prompts_.ask) return;
+  prompts_.ask(
+      {UserPrompt::Kind::SaveFile, "Export Drawings", "CSV files (*.csv);;All files (*)", {}, {}},
+      [this](const PromptAnswer& answer) {
+        if (answer.choice != 0 || answer.path.empty()) return;
+        if (std::optional<std::string> error = ExportChosen(answer.path))
+          return Say(Text(*error), true);
+        Say("Exported " + QString::number(ChosenDrawings().size()) + " drawings to " +
+            Text(answer.path) + ".");
+      });
 }
 
 bool DrawingsWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include "app/AppState.h"
+#include "app/TableOutput.h"
 
 class AnalyzerApp;
 class QComboBox;
@@ -28,7 +29,9 @@ class DrawingsWindow : public QDialog {
   enum Column { DateColumn, DrawingColumn, NumbersColumn, BonusColumn, Columns };
 
   // `changed` runs after every write that changes the history in use.
-  DrawingsWindow(AppState& state, std::function<void()> changed, QWidget* parent = nullptr);
+  // The file of an export is asked for through `prompts`.
+  DrawingsWindow(AppState& state, std::function<void()> changed, DialogPrompts prompts = {},
+                 QWidget* parent = nullptr);
 
   QTableWidget* Table() const { return table_; }
   // The table row showing archive drawing `index`, -1 for none.
@@ -64,6 +67,7 @@ class DrawingsWindow : public QDialog {
 
   AppState& state_;
   std::function<void()> changed_;
+  DialogPrompts prompts_;
   QLineEdit* dateSearch_ = nullptr;
   QLineEdit* numberSearch_ = nullptr;
   QComboBox* order_ = nullptr;

@@ -1,5 +1,6 @@
 #include "app/ToolCommands.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 #include <memory>
@@ -14,9 +15,6 @@
 #include "app/WheelDialog.h"
 #include "window/Application.h"
 
-namespace {
-
-// The files and printer a dialog asks for, asked over the window it opened from.
 DialogPrompts PromptsOver(Application& app, Window& parent) {
   return {[&app, &parent](const UserPrompt& prompt, PromptReply reply) {
             app.Ask(prompt, parent, std::move(reply));
@@ -25,6 +23,8 @@ DialogPrompts PromptsOver(Application& app, Window& parent) {
             app.AskPrinter(parent, pdf, std::move(print));
           }};
 }
+
+namespace {
 
 // The wheel's and the filter's tickets go to My Tickets; the box that says how
 // it went does not wait, so a script that presses the button goes on.
@@ -35,8 +35,12 @@ void KeepInMyTickets(Application& app, const AppState& state, const std::vector<
             : QString("%1 kept in My Tickets, played from the next drawing on.")
                   .arg(tickets.size() == 1 ? QString("1 ticket")
                                            : QString("%1 tickets").arg(tickets.size()));
+  // Over the dialog that kept them: a box of no window would be blocked by that
+  // dialog, which the interactive program shows modal.
+  QWidget* over = app.OpenDialogWidget();
+  if (over == nullptr) over = QApplication::activeModalWidget();
   auto* box = new QMessageBox(error ? QMessageBox::Warning : QMessageBox::Information, "My Tickets",
-                              text, QMessageBox::Ok, app.OpenDialogWidget());
+                              text, QMessageBox::Ok, over);
   box->setObjectName("myTicketsKept");
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setModal(false);

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <fstream>
 
 #include "store/EmbeddedHistory.h"
@@ -59,6 +60,19 @@ TEST_F(RenderDrawings, CorrectsADrawingFromTheKeyboardIntoTheHistoryFile) {
             "The drawing of Monday February 24, 1997 is left as it was: number 5 is \"99\", "
             "expected a whole number from 1 to 30.");
   EXPECT_EQ(FileBytes(history_), before);
+}
+
+// The file of an export is asked as every other file is, so a script answers it.
+TEST_F(RenderDrawings, ExportsTheChosenDrawingsToTheFileTheScriptNames) {
+  const std::filesystem::path csv = home_ / "chosen.csv";
+  const Rendered run = Render(
+      {"menu 1907", "key Ctrl+A", "press export", "file " + QString::fromStdString(csv.string())});
+  ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+  EXPECT_EQ(Widget(run.state, "message")["text"].toString().toStdString(),
+            "Exported 364 drawings to " + csv.string() + ".");
+  const std::string text = FileBytes(csv);
+  EXPECT_EQ(text.substr(0, text.find('\n')), "date,n1,n2,n3,n4,n5");
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 365);
 }
 
 }  // namespace
