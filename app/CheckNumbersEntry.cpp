@@ -37,7 +37,7 @@ QLayout* CheckNumbersDialog::MakeEntry() {
     row.edit->setFixedWidth(metrics.horizontalAdvance(widest) + 16);
     row.edit->installEventFilter(this);
     label->setBuddy(row.edit);
-    if (ToolTexts::TicketHasBonus(game)) {
+    if (TicketHasBonus(game)) {
       row.bonus = new QLineEdit(this);
       row.bonus->setObjectName(QString("bonus%1").arg(t + 1));
       row.bonus->setPlaceholderText(game.bonusNumbers == 1 ? "bonus" : "bonus, bonus");

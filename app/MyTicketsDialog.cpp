@@ -3,9 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeySequence>
 #include <QLabel>
@@ -162,7 +160,7 @@ const Ticket* MyTicketsDialog::Selected() const {
 
 void MyTicketsDialog::Reload() {
   const Game& game = GameOf(history_);
-  const bool bonus = ToolTexts::TicketHasBonus(game);
+  const bool bonus = TicketHasBonus(game);
   tickets_.clear();
   if (place_.path) {
     KeptTickets kept = ReadKeptTickets(*place_.path, game);

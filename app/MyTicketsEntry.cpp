@@ -41,7 +41,7 @@ MyTicketsEntry::MyTicketsEntry(const DrawHistory& history, QWidget* parent)
   numbers_->setObjectName("numbers");
   numbers_->setPlaceholderText("e.g. " + ToolTexts::CheckExample(game));
   form->addRow("N&umbers:", numbers_);
-  if (ToolTexts::TicketHasBonus(game)) {
+  if (TicketHasBonus(game)) {
     bonus_ = new QLineEdit(this);
     bonus_->setObjectName("bonus");
     bonus_->setPlaceholderText(game.bonusNumbers == 1 ? "bonus" : "bonus, bonus");

@@ -134,6 +134,9 @@ RandomnessDialog::RandomnessDialog(const DrawHistory& history, int window, QWidg
   layout->addWidget(table_, 1);
   layout->addWidget(buttons);
 
+  // The absence runs to the last drawing, whatever the window.
+  absence_->setText(
+      BatteryTexts::AbsenceSentence(LongestCurrentAbsence(history_), GameOf(history_).of));
   ChooseWindow(window);
   connect(window_, &QComboBox::currentIndexChanged, this, [this] { Update(); });
   Update();
@@ -163,21 +166,18 @@ void RandomnessDialog::Update() {
     sentences_[t]->setText(
         BatteryTexts::TestSentence(BatteryTests[t].test, battery.tests[t], GameOf(history_).of));
   global_->setText(BatteryTexts::GlobalSentence(battery));
-  absence_->setText(
-      BatteryTexts::AbsenceSentence(LongestCurrentAbsence(history_), GameOf(history_).of));
   summary_->setText(ToolTexts::RandomnessSentence(test, window, &history_));
-  static constexpr const char* CountWords[] = {"no",   "one",  "two", "three",
-                                               "four", "five", "six", "seven"};
-  figures_->setText(QString("Chi-square %1 with %2 degrees of freedom, %3, from %4 draws of %5 "
-                            "different numbers each.")
-                        .arg(QString::number(test.statistic, 'f', 2))
-                        .arg(test.degreesOfFreedom)
-                        .arg(ToolTexts::PValueText(test.pValue) +
-                             (battery.tests.front().method == PValueMethod::Simulated
-                                  ? " (simulated: too few draws for the chi-square law)"
-                                  : ""))
-                        .arg(test.draws)
-                        .arg(CountWords[GameOf(history_).numbers]));
+  figures_->setText(
+      QString("Chi-square %1 with %2 degrees of freedom, %3, from %4 draws of %5 "
+              "different numbers each.")
+          .arg(QString::number(test.statistic, 'f', 2))
+          .arg(test.degreesOfFreedom)
+          .arg(ToolTexts::PValueText(test.pValue) +
+               (battery.tests.front().method == PValueMethod::Simulated
+                    ? " (simulated: too few draws for the chi-square law)"
+                    : ""))
+          .arg(test.draws)
+          .arg(ToolTexts::CountWord(static_cast<std::size_t>(GameOf(history_).numbers))));
   model_->removeRows(0, model_->rowCount());
   for (const NumberFit& fit : test.numbers) {
     QList<QStandardItem*> row;

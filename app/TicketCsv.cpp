@@ -90,7 +90,7 @@ TicketTyped ReadTicketNumbers(std::string_view numbers, std::string_view bonus, 
   const TicketReading main = ReadTicket(numbers, game);
   if (main.status != TicketReading::Status::Complete) return {{}, "the numbers: " + main.problem};
   if (bonus.find_first_not_of(" \t") == std::string_view::npos) return {main.ticket, {}};
-  if (game.bonusNumbers == 0 || game.bonusOf == 0)
+  if (!TicketHasBonus(game))
     return {{}, game.name + " has no bonus numbers of a pool of their own to choose"};
   const TicketReading extra = ReadTicketBonus(bonus, game, main.ticket);
   if (extra.status != TicketReading::Status::Complete)

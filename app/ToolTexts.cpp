@@ -193,10 +193,6 @@ QString CheckExample(const Game& game) {
   return numbers.join(", ");
 }
 
-bool TicketHasBonus(const Game& game) {
-  return game.bonusNumbers > 0 && game.bonusOf > 0;
-}
-
 QString DrawNumbers(const Draw& draw) {
   QString text = QString::fromStdString(NumbersText(draw));
   if (draw.bonusCount > 0) {

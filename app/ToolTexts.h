@@ -52,8 +52,6 @@ QString CheckIntro(const Game& game);
 // A ticket to show as an example: "1, 7, 10, 27, 30" for the default game, k
 // numbers spread over 1..N for another.
 QString CheckExample(const Game& game);
-// Whether a ticket holds bonus numbers: those of a bonus drawing with a pool of its own.
-bool TicketHasBonus(const Game& game);
 // A drawing's numbers, and its bonus numbers after them: "3, 11, 22, 40, 61 + 7".
 QString DrawNumbers(const Draw& draw);
 // The numbers a ticket matched, and " + bonus" when it matched the bonus too.

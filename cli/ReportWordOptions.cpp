@@ -6,15 +6,15 @@
 #include "analysis/Backtest.h"
 #include "analysis/RandomnessBattery.h"
 #include "analysis/TicketReading.h"
+#include "app/ToolTexts.h"
 #include "history/Game.h"
 
 namespace {
 
 constexpr int MostTickets = 10;
-constexpr const char* CountWords[] = {"no", "one", "two", "three", "four", "five", "six", "seven"};
-
 QString CountWord(int count) {
-  return count >= 0 && count <= 7 ? CountWords[count] : QString::number(count);
+  return count >= 0 ? ToolTexts::CountWord(static_cast<std::size_t>(count))
+                    : QString::number(count);
 }
 
 // The default game's example stays the one its users know.
@@ -64,7 +64,7 @@ std::optional<QString> CheckTickets(ReportInput& input) {
     return QString("report check needs --numbers %1 (%2; up to ten tickets, one --numbers each)")
         .arg(letters.join(","), TicketRule(game));
   }
-  const bool ownBonus = game.bonusNumbers > 0 && game.bonusOf > 0;
+  const bool ownBonus = TicketHasBonus(game);
   if (!input.bonusTexts.empty() && !ownBonus)
     return QString("report check: %1 %2, so a ticket has no --bonus")
         .arg(QString::fromStdString(game.name),

@@ -86,6 +86,10 @@ bool IsLittleLotto(const Game& game) {
   return !RuleDifference(game, LittleLotto());
 }
 
+bool TicketHasBonus(const Game& game) {
+  return game.bonusNumbers > 0 && game.bonusOf > 0;
+}
+
 int BonusHighest(const Game& game) {
   if (game.bonusNumbers == 0) return 0;
   return game.bonusOf == 0 ? game.of : game.bonusOf;

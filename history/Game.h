@@ -52,6 +52,9 @@ const Game& LittleLotto();
 // Whether a game is the default one by its rules (its id and name aside).
 bool IsLittleLotto(const Game& game);
 
+// Whether a ticket holds bonus numbers: those of a bonus drawing with a pool of its own.
+bool TicketHasBonus(const Game& game);
+
 // The highest bonus number a game draws (its own pool or the main one); 0 without a bonus.
 int BonusHighest(const Game& game);
 

@@ -8,8 +8,7 @@ std::optional<std::string> TicketProblem(const Game& game, const Ticket& ticket,
     return "its numbers are not " + std::to_string(game.numbers) + " different ones of 1.." +
            std::to_string(game.of);
   if (ticket.numbers.bonusCount != 0) {
-    if (game.bonusNumbers == 0 || game.bonusOf == 0)
-      return "the game draws no bonus numbers of a pool of their own";
+    if (!TicketHasBonus(game)) return "the game draws no bonus numbers of a pool of their own";
     if (ticket.numbers.bonusCount != game.bonusNumbers || !IsValidGameDraw(game, ticket.numbers))
       return "its bonus numbers are not " + std::to_string(game.bonusNumbers) +
              (game.bonusNumbers == 1 ? " number" : " different numbers") + " of 1.." +
