@@ -129,18 +129,21 @@ class ResultsParser {
     dated_.reserve(lines_.size() - layout_.firstRow);
     rows_.reserve(lines_.size() - layout_.firstRow);
     const bool unended = !text_.ends_with('\n') && !text_.ends_with('\r');
-    // The fewest digits a row's last number has, to tell a last line cut off inside it.
+    // The fewest digits a row's last number has, to tell a last line cut off
+    // inside it, in a file that pads its numbers.
     std::size_t fewestDigits = SIZE_MAX;
+    bool padded = false;
     for (std::size_t i = layout_.firstRow; i < lines_.size(); ++i) {
       const Line& line = lines_[i];
       if (IsIgnoredLine(line.text)) continue;
       anyRow = true;
       RowRead row = ReadRow(layout_, line.text, rules_);
       const std::size_t digits = LastNumberDigits(line.text);
-      if (unended && i + 1 == lines_.size() && fewestDigits != SIZE_MAX && digits < fewestDigits &&
-          row.problem.empty())
+      if (unended && i + 1 == lines_.size() && padded && fewestDigits != SIZE_MAX &&
+          digits < fewestDigits && row.problem.empty())
         row.problem = CutOffLastLineProblem(line.text);
       fewestDigits = std::min(fewestDigits, digits);
+      padded = padded || WritesPaddedNumber(line.text);
       Keep(line.number, row);
     }
     if (!anyRow && layout_.shape == ResultsLayout::Shape::Header)

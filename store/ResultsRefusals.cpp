@@ -41,6 +41,22 @@ std::size_t LastNumberDigits(std::string_view line) {
   return LastNumber(line).size();
 }
 
+bool WritesPaddedNumber(std::string_view line) {
+  std::size_t start = 0;
+  while (start < line.size()) {
+    std::size_t end = start;
+    while (end < line.size() && line[end] >= '0' && line[end] <= '9') ++end;
+    const bool field =
+        (start == 0 || line[start - 1] == ',' || line[start - 1] == ';' || line[start - 1] == ' ' ||
+         line[start - 1] == '\t' || line[start - 1] == '"') &&
+        (end == line.size() || line[end] == ',' || line[end] == ';' || line[end] == ' ' ||
+         line[end] == '\t' || line[end] == '"' || line[end] == '\r');
+    if (field && end - start >= 2 && line[start] == '0') return true;
+    start = end == start ? start + 1 : end;
+  }
+  return false;
+}
+
 std::string CutOffLastLineProblem(std::string_view line) {
   return "the last number " + QuotedText(LastNumber(line)) +
          " has fewer digits than the last number of every other row, and the file has no "

@@ -40,6 +40,8 @@ const std::vector<Kept> KeptShapes{
      "1997-02-21, 7 14 17 25 26\n1997-02-24, 5  10  18  19  29\n"},
     {"a last line without a newline, its number as long as the others",
      "1997-02-21,7,14,17,25,26\n1997-02-24,5,10,18,19,29"},
+    {"a last line without a newline in drawn order, its last number shorter, nothing padded",
+     "1997-02-21,7,14,17,25,26\n1997-02-24,10,18,19,29,5"},
 };
 
 TEST(ResultsShapes, ReadsTheShapesPeopleKeep) {
