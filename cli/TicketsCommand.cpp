@@ -173,10 +173,9 @@ int Write(const QCommandLineParser& parser, const Command& command, const Game& 
     const qint64 id = QString::fromStdString(command.argument.value_or("")).toLongLong(&ok);
     if (!ok || id < 1)
       return Fail({"remove needs the id of a ticket (tickets list gives them).", WrongCommandLine});
-    const TicketTable::Read kept = table.table->Tickets();
-    if (kept.error) return Fail({*kept.error});
-    if (std::none_of(kept.tickets.begin(), kept.tickets.end(),
-                     [id](const Ticket& ticket) { return ticket.id == id; }))
+    // Asked alone, so that a damaged ticket can still be removed; a table that
+    // cannot be read is told by the removal.
+    if (table.table->Holds(id) == false)
       return Fail(
           {place.path + " holds no ticket " + std::to_string(id) + " (tickets list gives them).",
            WrongCommandLine});

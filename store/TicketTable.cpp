@@ -172,6 +172,18 @@ std::optional<std::string> TicketTable::Change(const Ticket& ticket) {
   return std::nullopt;
 }
 
+std::optional<bool> TicketTable::Holds(std::int64_t id) const {
+  int rc = SQLITE_OK;
+  const bool table = HasTicketTable(db_, rc);
+  if (rc != SQLITE_ROW) return std::nullopt;
+  if (!table) return false;
+  SqliteStatement find(db_, "SELECT 1 FROM tickets WHERE id = ?1");
+  find.Bind(1, id);
+  rc = find.Step();
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) return std::nullopt;
+  return rc == SQLITE_ROW;
+}
+
 std::optional<std::string> TicketTable::Remove(std::int64_t id) {
   int rc = SQLITE_OK;
   const std::string none = "it holds no ticket " + std::to_string(id) + ".";

@@ -46,6 +46,9 @@ class TicketTable {
   // Replaces the ticket of the same id.
   std::optional<std::string> Change(const Ticket& ticket);
   std::optional<std::string> Remove(std::int64_t id);
+  // Whether a ticket of `id` is kept, asked without reading the others (one of
+  // them may be damaged); nothing when the table cannot be read.
+  std::optional<bool> Holds(std::int64_t id) const;
 
  private:
   TicketTable(std::string path, sqlite3* db, Game game)

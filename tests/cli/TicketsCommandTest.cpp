@@ -16,6 +16,7 @@
 #include "store/HistoryFile.h"
 #include "store/SqliteDrawStore.h"
 #include "tests/cli/GamesFixture.h"
+#include "tests/support/SqlOnFile.h"
 #include "tests/support/TestGames.h"
 
 namespace fs = std::filesystem;
@@ -65,6 +66,23 @@ TEST_F(TicketsCommandTest, ATicketTypedInAnyOfItsThreeShapesIsKeptWithAStableId)
             tickets[2].toObject().value("Id").toInteger());
   const std::string list = Drawlens({"tickets", "list"}).out;
   EXPECT_NE(list.find(std::to_string(second) + ": 3 9 14 22 29, from "), std::string::npos) << list;
+}
+
+// The one way out of a ticket another program damaged is to remove it; the
+// others need not all be sound for that.
+TEST_F(TicketsCommandTest, ADamagedTicketCanBeRemoved) {
+  Run({"tickets", "add", "--numbers", "3 9 14 22 29"});
+  Run({"tickets", "add", "--numbers", "1 2 3 4 5"});
+  Sql(store_, "UPDATE tickets SET numbers = '1 2 x' WHERE id = 1");
+  EXPECT_NE(Drawlens({"tickets", "list"}).exitCode, 0);
+  Run({"tickets", "remove", "1"});
+  const QJsonArray tickets = Tickets();
+  ASSERT_EQ(tickets.size(), 1);
+  EXPECT_EQ(tickets[0].toObject().value("Id").toInteger(), 2);
+  const ProgramRun missing = Drawlens({"tickets", "remove", "1"});
+  EXPECT_EQ(missing.exitCode, ExitStatus::WrongCommandLine);
+  EXPECT_NE(missing.err.find("holds no ticket 1 (tickets list gives them)."), std::string::npos)
+      << missing.err;
 }
 
 TEST_F(TicketsCommandTest, ATicketPlayedForPastDrawingsHasAResultForEachOfThem) {
