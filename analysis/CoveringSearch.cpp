@@ -228,6 +228,11 @@ bool CoveringSearch::SearchLevel(const Progress& progress) {
     for (std::size_t index = 0; index < blocks_.size(); ++index)
       if (Meets(blocks_[index] & set) == setup_.matched - 1) candidates.push_back(index);
     workDone_ += static_cast<std::int64_t>(blocks_.size()) / 8;
+    // A set T - 1 of whose numbers no block holds: another uncovered set is tried.
+    if (candidates.empty()) {
+      ++workDone_;
+      continue;
+    }
     const std::size_t index = candidates[Below(static_cast<std::uint32_t>(candidates.size()))];
     const std::uint64_t block = blocks_[index];
     int ins[MostPoints];

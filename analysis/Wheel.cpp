@@ -147,6 +147,17 @@ bool KeepsGuarantee(const std::vector<Draw>& tickets, const std::vector<int>& nu
   if (m > v) return false;
   std::vector<std::uint64_t> masks;
   for (const Draw& ticket : tickets) masks.push_back(MaskOf(ticket, numbers));
+  // Tickets of M numbers keeping M of M are the M-sets themselves: each set is
+  // looked up rather than met against every ticket, which grows with the square
+  // of a full wheel.
+  if (guarantee.matched == m && std::all_of(masks.begin(), masks.end(), [m](std::uint64_t mask) {
+        return std::popcount(mask) == m;
+      })) {
+    std::sort(masks.begin(), masks.end());
+    for (std::uint64_t set : EveryKSet(v, m))
+      if (!std::binary_search(masks.begin(), masks.end(), set)) return false;
+    return true;
+  }
   for (std::uint64_t set : EveryKSet(v, m)) {
     const bool met = std::any_of(masks.begin(), masks.end(), [&](std::uint64_t mask) {
       return std::popcount(mask & set) >= guarantee.matched;
