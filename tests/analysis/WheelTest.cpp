@@ -79,6 +79,8 @@ TEST(Wheel, KeepsItsGuaranteeByAnIndependentCheckAndMeetsItsBound) {
                                     << small.guarantee.matched << "/" << small.guarantee.ifDrawn);
     const auto wheel = MakeWheel(RequestOf(FirstNumbers(small.v, 3), small.k, small.guarantee));
     ASSERT_TRUE(wheel.has_value());
+    // The checks below take the wheel's numbers: they must be the ones asked for.
+    ASSERT_EQ(wheel->numbers, FirstNumbers(small.v, 3));
     EXPECT_TRUE(wheel->verified);
     EXPECT_TRUE(NaiveKeepsGuarantee(wheel->tickets, wheel->numbers, small.guarantee.matched,
                                     small.guarantee.ifDrawn));
@@ -109,6 +111,23 @@ TEST(Wheel, OneTicketFewerBreaksAnOptimalWheel) {
   }
 }
 
+// A full wheel's tickets are its sets: one missing, or one twice in its place, breaks it.
+TEST(Wheel, AFullWheelKeepsItsGuaranteeAndOneSetMissingBreaksIt) {
+  const auto wheel = MakeWheel(RequestOf(FirstNumbers(8), 5, {5, 5}));
+  ASSERT_TRUE(wheel.has_value());
+  ASSERT_EQ(wheel->tickets.size(), 56u);
+  EXPECT_TRUE(KeepsGuarantee(wheel->tickets, wheel->numbers, {5, 5}));
+  for (const std::size_t changed : {std::size_t{0}, std::size_t{31}, std::size_t{55}}) {
+    std::vector<Draw> fewer = wheel->tickets;
+    fewer.erase(fewer.begin() + static_cast<long>(changed));
+    EXPECT_FALSE(KeepsGuarantee(fewer, wheel->numbers, {5, 5}));
+    EXPECT_FALSE(NaiveKeepsGuarantee(fewer, wheel->numbers, 5, 5));
+    std::vector<Draw> twice = wheel->tickets;
+    twice[changed] = twice[(changed + 1) % twice.size()];
+    EXPECT_FALSE(KeepsGuarantee(twice, wheel->numbers, {5, 5}));
+  }
+}
+
 TEST(Wheel, TheSameRequestGivesTheSameTicketsWhateverTheOrderOfTheNumbers) {
   std::vector<int> numbers{29, 3, 17, 8, 22, 11, 14, 1, 26, 5, 19, 30, 9};
   const auto first = MakeWheel(RequestOf(numbers, 5, {3, 3}));
@@ -124,6 +143,7 @@ TEST(Wheel, StoppedSearchStillGivesAVerifiedWheel) {
   int calls = 0;
   const auto wheel = MakeWheel(request, [&](std::size_t) { return ++calls < 3; });
   ASSERT_TRUE(wheel.has_value());
+  ASSERT_EQ(wheel->numbers, FirstNumbers(15));
   EXPECT_TRUE(NaiveKeepsGuarantee(wheel->tickets, wheel->numbers, 3, 3));
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "store/EmbeddedHistory.h"
 #include "store/ResultsDate.h"
 #include "tests/support/ReportRun.h"
 
@@ -66,6 +67,21 @@ TEST(BatteryReportsOnTheEmbeddedHistory, RandomnessTestAllGivesEveryTestAndTheHo
   EXPECT_GE(odd, 0);
   EXPECT_LE(high, 364 * 5);
   EXPECT_LE(tests[6].toObject()["Statistic"].toDouble(), 364);
+  // The three counts, counted here on the sample: odd numbers, numbers above 15,
+  // drawings holding two numbers in a row.
+  int odds = 0, highs = 0, consecutive = 0;
+  for (const Draw& draw : EmbeddedHistory().DrawArchive) {
+    for (const int n : draw.Numbers()) {
+      odds += n % 2;
+      highs += n > 15 ? 1 : 0;
+    }
+    const auto numbers = draw.Numbers();
+    consecutive += std::adjacent_find(numbers.begin(), numbers.end(),
+                                      [](int a, int b) { return b == a + 1; }) != numbers.end();
+  }
+  EXPECT_EQ(odd, odds);
+  EXPECT_EQ(high, highs);
+  EXPECT_EQ(tests[6].toObject()["Statistic"].toDouble(), consecutive);
   const QJsonObject global = json["Global"].toObject();
   EXPECT_DOUBLE_EQ(global["PValue"].toDouble(), std::min(1.0, 7 * smallest));
   EXPECT_TRUE(global["Sentence"].toString().contains("seven tests"));

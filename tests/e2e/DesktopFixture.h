@@ -70,7 +70,7 @@ class XServer {
   QString display_;
 };
 
-XServer* server = nullptr;
+inline XServer* server = nullptr;
 
 class DesktopTest : public ::testing::Test {
  protected:

@@ -66,8 +66,10 @@ TEST(FileReplacement, AFolderPutInTheFilesPlaceMeanwhileIsLeftAsItIs) {
     fs::create_directory(target);
     Write(target / "kept", "a file of the folder");
     EXPECT_NE(file->Commit(), std::nullopt);
+    file.reset();
     EXPECT_TRUE(fs::is_directory(target));
     EXPECT_EQ(FileBytes(target / "kept"), "a file of the folder");
+    EXPECT_FALSE(fs::exists(dir / "out.png.new"));
   }
 }
 
