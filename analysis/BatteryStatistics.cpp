@@ -69,7 +69,7 @@ BatteryStatistics::BatteryStatistics(int k, int n)
 double BatteryStatistics::Frequency(const DrawSample& sample) const {
   NumberCounts counts{};
   for (const std::uint8_t number : sample.numbers) ++counts[number];
-  return TestCounts(counts, sample.draws, k_, n_).statistic;
+  return ScaledPearson(counts, sample.draws, k_, n_);
 }
 
 double BatteryStatistics::Pairs(const DrawSample& sample) {

@@ -109,7 +109,7 @@ HypergeometricTotalLaw::HypergeometricTotalLaw(int drawings, int k, int n, int m
     tables->atMost.assign(size, 0.0);
     double sum = 0;
     for (std::size_t t = 0; t < size; ++t) tables->atMost[t] = sum += tables->probability[t];
-    made[{drawings, k, n, marked}] = tables;
+    entry = tables;
     tables_ = tables;
   } else {
     tables_ = entry;

@@ -24,6 +24,18 @@ int DrawsIn(const DrawHistory& history, int window) {
 
 }  // namespace
 
+double ScaledPearson(const NumberCounts& counts, int draws, int k, int n) {
+  if (draws == 0) return 0;
+  const double expected = draws * HitChance(k, n);
+  double pearson = 0;
+  for (int number = 1; number <= n; ++number) {
+    const double difference = counts[number] - expected;
+    pearson += difference * difference / expected;
+  }
+  // Drawing without replacement: the counts' covariance shrinks the Pearson sum by this much.
+  return pearson * (static_cast<double>(n - 1) / (n - k));
+}
+
 RandomnessTest TestCounts(const NumberCounts& counts, int draws, int k, int n) {
   RandomnessTest test;
   test.draws = draws;
@@ -32,21 +44,16 @@ RandomnessTest TestCounts(const NumberCounts& counts, int draws, int k, int n) {
   test.numbers.resize(static_cast<std::size_t>(n));
   const double expected = draws * HitChance(k, n);
   const double miss = MissChance(k, n);
-  double pearson = 0;
   for (int number = 1; number <= n; ++number) {
     NumberFit& fit = test.numbers[static_cast<std::size_t>(number - 1)];
     fit.number = number;
     fit.count = counts[number];
     fit.expected = expected;
     if (draws == 0) continue;
-    const double difference = counts[number] - expected;
-    pearson += difference * difference / expected;
-    fit.residual = difference / std::sqrt(expected * miss);
+    fit.residual = (counts[number] - expected) / std::sqrt(expected * miss);
   }
   test.degreesOfFreedom = n - 1;
-  // Drawing without replacement: the counts' covariance shrinks the Pearson sum by this much.
-  const double samplingCorrection = static_cast<double>(n - 1) / (n - k);
-  test.statistic = pearson * samplingCorrection;
+  test.statistic = ScaledPearson(counts, draws, k, n);
   test.pValue = ChiSquarePValue(test.statistic, test.degreesOfFreedom);
   return test;
 }

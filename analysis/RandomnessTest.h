@@ -33,6 +33,9 @@ struct RandomnessTest {
   std::vector<NumberFit> numbers;  // numbers 1..N in order
 };
 
+// TestCounts's statistic alone, as a simulation asks it of every fair history.
+double ScaledPearson(const NumberCounts& counts, int draws, int k, int n);
+
 // The test of counts over `draws` drawings of k numbers of 1..N. Each drawing
 // holds k different numbers, so the counts move together: the Pearson sum is
 // scaled by (N - 1) / (N - k), 29/25 for five of 30, which makes it chi-square

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "history/Draw.h"
-#include "history/DrawDayLookup.h"
 #include "history/Game.h"
 
 // A ticket the player keeps: the game's k numbers (and the bonus numbers of the
