@@ -66,8 +66,7 @@ DrawStore* StoreOf(const Main& main, const std::string& caption) {
 
 void Adopt(const Main& main, DrawHistory history) {
   main.State().History = std::move(history);
-  main.window.SetTitle(MainTitle(main.State().History));
-  RefreshHistoryStatus(main.window);
+  ShowHistoryOf(main.window, main.State().History);
 }
 
 void Write(const Main& main, const std::string& path, std::shared_ptr<const ImportPlan> plan,
@@ -152,6 +151,11 @@ std::string MainTitle(const DrawHistory& history) {
   const Game& game = GameOf(history);
   if (!(game == LittleLotto())) return "Drawlens \u2014 " + game.name;
   return IsSampleHistory(history) ? "Drawlens (sample history)" : "Drawlens";
+}
+
+void ShowHistoryOf(Window& main, const DrawHistory& history) {
+  main.SetTitle(MainTitle(history));
+  RefreshHistoryStatus(main);
 }
 
 void ImportResults(AnalyzerApp& app, Window& window) {

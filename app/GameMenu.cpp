@@ -8,7 +8,6 @@
 #include "app/Commands.h"
 #include "app/DataCommands.h"
 #include "app/GameDialog.h"
-#include "app/HistoryStatusLine.h"
 #include "window/Window.h"
 
 namespace {
@@ -69,8 +68,7 @@ void UseGames(AnalyzerApp& app, std::vector<Game> games) {
 }
 
 void FollowGame(AnalyzerApp& app, Window& main) {
-  main.SetTitle(MainTitle(app.State().History));
-  RefreshHistoryStatus(main);
+  ShowHistoryOf(main, app.State().History);
   Menu menu = main.GetMenu();
   ListGames(menu, ListedGames(app), CurrentId(app));
   main.SetMenu(std::move(menu));

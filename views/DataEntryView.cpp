@@ -12,7 +12,6 @@
 #include "app/Commands.h"
 #include "app/DataCommands.h"
 #include "app/DrawingSave.h"
-#include "app/HistoryStatusLine.h"
 #include "app/ViewId.h"
 #include "store/DrawStore.h"
 #include "views/EntryGrid.h"
@@ -368,10 +367,7 @@ void DataEntryView::SaveEntry() {
     selection.EntryDrawCount = history.DrawCount;
   }
   // A drawing of the user's in the sample makes it a history of the user's.
-  if (Window* main = App().MainWindow()) {
-    main->SetTitle(MainTitle(history));
-    RefreshHistoryStatus(*main);
-  }
+  if (Window* main = App().MainWindow()) ShowHistoryOf(*main, history);
   // What the drawing did for the tickets kept in the store; nothing without tickets.
   const std::string& news = saved.ticketNews;
   const UserPrompt told{UserPrompt::Kind::Message, Title(), news, {}, {}};
