@@ -39,9 +39,7 @@ class CheckNumbersOutputTest : public GuiStoreTest {
   }
   template <typename W>
   W* Child(const char* name) {
-    W* widget = dialog_->findChild<W*>(name);
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
+    return NamedChild<W>(*dialog_, name);
   }
   void Keys(Qt::Key key) { QTest::keyClick(dialog_->focusWidget(), key, Qt::ControlModifier); }
 

@@ -50,9 +50,7 @@ class DrawingsWindowTest : public GuiStoreTest {
   }
   template <typename W>
   W* Child(DrawingsWindow& window, const char* name) {
-    W* widget = window.findChild<W*>(name);
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
+    return NamedChild<W>(window, name);
   }
   QString Cell(DrawingsWindow& window, int index, int column) {
     return window.Table()->item(window.RowOf(index), column)->text();

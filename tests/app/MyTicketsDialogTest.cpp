@@ -47,9 +47,7 @@ class MyTicketsDialogTest : public ::testing::Test {
   }
   template <typename W>
   W* Child(const char* name) {
-    W* widget = env.app.OpenDialogWidget()->findChild<W*>(name);
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
+    return NamedChild<W>(*env.app.OpenDialogWidget(), name);
   }
   void Set(const char* field, const QString& text) { Child<QLineEdit>(field)->setText(text); }
   void Press(const char* button) { Child<QAbstractButton>(button)->click(); }

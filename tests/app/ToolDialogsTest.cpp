@@ -45,9 +45,7 @@ class ToolDialogs : public testing::Test {
 
   template <typename W>
   W* Child(const char* name) {
-    W* widget = env.app.OpenDialogWidget()->findChild<W*>(name);
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
+    return NamedChild<W>(*env.app.OpenDialogWidget(), name);
   }
   QString Text(const char* label) { return Child<QLabel>(label)->text(); }
 

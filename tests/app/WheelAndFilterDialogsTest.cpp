@@ -25,9 +25,7 @@ namespace {
 
 template <typename W>
 W* Child(QWidget& dialog, const char* name) {
-  W* widget = dialog.findChild<W*>(name);
-  EXPECT_NE(widget, nullptr) << name;
-  return widget;
+  return NamedChild<W>(dialog, name);
 }
 
 std::vector<std::vector<int>> Rows(QWidget& dialog, const char* table) {

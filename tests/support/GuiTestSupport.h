@@ -1,11 +1,21 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QRgb>
 
 #include "app/AnalyzerApp.h"
 #include "app/AppState.h"
 #include "window/Window.h"
+
+// The widget of `parent` of that object name; a test failure when there is none.
+template <typename W>
+W* NamedChild(const QObject& parent, const char* name) {
+  W* widget = parent.findChild<W*>(name);
+  EXPECT_NE(widget, nullptr) << name;
+  return widget;
+}
 
 // The process's one QApplication, made on the offscreen platform when none exists yet.
 QApplication& GuiApplication();
