@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/RandomnessBattery.h"
+#include "tests/support/GameParamName.h"
 #include "tests/support/TestGames.h"
 
 namespace {
@@ -53,13 +54,7 @@ TEST_P(Calibration, EveryTestGivesUniformPValuesOnSmallFairHistories) {
         << BatteryTests[t].name;
 }
 
-std::string GameId(const testing::TestParamInfo<Game>& game) {
-  std::string name = game.param.id;
-  std::replace(name.begin(), name.end(), '-', '_');
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Games, Calibration, testing::ValuesIn(TestGames()), GameId);
+INSTANTIATE_TEST_SUITE_P(Games, Calibration, testing::ValuesIn(TestGames()), GameParamName);
 
 // The game's k numbers, drawn one by one in proportion to their weights.
 Draw WeightedDraw(const Game& game, const std::vector<double>& weight, std::mt19937& generator) {
@@ -136,6 +131,6 @@ TEST_P(PlantedBias, GapsTooRegularAreFoundByTheGapsTestAndNotByTheFrequencyTest)
   EXPECT_GT(PValueOf(BatteryTest::Frequency, draws, game), 0.05);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, PlantedBias, testing::ValuesIn(TestGames()), GameId);
+INSTANTIATE_TEST_SUITE_P(Games, PlantedBias, testing::ValuesIn(TestGames()), GameParamName);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "tests/support/GameParamName.h"
 #include "tests/support/TestGames.h"
 
 namespace {
@@ -77,13 +78,7 @@ TEST_P(EveryGameLaw, TheUpperTailsAgreeWithASeededSimulationOfFairDrawings) {
   }
 }
 
-std::string LawGameName(const testing::TestParamInfo<Game>& game) {
-  std::string name = game.param.id;
-  std::replace(name.begin(), name.end(), '-', '_');
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Games, EveryGameLaw, testing::ValuesIn(TestGames()), LawGameName);
+INSTANTIATE_TEST_SUITE_P(Games, EveryGameLaw, testing::ValuesIn(TestGames()), GameParamName);
 
 TEST(HypergeometricTotalLaw, SumsToOneAndKeepsTheFarTailOfALongHistory) {
   const HypergeometricTotalLaw law(3000, 7, 35, 7);

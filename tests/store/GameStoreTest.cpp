@@ -15,14 +15,10 @@
 #include "store/StoreRules.h"
 #include "tests/store/StoreTestFixture.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/GameParamName.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/SqlOnFile.h"
 #include "tests/support/TestGames.h"
-
-// A game prints as its id in test listings.
-void PrintTo(const Game& game, std::ostream* os) {
-  *os << game.id;
-}
 
 namespace {
 
@@ -256,14 +252,7 @@ TEST_P(GameStoreTest, AFirstImportMakesTheStoreFromAnyDrawingAndAnUpdateExtendsI
       std::string::npos);
 }
 
-std::string GameName(const ::testing::TestParamInfo<Game>& param) {
-  std::string name;
-  for (char c : param.param.id)
-    if (c != '-') name += c;
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Games, GameStoreTest, ::testing::ValuesIn(TestGames()), GameName);
+INSTANTIATE_TEST_SUITE_P(Games, GameStoreTest, ::testing::ValuesIn(TestGames()), GameParamName);
 
 class FirstVersionStoreTest : public store_tests::SqliteDrawStoreTest {};
 

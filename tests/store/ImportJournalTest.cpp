@@ -13,6 +13,7 @@
 
 #include "store/HistoryImport.h"
 #include "store/SqliteDrawStore.h"
+#include "tests/support/GameParamName.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/TestGames.h"
 
@@ -188,12 +189,6 @@ TEST_P(ImportJournalTest, AStoreWithoutAJournalPutsBackItsNewestCopyByFileTimeOn
   EXPECT_EQ(Count(), 12);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, ImportJournalTest, ::testing::ValuesIn(TestGames()),
-                         [](const ::testing::TestParamInfo<Game>& param) {
-                           std::string name;
-                           for (char c : param.param.id)
-                             if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Games, ImportJournalTest, ::testing::ValuesIn(TestGames()), GameParamName);
 
 }  // namespace

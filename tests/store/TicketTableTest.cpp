@@ -11,13 +11,10 @@
 #include "store/SqliteDrawStore.h"
 #include "store/SqliteStoreCheck.h"
 #include "store/TicketTable.h"
+#include "tests/support/GameParamName.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/SqlOnFile.h"
 #include "tests/support/TestGames.h"
-
-void PrintTo(const Game& game, std::ostream* os) {
-  *os << game.id;
-}
 
 namespace {
 
@@ -192,13 +189,6 @@ TEST(TicketTableFile, AFileThatIsNoDrawlensStoreKeepsNoTickets) {
   EXPECT_NE(opened.error.find("is not a Drawlens draw store"), std::string::npos) << opened.error;
 }
 
-std::string GameName(const ::testing::TestParamInfo<Game>& param) {
-  std::string name;
-  for (char c : param.param.id)
-    if (c != '-') name += c;
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Games, TicketTableTest, ::testing::ValuesIn(TestGames()), GameName);
+INSTANTIATE_TEST_SUITE_P(Games, TicketTableTest, ::testing::ValuesIn(TestGames()), GameParamName);
 
 }  // namespace
