@@ -21,6 +21,7 @@
 #include "app/Commands.h"
 #include "app/MyTicketsDialog.h"
 #include "store/SqliteDrawStore.h"
+#include "tests/support/GuiStoreTest.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/TestDraws.h"
@@ -30,15 +31,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class MyTicketsDialogTest : public ::testing::Test {
+class MyTicketsDialogTest : public GuiStoreTest {
  protected:
-  void UseStore(const DrawHistory& history) {
-    SqliteDrawStore::Opened made = SqliteDrawStore::Create(path_.string(), history);
-    ASSERT_TRUE(made.store) << made.error;
-    store_ = std::move(made.store);
-    env.state.History = history;
-    env.state.Store = store_.get();
-  }
   MyTicketsDialog& Open() {
     EXPECT_TRUE(env.Menu(Command::MyTickets));
     auto* dialog = dynamic_cast<MyTicketsDialog*>(env.app.OpenDialogWidget());
@@ -57,11 +51,6 @@ class MyTicketsDialogTest : public ::testing::Test {
       numbers.push_back(TicketNumbersText(ticket.numbers));
     return numbers;
   }
-
-  GuiTestEnvironment env;
-  ScratchDir dir_;
-  fs::path path_ = dir_ / "history.sqlite";
-  std::unique_ptr<SqliteDrawStore> store_;
 };
 
 TEST_F(MyTicketsDialogTest, TicketsTypedInEachShapeArePickedChangedRemovedAndKept) {
